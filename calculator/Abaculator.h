@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculator/History.h"
+#include "engine/NumberExpression.h"
+#include "settings/ActionList.h"
+
+#include <QMetaObject>
+#include <QString>
+
+// The calculator behind the window: it owns the expression being typed, the
+// memory register, the history and its own copy of the key bindings, and turns
+// each key into history browsing, calculate, clear, memory, macro play or a
+// character for the expression tree. Window-level keys (hide, lock, quit, history
+// panel) never reach it: see viewKeyRole().
+class Abaculator {
+public:
+    static constexpr char16_t kUpArrow = 0xF700;
+    static constexpr char16_t kDownArrow = 0xF701;
+    static constexpr char16_t kReturn = 13;
+    static constexpr char16_t kEnter = 3;
+
+    Abaculator();
+    ~Abaculator();
+    Abaculator(const Abaculator&) = delete;
+    Abaculator& operator=(const Abaculator&) = delete;
+
+    void addCharacter(char16_t c, bool ctrl);
+    void calculate();
+    // Leaves browsing and starts an empty expression; the memory stays.
+    void clear();
+
+    // The display text: the selected history entry while browsing, else the expression.
+    QString string() const;
+    bool memoryFilled() const { return m_memory != nullptr; }
+
+    const ExprPtr& expression() const { return m_expression; }
+    void setExpression(ExprPtr expression) { m_expression = std::move(expression); }
+    const ExprPtr& memory() const { return m_memory; }
+    void setMemory(ExprPtr memory) { m_memory = std::move(memory); }
+    const History& history() const { return m_history; }
+
+    // Rereads the bindings and "Calculate Immediately".
+    void preferencesChanged();
+
+private:
+    void playMacro(const QString& macro, bool ctrl);
+    void formatStep(char16_t c);
+
+    ExprPtr m_expression;
+    ActionList m_actionList;
+    ExprPtr m_memory;
+    bool m_calculateImmediately = false;
+    bool m_justCalculated = false;
+    History m_history;
+    QMetaObject::Connection m_preferencesConnection;
+};

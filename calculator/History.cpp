@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculator/History.h"
+
+#include "settings/Notifications.h"
+
+void History::moveBack()
+{
+    if (m_items.empty() || m_currentItem == 0)
+        return;
+    m_currentItem = active() ? m_currentItem - 1 : count() - 1;
+}
+
+void History::moveForward()
+{
+    // Stepping forward never leaves the history and never enters it.
+    if (m_items.empty() || !active() || m_currentItem >= count() - 1)
+        return;
+    ++m_currentItem;
+}
+
+std::optional<QString> History::string() const
+{
+    if (ExprPtr entry = currentExpression())
+        return entry->string();
+    return std::nullopt;
+}
+
+ExprPtr History::currentExpression() const
+{
+    if (!active() || m_currentItem >= count())
+        return nullptr;
+    return m_items[std::size_t(m_currentItem)];
+}
+
+QString History::entryText(const Expression& expression)
+{
+    return expression.isResult() ? expression.string() + QStringLiteral("\n\n")
+                                 : expression.string() + QStringLiteral(" =\n");
+}
+
+void History::addExpression(const Expression& expression)
+{
+    m_items.push_back(expression.copy());
+    if (count() > kMaxEntries)
+        m_items.pop_front();
+    m_currentItem = -1;
+    Notifications::instance().postHistoryEntryAdded(entryText(expression));
+}

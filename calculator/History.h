@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/Expression.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+// The record of past calculations: each one adds the expression and its result,
+// as copies, at most 100 entries, the oldest dropped first. The arrow keys select
+// entries; every addition is announced as "History Entry Added". It does not know
+// the calculator it serves.
+class History {
+public:
+    static constexpr int kMaxEntries = 100;
+
+    void moveBack();
+    void moveForward();
+    void deactivate() { m_currentItem = -1; }
+    bool active() const { return m_currentItem != -1; }
+
+    // The selected entry's text and the entry itself; none while inactive.
+    std::optional<QString> string() const;
+    ExprPtr currentExpression() const;
+
+    // Stores a copy and announces the text of the expression passed in.
+    void addExpression(const Expression& expression);
+
+    int count() const { return int(m_items.size()); }
+    int currentItem() const { return m_currentItem; }
+    const ExprPtr& itemAt(int index) const { return m_items.at(std::size_t(index)); }
+
+    // "12 + 3 =\n" for an expression, "15\n\n" for a result.
+    static QString entryText(const Expression& expression);
+
+private:
+    std::deque<ExprPtr> m_items;
+    int m_currentItem = -1;
+};

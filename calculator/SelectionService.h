@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculator/Abaculator.h"
+
+#include <QString>
+
+// "Calculate selection and return": what other programs ask of Abac. The command
+// line talks to this interface, so that it can be answered by a calculator of its
+// own (LocalSelectionService) or by the running application.
+class SelectionService {
+public:
+    virtual ~SelectionService() = default;
+    // Clears the calculator (the memory stays), types the text into it, calculates
+    // and returns the display text.
+    virtual QString calculateSelectionAndReturn(const QString& text) = 0;
+};
+
+// Answers with a calculator of its own, as the window would: the text goes
+// straight to the calculator, not lower-cased and without the window's bindings;
+// the closing "=" goes through the window's key decision.
+class LocalSelectionService : public SelectionService {
+public:
+    LocalSelectionService();
+    QString calculateSelectionAndReturn(const QString& text) override;
+
+    Abaculator& calculator() { return m_calculator; }
+
+private:
+    Abaculator m_calculator;
+    ActionList m_viewBindings;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/Expression.h"
+
+// A parenthesised part: open from "(", it takes every character that reaches it
+// and closes on ")" once its content can be calculated. Closed, it acts as one
+// operand. It is never folded by calculate().
+class BracketExpression : public Expression {
+public:
+    BracketExpression();
+
+    const ExprPtr& subExpression() const { return m_content; }
+    void setExpression(ExprPtr node);
+    bool isClosed() const { return m_closed; }
+    void setClosed(bool closed);
+
+    ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) override;
+    void appendString(QString& out) const override;
+    bool canCalculate() const override { return m_closed; }
+    double doubleValue() const override { return m_content->doubleValue(); }
+    Expression* rightestRight() override { return m_content->rightestRight(); }
+    void setDeepRighthand(const ExprPtr& x) override;
+    bool deeperBracket() const override { return !m_closed; }
+    ExprPtr copy() const override;
+    bool isBracket() const override { return true; }
+
+protected:
+    bool formatSubtree(const Expression* p) override;
+    // A new node of the receiver's own kind, for copy().
+    virtual std::shared_ptr<BracketExpression> makeEmpty() const;
+
+private:
+    void passContent(char16_t c, bool ctrl, bool mayGrow);
+
+    ExprPtr m_content;
+    bool m_closed = false;
+};

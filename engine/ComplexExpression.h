@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/Expression.h"
+
+// A two-operand operator node. A typed operator lands below it when it binds
+// tighter and above it when it binds equally or less, which gives precedence with
+// left grouping; most other characters go down to the right operand. The five
+// operators differ only in priority, text and arithmetic.
+class ComplexExpression : public Expression {
+public:
+    enum class Operator : char16_t {
+        Add = u'+',
+        Subtract = u'-',
+        Multiply = u'*',
+        Divide = u'/',
+        Exponent = u'^',
+    };
+
+    static bool isOperatorCharacter(char16_t c);
+    // The node for an operator character, with no operands.
+    static std::shared_ptr<ComplexExpression> create(Operator op);
+    static int priorityOf(Operator op);
+
+    Operator op() const { return m_op; }
+    QString oper() const { return QString(QChar(char16_t(m_op))); }
+    const ExprPtr& lefthand() const { return m_left; }
+    const ExprPtr& righthand() const { return m_right; }
+    void setLefthand(ExprPtr node);
+    void setRighthand(ExprPtr node);
+
+    ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) override;
+    void appendString(QString& out) const override;
+    ExprPtr calculate() override;
+    bool canCalculate() const override { return m_right && m_right->canCalculate(); }
+    double doubleValue() const override;
+    Expression* rightestRight() override { return m_right ? m_right->rightestRight() : nullptr; }
+    void setDeepRighthand(const ExprPtr& x) override;
+    bool deeperBracket() const override { return m_right && m_right->deeperBracket(); }
+    ExprPtr copy() const override;
+
+protected:
+    explicit ComplexExpression(Operator op) : Expression(priorityOf(op)), m_op(op) {}
+    bool formatSubtree(const Expression* p) override;
+
+private:
+    void updateShape();
+    void passRight(char16_t c, bool ctrl, bool mayGrow);
+    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl, bool mayGrow);
+
+    Operator m_op;
+    ExprPtr m_left;
+    ExprPtr m_right;
+};
+
+class AddExpression : public ComplexExpression {
+public:
+    AddExpression() : ComplexExpression(Operator::Add) {}
+};
+class SubtractExpression : public ComplexExpression {
+public:
+    SubtractExpression() : ComplexExpression(Operator::Subtract) {}
+};
+class MultiplyExpression : public ComplexExpression {
+public:
+    MultiplyExpression() : ComplexExpression(Operator::Multiply) {}
+};
+class DivideExpression : public ComplexExpression {
+public:
+    DivideExpression() : ComplexExpression(Operator::Divide) {}
+};
+class ExponentExpression : public ComplexExpression {
+public:
+    ExponentExpression() : ComplexExpression(Operator::Exponent) {}
+};

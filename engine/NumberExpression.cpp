@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/NumberExpression.h"
+
+#include "engine/BracketExpression.h"
+#include "engine/ComplexExpression.h"
+#include "engine/ScientificFunction.h"
+#include "settings/PreferenceControllerBase.h"
+#include "settings/SettingsStore.h"
+
+#include <cmath>
+
+namespace {
+constexpr char16_t kBackspace = 127;
+}
+
+std::shared_ptr<NumberExpression> NumberExpression::withValue(double value)
+{
+    auto number = std::make_shared<NumberExpression>();
+    number->setDoubleValue(value);
+    return number;
+}
+
+void NumberExpression::setDoubleValue(double value)
+{
+    markChanged();
+    m_locked = true;
+    m_value = value;
+    // The logarithm of the signed value: 0, negatives, NaN and infinities all fail
+    // the test and go scientific whenever a threshold is set.
+    const int threshold = SettingsStore::standard().integer(AbacScientificNotationKey);
+    NumberFormatter::Style style = NumberFormatter::Style::Decimal;
+    if (threshold != 0) {
+        const double magnitude = std::log10(value);
+        if (!(-threshold < magnitude && magnitude < threshold))
+            style = NumberFormatter::Style::Scientific;
+    }
+    m_number = PreferenceControllerBase::numberFormatter().format(value, style);
+}
+
+void NumberExpression::setNumber(const QString& text)
+{
+    markChanged();
+    m_number = text;
+    m_value = PreferenceControllerBase::numberFormatter().parse(text).value_or(0.0);
+}
+
+bool NumberExpression::canCalculate() const
+{
+    return m_locked || (!m_number.isEmpty() && m_number != u"-");
+}
+
+ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
+{
+    if (m_number.isEmpty()) {
+        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, mayGrow))
+            return node;
+    }
+    switch (c) {
+    case u'(':
+        if (!m_number.isEmpty() || !mayGrow)
+            return self();
+        return std::make_shared<BracketExpression>();
+    case u'+':
+    case u'*':
+    case u'/':
+    case u'^': {
+        if (!mayGrow)
+            return self();
+        auto op = ComplexExpression::create(ComplexExpression::Operator(c));
+        op->setLefthand(self());
+        return op;
+    }
+    case u'-':
+        if (m_number.isEmpty()) {
+            addDigit(c);
+            return self();
+        }
+        if (m_number == u"-" || !mayGrow)
+            return self();
+        {
+            auto op = ComplexExpression::create(ComplexExpression::Operator::Subtract);
+            op->setLefthand(self());
+            return op;
+        }
+    default:
+        if (!m_locked) {
+            addDigit(c);
+            return self();
+        }
+        if (c == kBackspace)
+            return std::make_shared<NumberExpression>();
+        return self();
+    }
+}
+
+void NumberExpression::addDigit(char16_t c)
+{
+    if (m_locked)
+        return;
+    const bool full = m_number.size() >= kMaxTypedLength;
+    const QString typed(QChar{c});
+    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    if (c >= u'0' && c <= u'9') {
+        if (m_number == u"0")
+            setNumber(typed);
+        else if (!full)
+            setNumber(m_number + typed);
+    } else if (typed == formatter.decimalSeparator()) {
+        if (m_number.isEmpty())
+            setNumber(QStringLiteral("0") + typed);
+        else if (!full && !m_number.contains(formatter.decimalSeparator()))
+            setNumber(m_number + typed);
+    } else if (typed == formatter.groupingSeparator()) {
+        if (!full && !m_number.contains(formatter.decimalSeparator()))
+            setNumber(m_number + typed);
+    } else if (c == u'-') {
+        if (m_number.isEmpty())
+            setNumber(typed);
+    } else if (c == kBackspace) {
+        if (!m_number.isEmpty())
+            setNumber(m_number.chopped(1));
+    }
+}
+
+bool NumberExpression::formatSubtree(const Expression* /*p*/)
+{
+    // format() has already passed over p itself.
+    if (m_locked || m_number.isEmpty())
+        return true;
+    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    const std::optional<double> value = formatter.parse(m_number);
+    setNumber(value ? formatter.format(*value) : QString());
+    return true;
+}
+
+ExprPtr NumberExpression::copy() const
+{
+    auto other = std::make_shared<NumberExpression>();
+    copyBaseInto(*other);
+    other->setDoubleValue(m_value);
+    return other;
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/Expression.h"
+
+// A leaf: a number being typed, held as the text typed so far, or a locked value
+// rendered in the display format (results, folded parts, π, copies). A locked
+// number never changes; that is what lets the memory and the tree share one.
+class NumberExpression : public Expression {
+public:
+    // Longest text a typed number takes; a double holds 17 significant digits.
+    static constexpr int kMaxTypedLength = 100;
+
+    NumberExpression() : Expression(100) {}
+    static std::shared_ptr<NumberExpression> withValue(double value);
+
+    // Locks the number with this value and renders it, in scientific style when the
+    // "Scientific Notation" setting asks for it.
+    void setDoubleValue(double value);
+    void setNumber(const QString& text);
+    void addDigit(char16_t c);
+    bool isLocked() const { return m_locked; }
+    const QString& number() const { return m_number; }
+
+    ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) override;
+    void appendString(QString& out) const override { out += m_number; }
+    bool hasEmptyText() const override { return m_number.isEmpty(); }
+    bool canCalculate() const override;
+    double doubleValue() const override { return m_value; }
+    ExprPtr copy() const override;
+    NumberExpression* asNumber() override { return this; }
+
+protected:
+    bool formatSubtree(const Expression* p) override;
+
+private:
+    QString m_number;
+    double m_value = 0.0;
+    bool m_locked = false;
+};

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Abac need.
+# Quiet and quick when everything is already there; works as root or through sudo.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake ninja-build pkg-config qt6-base-dev libicu-dev libxcb1-dev libxcb-keysyms1-dev
+  libgl-dev libgtest-dev libbenchmark-dev
+  # translations
+  qt6-tools-dev qt6-l10n-tools
+  # fonts the view draws with
+  fonts-urw-base35 fonts-liberation2
+  # tests and benchmarks: a real X server, session bus and desktop helpers
+  xvfb xauth xdotool dbus x11-utils x11-xkb-utils imagemagick xcompmgr trayer openbox
+  qdbus-qt6 poppler-utils hyperfine
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "bootstrap: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
+
+echo "bootstrap: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

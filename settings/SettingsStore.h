@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/SettingsKeys.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <span>
+
+class QSettings;
+
+// The per-user settings store: the user's values in an INI file under
+// $XDG_CONFIG_HOME/abac/abac.conf, over a layer of registered defaults that live in
+// memory only. Every read goes through the typed readers here, because INI keeps
+// no value types. Reading never writes the file; a file that cannot be read is left
+// as it is and moved aside before the first write replaces it.
+class SettingsStore {
+public:
+    // The store of this process, opened on first use at defaultFilePath().
+    static SettingsStore& standard();
+    // Reopens the standard store at the current defaultFilePath(), keeping the
+    // registered defaults. For a process whose environment changed (tests).
+    static void reopenStandard();
+    static QString defaultFilePath();
+
+    explicit SettingsStore(const QString& filePath);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    QString filePath() const { return m_filePath; }
+    // True when the file existed but could not be read; the store then answers
+    // the registered defaults and whatever was written since.
+    bool fileWasUnreadable() const { return m_unreadable; }
+
+    void registerDefaults(std::span<const SettingDefault> defaults);
+
+    // The user's value, else the registered one, else an invalid QVariant.
+    QVariant object(const QString& key) const;
+    // The integer value of the stored object: a number, or the leading integer of
+    // a text; 0 for anything else.
+    int integer(const QString& key) const;
+    float floatValue(const QString& key) const;
+    bool boolean(const QString& key) const;
+    // On/off settings are on exactly when the text is "Yes".
+    bool isYes(const QString& key) const;
+
+    void setObject(const QString& key, const QVariant& value);
+    void setInteger(const QString& key, int value) { setObject(key, value); }
+    void setFloat(const QString& key, float value) { setObject(key, value); }
+    void setYes(const QString& key, bool on) { setObject(key, on ? AbacYes : AbacNo); }
+    // Makes every write persistent; false (with a message on standard error) when
+    // the file could not be written.
+    bool flush();
+
+private:
+    void moveUnreadableFileAside();
+
+    QString m_filePath;
+    // None while the file is unreadable and not yet moved aside; writes wait in
+    // m_unsaved until it is.
+    std::unique_ptr<QSettings> m_settings;
+    QHash<QString, QVariant> m_unsaved;
+    QHash<QString, QVariant> m_defaults;
+    bool m_unreadable = false;
+};
+
+// The reading conventions, shared with anything that reads a settings value.
+int integerValue(const QVariant& value);
+float floatValue(const QVariant& value);
+bool booleanValue(const QVariant& value);

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/CommandLine.h"
+
+#include <cstring>
+
+const char* CommandLine::usage()
+{
+    return "Usage: abac [OPTION]\n"
+           "A pop-up calculator for the keyboard. Started without options, it waits in the\n"
+           "background until its hot key (Super+Alt+C unless changed) shows it.\n"
+           "\n"
+           "  --calculate [TEXT]  calculate TEXT, or each line of standard input, with your\n"
+           "                      settings and key bindings, and print one result per line\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 when the calculator cannot start, 2 on a usage error.\n";
+}
+
+CommandLine CommandLine::parse(int argc, const char* const* argv)
+{
+    CommandLine result;
+    const auto fail = [&result](const QString& message) {
+        result.mode = Mode::UsageError;
+        result.error = message;
+        return result;
+    };
+    if (argc <= 1)
+        return result;
+
+    const char* option = argv[1];
+    if (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0)
+        result.mode = Mode::Help;
+    else if (std::strcmp(option, "--version") == 0)
+        result.mode = Mode::Version;
+    else if (std::strcmp(option, "--calculate") == 0)
+        result.mode = Mode::Calculate;
+    else
+        return fail(QStringLiteral("unknown option '%1'").arg(QString::fromLocal8Bit(option)));
+
+    const int extra = argc - 2;
+    if (result.mode == Mode::Calculate) {
+        if (extra > 1)
+            return fail(QStringLiteral("--calculate takes at most one TEXT; quote it"));
+        if (extra == 1)
+            result.text = QString::fromLocal8Bit(argv[2]);
+    } else if (extra > 0) {
+        return fail(QStringLiteral("'%1' takes no argument").arg(QString::fromLocal8Bit(option)));
+    }
+    return result;
+}

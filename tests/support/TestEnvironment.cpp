@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestEnvironment.h"
+
+#include "settings/PreferenceControllerBase.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir& configHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void reopen()
+{
+    SettingsStore::reopenStandard();
+    PreferenceControllerBase::resetShared();
+}
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(configHome().isValid());
+        qputenv("XDG_CONFIG_HOME", configHome().path().toLocal8Bit());
+        qputenv("LC_ALL", "en_US.UTF-8");
+        QDir().mkpath(configHome().path() + QStringLiteral("/abac"));
+        reopen();
+        PreferenceControllerBase::initDefaults();
+    }
+};
+
+} // namespace
+
+namespace testenv {
+
+QString settingsFilePath()
+{
+    return SettingsStore::defaultFilePath();
+}
+
+void writeSettingsFile(const QByteArray& contents)
+{
+    QFile file(settingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+    file.close();
+    reopen();
+}
+
+void resetSettings()
+{
+    QFile::remove(settingsFilePath());
+    QFile::remove(settingsFilePath() + QStringLiteral(".bad"));
+    reopen();
+}
+
+void setSetting(const QString& key, const QVariant& value)
+{
+    SettingsStore::standard().setObject(key, value);
+    PreferenceControllerBase::commitPreferences();
+}
+
+void useNumberLocale(const char* localeName)
+{
+    qputenv("LC_ALL", localeName);
+    PreferenceControllerBase::resetShared();
+}
+
+} // namespace testenv
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new Environment);
+    return RUN_ALL_TESTS();
+}

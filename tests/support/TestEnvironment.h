@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Every test process runs on its own settings file in a temporary XDG_CONFIG_HOME,
+// in the en_US number locale unless a test picks another one.
+namespace testenv {
+
+// The settings file the store of this process uses.
+QString settingsFilePath();
+// Writes the raw text of the settings file and reopens the store on it.
+void writeSettingsFile(const QByteArray& contents);
+// Removes every stored value and reopens the store: the registered defaults answer.
+void resetSettings();
+// Stores a value and makes the program's shared state follow, as the preferences
+// window's OK would.
+void setSetting(const QString& key, const QVariant& value);
+// Switches the number locale (LC_ALL) and rebuilds the shared formatter.
+void useNumberLocale(const char* localeName);
+
+} // namespace testenv
