@@ -86,9 +86,3 @@ void ActionList::cleanup()
     std::erase_if(m_actions,
                   [](const Action& a) { return a.keyAsUnichar() == 0 || a.actionAsInt() == 0; });
 }
-
-int actionCodeForKey(const std::optional<ActionList>& list, char16_t key, bool ctrl)
-{
-    const Action* a = list ? list->actionForKey(key, ctrl) : nullptr;
-    return a ? a->actionAsInt() : Action::None;
-}

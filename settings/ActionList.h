@@ -43,6 +43,3 @@ public:
 private:
     std::vector<Action> m_actions;
 };
-
-// The code of the first binding for the key in an optional list; 0 when there is none.
-int actionCodeForKey(const std::optional<ActionList>& list, char16_t key, bool ctrl);

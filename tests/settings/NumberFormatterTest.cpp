@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/NumberFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+using Style = NumberFormatter::Style;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+} // namespace
+
+TEST(NumberFormatter, Rendering)
+{
+    const struct {
+        const char* locale;
+        int precision;
+        bool grouping;
+        Style style;
+        double value;
+        const char16_t* text;
+    } rows[] = {
+        {"en_US", 6, true, Style::Decimal, 15000.123456789, u"15,000.123457"},
+        {"en_US", 2, false, Style::Decimal, 15000.123456789, u"15000.12"},
+        {"en_US", 6, false, Style::Decimal, 15, u"15"},
+        {"en_US", 0, false, Style::Decimal, 2.5, u"2"},
+        {"en_US", 0, false, Style::Decimal, 3.5, u"4"},
+        {"en_US", 0, false, Style::Decimal, 3.7, u"4"},
+        {"en_US", 0, false, Style::Decimal, -2.5, u"-2"},
+        {"en_US", 2, false, Style::Decimal, 2.675, u"2.68"},
+        {"en_US", 6, true, Style::Decimal, -1234.5, u"-1,234.5"},
+        {"en_US", 6, false, Style::Decimal, 1234567, u"1234567"},
+        {"en_US", 6, true, Style::Decimal, 1234567, u"1,234,567"},
+        {"en_US", 6, true, Style::Decimal, 999, u"999"},
+        {"en_US", 6, false, Style::Decimal, 0.5, u"0.5"},
+        {"en_US", 6, false, Style::Decimal, 0.25, u"0.25"},
+        {"en_US", 6, false, Style::Decimal, -0.0, u"0"},
+        {"en_US", 6, false, Style::Decimal, -0.0000001, u"0"},
+        {"en_US", 6, false, Style::Decimal, 1e20, u"100000000000000000000"},
+        {"en_US", 6, false, Style::Decimal, std::nan(""), u"NaN"},
+        {"en_US", 6, false, Style::Decimal, kInf, u"∞"},
+        {"en_US", 6, false, Style::Decimal, -kInf, u"-∞"},
+        {"en_US", 6, false, Style::Scientific, 1500000, u"1.5E6"},
+        {"en_US", 6, false, Style::Scientific, 0.001, u"1E-3"},
+        {"en_US", 6, false, Style::Scientific, -5, u"-5E0"},
+        {"en_US", 6, false, Style::Scientific, 0, u"0E0"},
+        {"en_US", 2, true, Style::Scientific, 123456789, u"1.23E8"},
+        {"de_DE", 6, true, Style::Decimal, 15000.123456789, u"15.000,123457"},
+        {"de_DE", 6, false, Style::Decimal, -1234.5, u"-1234,5"},
+        {"de_DE", 6, false, Style::Scientific, 1500000, u"1,5E6"},
+        {"fr_FR", 6, true, Style::Decimal, 1234567.5, u"1\u202F234\u202F567,5"},
+        {"fr_FR", 6, false, Style::Decimal, 1234567.5, u"1234567,5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.locale << " P" << row.precision << " G"
+                                        << row.grouping << " " << row.value);
+        const NumberFormatter f(row.precision, row.grouping, QString::fromLatin1(row.locale));
+        EXPECT_EQ(f.format(row.value, row.style), QString::fromUtf16(row.text));
+    }
+}
+
+TEST(NumberFormatter, Separators)
+{
+    const struct {
+        const char* locale;
+        const char16_t* decimal;
+        const char16_t* grouping;
+    } rows[] = {{"en_US", u".", u","}, {"de_DE", u",", u"."}, {"fr_FR", u",", u"\u202F"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        // The grouping separator is the locale's also while grouping is off.
+        const NumberFormatter f(6, false, QString::fromLatin1(row.locale));
+        EXPECT_EQ(f.decimalSeparator(), QString::fromUtf16(row.decimal));
+        EXPECT_EQ(f.groupingSeparator(), QString::fromUtf16(row.grouping));
+    }
+}
+
+TEST(NumberFormatter, Reading)
+{
+    const struct {
+        const char* locale;
+        const char16_t* text;
+        std::optional<double> value;
+    } rows[] = {
+        {"en_US", u"1234", 1234},      {"en_US", u"1,234", 1234},     {"en_US", u"1,2,3", 123},
+        {"en_US", u"12,", 12},         {"en_US", u",5", 5},           {"en_US", u"1,234.5", 1234.5},
+        {"en_US", u"12.", 12},         {"en_US", u"0.", 0},           {"en_US", u"-07", -7},
+        {"en_US", u"0.000001", 1e-6},  {"en_US", u"-", std::nullopt}, {"en_US", u"", std::nullopt},
+        {"en_US", u",", std::nullopt}, {"en_US", u"1.2.3", std::nullopt},
+        {"en_US", u"12a", std::nullopt}, {"en_US", u"1 234", std::nullopt},
+        {"de_DE", u"1.234,5", 1234.5}, {"de_DE", u"1.2.3", 123},      {"de_DE", u"1,5", 1.5},
+        {"de_DE", u"1,2,3", std::nullopt},
+        {"fr_FR", u"1\u202F234,5", 1234.5}, {"fr_FR", u"1 234,5", 1234.5},
+        {"fr_FR", u"1\u00A0234", 1234},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.locale << " '" << QString::fromUtf16(row.text).toStdString() << "'");
+        const NumberFormatter f(6, false, QString::fromLatin1(row.locale));
+        EXPECT_EQ(f.parse(QString::fromUtf16(row.text)), row.value);
+    }
+}
+
+TEST(NumberFormatter, RenderedTextReadsBack)
+{
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        const NumberFormatter f(6, true, QString::fromLatin1(locale));
+        for (double value : {0.0, -1.5, 1234567.891, 15000.123457}) {
+            SCOPED_TRACE(testing::Message() << locale << " " << value);
+            EXPECT_EQ(f.parse(f.format(value)), value);
+        }
+    }
+}
+
+TEST(NumberFormatter, NumberLocaleFromTheEnvironment)
+{
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")};
+    const struct {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        const char* locale;
+    } rows[] = {
+        {"de_DE.UTF-8", "fr_FR", "en_GB", "de_DE"}, {"", "fr_FR.UTF-8", "en_GB", "fr_FR"},
+        {"", "", "de_AT.ISO-8859-1@euro", "de_AT"}, {"", "", "ca_ES@valencia", "ca_ES"},
+        {"C", "de_DE", "de_DE", "en_US"},           {"", "POSIX", "de_DE", "en_US"},
+        {"", "", "", "en_US"},                      {"C.UTF-8", "", "", "en_US"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.all << "|" << row.numeric << "|" << row.lang);
+        qputenv("LC_ALL", row.all);
+        qputenv("LC_NUMERIC", row.numeric);
+        qputenv("LANG", row.lang);
+        EXPECT_EQ(NumberFormatter::numberLocaleName(), QString::fromLatin1(row.locale));
+    }
+    qputenv("LC_ALL", saved[0]);
+    qputenv("LC_NUMERIC", saved[1]);
+    qputenv("LANG", saved[2]);
+}
