@@ -19,7 +19,7 @@ void BracketExpression::setExpression(ExprPtr node)
 {
     markChanged();
     m_content = std::move(node);
-    setShape(1 + m_content->nodeCount(), 1 + m_content->height());
+    setShape({m_content.get()});
 }
 
 void BracketExpression::setClosed(bool closed)
@@ -28,16 +28,16 @@ void BracketExpression::setClosed(bool closed)
     m_closed = closed;
 }
 
-void BracketExpression::passContent(char16_t c, bool ctrl, bool mayGrow)
+void BracketExpression::passContent(char16_t c, bool ctrl, Room room)
 {
-    setExpression(m_content->handleCharacter(c, ctrl, mayGrow));
+    setExpression(m_content->handleCharacter(c, ctrl, room));
 }
 
-ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
+ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, Room room)
 {
     markChanged();
     if (m_content->hasEmptyText()) {
-        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, mayGrow)) {
+        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, room)) {
             setExpression(std::move(node));
             return self();
         }
@@ -45,10 +45,10 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
 
     if (ComplexExpression::isOperatorCharacter(c)) {
         if (!m_closed) {
-            passContent(c, ctrl, mayGrow);
+            passContent(c, ctrl, room);
             return self();
         }
-        if (!mayGrow)
+        if (!room.operators)
             return self();
         auto op = ComplexExpression::create(ComplexExpression::Operator(c));
         op->setLefthand(self());
@@ -60,7 +60,7 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
         // ")" closes the innermost open bracket at the right edge, and only once its
         // content is complete; otherwise it reaches a number, which ignores it.
         if (m_content->deeperBracket() || !m_content->canCalculate()) {
-            passContent(c, ctrl, mayGrow);
+            passContent(c, ctrl, room);
             return self();
         }
         if (SettingsStore::standard().isYes(AbacCalculateImmediatelyKey))
@@ -69,8 +69,8 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
         return self();
     case u'(':
         if (!m_content->hasEmptyText())
-            passContent(c, ctrl, mayGrow);
-        else if (mayGrow)
+            passContent(c, ctrl, room);
+        else if (room.brackets)
             setExpression(std::make_shared<BracketExpression>());
         return self();
     case kBackspace:
@@ -80,11 +80,11 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
         }
         if (m_content->hasEmptyText())
             return std::make_shared<NumberExpression>();
-        passContent(c, ctrl, mayGrow);
+        passContent(c, ctrl, room);
         return self();
     default:
         // Digits after ")" extend the last number inside.
-        passContent(c, ctrl, mayGrow);
+        passContent(c, ctrl, room);
         return self();
     }
 }

@@ -15,7 +15,7 @@ public:
     bool isClosed() const { return m_closed; }
     void setClosed(bool closed);
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) override;
+    ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) override;
     void appendString(QString& out) const override;
     bool canCalculate() const override { return m_closed; }
     double doubleValue() const override { return m_content->doubleValue(); }
@@ -31,7 +31,7 @@ protected:
     virtual std::shared_ptr<BracketExpression> makeEmpty() const;
 
 private:
-    void passContent(char16_t c, bool ctrl, bool mayGrow);
+    void passContent(char16_t c, bool ctrl, Room room);
 
     ExprPtr m_content;
     bool m_closed = false;

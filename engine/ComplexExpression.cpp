@@ -69,35 +69,28 @@ void ComplexExpression::setRighthand(ExprPtr node)
 
 void ComplexExpression::updateShape()
 {
-    markChanged();
-    const int leftCount = m_left ? m_left->nodeCount() : 0;
-    const int leftHeight = m_left ? m_left->height() : 0;
-    const int rightCount = m_right ? m_right->nodeCount() : 0;
-    const int rightHeight = m_right ? m_right->height() : 0;
-    setShape(1 + leftCount + rightCount, 1 + std::max(leftHeight, rightHeight));
+    setShape({m_left.get(), m_right.get()});
 }
 
-void ComplexExpression::passRight(char16_t c, bool ctrl, bool mayGrow)
+void ComplexExpression::passRight(char16_t c, bool ctrl, Room room)
 {
-    setRighthand(m_right->handleCharacter(c, ctrl, mayGrow));
+    setRighthand(m_right->handleCharacter(c, ctrl, room));
 }
 
-ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
+ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, Room room)
 {
     markChanged();
-    Expression* const rightEdge = rightestRight();
-
     // Everything typed goes into an open bracket on the right, operators included.
     if (m_right && m_right->isBracket() && !m_right->canCalculate()) {
-        passRight(c, ctrl, mayGrow);
+        passRight(c, ctrl, room);
         return self();
     }
 
     // A key bound to a function is the function here, even an operator key.
     if (ScientificFunction::isFunctionKey(c, ctrl)) {
         if (m_right)
-            passRight(c, ctrl, mayGrow);
-        else if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, mayGrow))
+            passRight(c, ctrl, room);
+        else if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, room))
             setRighthand(std::move(node));
         return self();
     }
@@ -107,25 +100,27 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
     case u'*':
     case u'/':
     case u'^':
-        // A second operator straight after one is ignored.
-        if (emptyOrMinus(rightEdge))
+        // A second operator straight after one is ignored. (Nothing has changed yet,
+        // so the right edge is still the one the key found; it is looked up only here
+        // because the walk is as long as the edge.)
+        if (emptyOrMinus(rightestRight()))
             return self();
-        return placeOperator(Operator(c), c, ctrl, mayGrow);
+        return placeOperator(Operator(c), c, ctrl, room);
     case u'-':
-        if (!emptyOrMinus(rightEdge))
-            return placeOperator(Operator::Subtract, c, ctrl, mayGrow);
+        if (!emptyOrMinus(rightestRight()))
+            return placeOperator(Operator::Subtract, c, ctrl, room);
         break; // starts a negative right operand
     case kBackspace:
         if (!m_right || m_right->hasEmptyText())
             return m_left;
-        passRight(c, ctrl, mayGrow);
+        passRight(c, ctrl, room);
         return self();
     case u'(':
         if (!m_right) {
-            if (mayGrow)
+            if (room.brackets)
                 setRighthand(std::make_shared<BracketExpression>());
         } else {
-            passRight(c, ctrl, mayGrow);
+            passRight(c, ctrl, room);
         }
         return self();
     default:
@@ -136,18 +131,18 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
     // size limit can still be finished.
     if (!m_right)
         setRighthand(std::make_shared<NumberExpression>());
-    passRight(c, ctrl, mayGrow);
+    passRight(c, ctrl, room);
     return self();
 }
 
-ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl, bool mayGrow)
+ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl, Room room)
 {
     if (priorityOf(op) > priority()) {
         // Binds tighter: it travels down the right edge to where it belongs.
-        passRight(c, ctrl, mayGrow);
+        passRight(c, ctrl, room);
         return self();
     }
-    if (!mayGrow)
+    if (!room.operators)
         return self();
     ExprPtr left = self();
     if (SettingsStore::standard().isYes(AbacCalculateImmediatelyKey))

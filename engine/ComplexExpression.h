@@ -29,7 +29,7 @@ public:
     void setLefthand(ExprPtr node);
     void setRighthand(ExprPtr node);
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) override;
+    ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) override;
     void appendString(QString& out) const override;
     ExprPtr calculate() override;
     bool canCalculate() const override { return m_right && m_right->canCalculate(); }
@@ -45,8 +45,8 @@ protected:
 
 private:
     void updateShape();
-    void passRight(char16_t c, bool ctrl, bool mayGrow);
-    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl, bool mayGrow);
+    void passRight(char16_t c, bool ctrl, Room room);
+    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl, Room room);
 
     Operator m_op;
     ExprPtr m_left;

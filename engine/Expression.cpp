@@ -3,10 +3,33 @@
 
 #include "settings/PreferenceControllerBase.h"
 
+#include <algorithm>
+
 ExprPtr Expression::addCharacter(char16_t c, bool ctrl)
 {
-    const bool mayGrow = m_count < kMaxNodes && m_height < kMaxHeight;
-    return handleCharacter(c, ctrl, mayGrow);
+    Room room;
+    room.operators = m_count < kMaxNodes && m_height < kMaxHeight;
+    room.brackets = room.operators && m_nesting < kMaxNesting;
+    return handleCharacter(c, ctrl, room);
+}
+
+void Expression::setShape(std::initializer_list<const Expression*> children)
+{
+    markChanged();
+    m_count = 1;
+    m_height = 1;
+    m_nesting = isBracket() ? 1 : 0;
+    int deepest = 0;
+    int nested = 0;
+    for (const Expression* child : children) {
+        if (!child)
+            continue;
+        m_count += child->m_count;
+        deepest = std::max(deepest, child->m_height);
+        nested = std::max(nested, child->m_nesting);
+    }
+    m_height += deepest;
+    m_nesting += nested;
 }
 
 QString Expression::string() const

@@ -4,11 +4,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class Expression;
 class NumberExpression;
 using ExprPtr = std::shared_ptr<Expression>;
+
+// What a key may still add to the tree it is typed into.
+struct Room {
+    bool operators = true; // new operator nodes
+    bool brackets = true;  // new brackets and function nodes
+};
 
 // A node of the expression tree the calculator grows one keystroke at a time: it
 // takes a character and returns the node that takes its place, gives its display
@@ -20,12 +27,14 @@ class Expression : public std::enable_shared_from_this<Expression> {
 public:
     // A typed line never comes near these. Past them, characters that would add
     // structure (operators, brackets, functions) are ignored like any character a
-    // node cannot use, so that no key sequence makes the recursive walks (text,
-    // value, copy, destruction) deep enough to exhaust the stack, or the tree big
-    // enough to slow every key. A number still takes the right operand that an
-    // operator waits for, so the line can always be finished.
+    // node cannot use. The node count and height keep the recursive walks (text,
+    // value, copy, destruction) far from the stack's end and every key cheap; the
+    // bracket nesting bounds the right edge, which every key travels down. A number
+    // still takes the right operand that an operator waits for, so the line can
+    // always be finished.
     static constexpr int kMaxNodes = 2000;
     static constexpr int kMaxHeight = 1000;
+    static constexpr int kMaxNesting = 100;
 
     virtual ~Expression() = default;
     Expression(const Expression&) = delete;
@@ -68,20 +77,18 @@ public:
     // The size of the subtree, kept up to date as it changes.
     int nodeCount() const { return m_count; }
     int height() const { return m_height; }
+    // The most brackets and functions on one path from here down.
+    int nesting() const { return m_nesting; }
 
-    // The character handler of one node. mayGrow says whether the whole tree may
-    // still take more structure.
-    virtual ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) = 0;
+    // The character handler of one node, told what the whole tree may still take.
+    virtual ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) = 0;
 
 protected:
     explicit Expression(int priority) : m_priority(priority) {}
 
     ExprPtr self() { return shared_from_this(); }
-    void setShape(int count, int height)
-    {
-        m_count = count;
-        m_height = height;
-    }
+    // Recomputes the size of the subtree from the children's.
+    void setShape(std::initializer_list<const Expression*> children);
     // Called by every operation that changes the node or what lies below it.
     void markChanged() { m_formattedWith = 0; }
     // Formats the children; returns whether the whole subtree is now in display format.
@@ -100,6 +107,7 @@ private:
     bool m_isResult = false;
     int m_count = 1;
     int m_height = 1;
+    int m_nesting = 0;
     // The formatter generation this subtree was last fully rendered with; 0 for none.
     std::uint64_t m_formattedWith = 0;
 };

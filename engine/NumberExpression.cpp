@@ -49,22 +49,22 @@ bool NumberExpression::canCalculate() const
     return m_locked || (!m_number.isEmpty() && m_number != u"-");
 }
 
-ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
+ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, Room room)
 {
     if (m_number.isEmpty()) {
-        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, mayGrow))
+        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, room))
             return node;
     }
     switch (c) {
     case u'(':
-        if (!m_number.isEmpty() || !mayGrow)
+        if (!m_number.isEmpty() || !room.brackets)
             return self();
         return std::make_shared<BracketExpression>();
     case u'+':
     case u'*':
     case u'/':
     case u'^': {
-        if (!mayGrow)
+        if (!room.operators)
             return self();
         auto op = ComplexExpression::create(ComplexExpression::Operator(c));
         op->setLefthand(self());
@@ -75,7 +75,7 @@ ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, bool mayGrow)
             addDigit(c);
             return self();
         }
-        if (m_number == u"-" || !mayGrow)
+        if (m_number == u"-" || !room.operators)
             return self();
         {
             auto op = ComplexExpression::create(ComplexExpression::Operator::Subtract);

@@ -22,7 +22,7 @@ public:
     bool isLocked() const { return m_locked; }
     const QString& number() const { return m_number; }
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl, bool mayGrow) override;
+    ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) override;
     void appendString(QString& out) const override { out += m_number; }
     bool hasEmptyText() const override { return m_number.isEmpty(); }
     bool canCalculate() const override;

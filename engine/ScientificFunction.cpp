@@ -82,14 +82,14 @@ bool ScientificFunction::isFunctionKey(char16_t c, bool ctrl)
     return PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl) != nullptr;
 }
 
-ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl, bool mayGrow)
+ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl, Room room)
 {
     const Action* binding = PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl);
     if (!binding)
         return nullptr;
     if (binding->actionAsInt() == Action::Pi)
         return NumberExpression::withValue(kPi);
-    if (!mayGrow)
+    if (!room.brackets)
         return nullptr;
     for (const FunctionEntry& entry : kFunctions) {
         if (entry.code == binding->actionAsInt())

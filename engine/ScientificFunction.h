@@ -34,7 +34,7 @@ public:
     static bool isFunctionKey(char16_t c, bool ctrl);
     // The node such a key makes: a function node (only when the tree may grow) or a
     // locked π; none when the key is not bound to either.
-    static ExprPtr nodeForFunctionKey(char16_t c, bool ctrl, bool mayGrow);
+    static ExprPtr nodeForFunctionKey(char16_t c, bool ctrl, Room room);
 
 protected:
     std::shared_ptr<BracketExpression> makeEmpty() const override;

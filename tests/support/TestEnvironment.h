@@ -4,6 +4,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <ostream>
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // Every test process runs on its own settings file in a temporary XDG_CONFIG_HOME,
 // in the en_US number locale unless a test picks another one.
 namespace testenv {
