@@ -11,9 +11,9 @@
 
 namespace {
 
-// Longer lines are answered on their first 8 MiB: far past anything the calculator
-// can use (see Expression::kMaxNodes), and it keeps memory bounded.
-constexpr std::size_t kMaxLineBytes = 8u << 20;
+// Longer lines are answered on their first MiB: far past anything the calculator can
+// use (see Expression::kMaxNodes), and it bounds the time and memory a line takes.
+constexpr std::size_t kMaxLineBytes = 1u << 20;
 
 void answer(SelectionService& service, const std::string& selection, std::FILE* out)
 {

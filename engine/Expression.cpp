@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Expression.h"
 
+#include "engine/ScientificFunction.h"
 #include "settings/PreferenceControllerBase.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@ ExprPtr Expression::addCharacter(char16_t c, bool ctrl)
     Room room;
     room.operators = m_count < kMaxNodes && m_height < kMaxHeight;
     room.brackets = room.operators && m_nesting < kMaxNesting;
+    // With no room for brackets, "(" can only end at a number that ignores it; say so
+    // here rather than walking the whole right edge for it.
+    if (c == u'(' && !room.brackets && !ScientificFunction::isFunctionKey(c, ctrl))
+        return self();
     return handleCharacter(c, ctrl, room);
 }
 

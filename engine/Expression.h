@@ -34,7 +34,7 @@ public:
     // always be finished.
     static constexpr int kMaxNodes = 2000;
     static constexpr int kMaxHeight = 1000;
-    static constexpr int kMaxNesting = 100;
+    static constexpr int kMaxNesting = 64;
 
     virtual ~Expression() = default;
     Expression(const Expression&) = delete;

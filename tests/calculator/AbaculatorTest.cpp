@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CalculatorTestSupport.h"
+
+#include "settings/Notifications.h"
+#include "settings/SettingsKeys.h"
+
+#include <gtest/gtest.h>
+
+using namespace calctest;
+
+namespace {
+
+struct CalculatorRow {
+    const char* name;
+    const char16_t* keys;
+    const char16_t* display;
+    bool memory;
+    int historyEntries;
+};
+
+// With the standard bindings (c clear, s store, m recall) plus k clear memory, x the
+// macro "2*3=" and y the macro "(2+3)".
+const CalculatorRow kRows[] = {
+    {"calculate", u"1+2⏎", u"3", false, 2},
+    {"equals sign calculates", u"1+2=", u"3", false, 2},
+    {"enter calculates", u"1+2⌅", u"3", false, 2},
+    {"digit after result starts anew", u"1+2⏎4", u"4", false, 2},
+    {"next calculation", u"1+2⏎4+1⏎", u"5", false, 4},
+    {"operator after result continues", u"1+2⏎+", u"3 + ", false, 2},
+    {"separator after result goes to it", u"1+2⏎.", u"3", false, 2},
+    {"return after result", u"1+2⏎⏎", u"3", false, 2},
+    {"return on a number", u"5⏎", u"5", false, 0},
+    {"return on an incomplete line", u"5+⏎", u"5 + ", false, 0},
+    {"recall with empty memory is a key", u"m", u"", false, 0},
+    {"store needs a number", u"1+2s", u"1 + 2", false, 0},
+    {"store clear recall", u"5scm", u"5", true, 0},
+    {"clear keeps memory", u"5sc", u"", true, 0},
+    {"recall into empty operand", u"5sc2+m", u"2 + 5", true, 0},
+    {"recall calculates", u"5sc2+m⏎", u"7", true, 2},
+    {"recall beside a typed number changes nothing", u"5sc2+7m", u"2 + 7", true, 0},
+    {"recall replaces a typed number", u"5sc7m", u"5", true, 0},
+    {"recall replaces a result", u"5sc1+1⏎m", u"5", true, 2},
+    {"recall into a bracket", u"5sc(m", u"(5", true, 0},
+    {"clear memory", u"5sk", u"5", false, 0},
+    {"store a result", u"2*4⏎sc1+m⏎", u"9", true, 4},
+    {"back shows the result", u"1+2⏎↑", u"3", false, 2},
+    {"back twice shows the expression", u"1+2⏎↑↑", u"1 + 2", false, 2},
+    {"back stops at the oldest", u"1+2⏎↑↑↑", u"1 + 2", false, 2},
+    {"forward again", u"1+2⏎↑↑↓", u"3", false, 2},
+    {"forward stops at the newest", u"1+2⏎↑↓↓", u"3", false, 2},
+    {"recalculate an old expression", u"1+2⏎↑↑⏎", u"3", false, 4},
+    {"entry numbers are locked", u"1+2⏎↑↑5", u"1 + 2", false, 2},
+    {"leaving history with an operator", u"1+2⏎↑↑*2⏎", u"5", false, 4},
+    {"down while not browsing", u"2↓", u"2", false, 0},
+    {"up with no history", u"2↑", u"2", false, 0},
+    {"clear leaves browsing", u"5s1+2⏎↑c", u"", true, 2},
+    {"format step on operators", u"1.23456789+1⏎", u"2.234568", false, 2},
+    {"macro", u"x", u"6", false, 2},
+    {"macro after a result multiplies it", u"1+3⏎x", u"12", false, 4},
+    {"macro bracket without immediate calculation", u"y", u"(2 + 3)", false, 0},
+    {"typed close bracket does not calculate", u"(2+3)", u"(2 + 3)", false, 0},
+    {"division by zero", u"7/0⏎", u"0", false, 2},
+    {"backspace after result empties", u"1+2⏎⌫", u"", false, 2},
+};
+
+class CalculatorKeys : public ::testing::TestWithParam<CalculatorRow> {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        ActionList list = ActionList::standardList();
+        list.addAction(Action::createAction(Action::ClearMemory, u'k', false));
+        list.addAction(Action::createMacro(QStringLiteral("2*3="), u'x', false, QStringLiteral("Six")));
+        list.addAction(Action::createMacro(QStringLiteral("(2+3)"), u'y', false, QString()));
+        testenv::setSetting(AbacActionsKey, list.encodeToData());
+    }
+    void TearDown() override { testenv::resetSettings(); }
+};
+
+} // namespace
+
+TEST_P(CalculatorKeys, DisplayMemoryAndHistory)
+{
+    const CalculatorRow& row = GetParam();
+    Abaculator calculator;
+    typeInto(calculator, row.keys);
+    EXPECT_EQ(calculator.string(), QString::fromUtf16(row.display));
+    EXPECT_EQ(calculator.memoryFilled(), row.memory);
+    EXPECT_EQ(calculator.history().count(), row.historyEntries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CalculatorKeys, ::testing::ValuesIn(kRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+});
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { testenv::resetSettings(); }
+    void TearDown() override { testenv::resetSettings(); }
+};
+
+TEST_F(CalculatorTest, CalculatingAnnouncesTheExpressionThenTheResult)
+{
+    QStringList texts;
+    const auto connection =
+        QObject::connect(&Notifications::instance(), &Notifications::historyEntryAdded,
+                         [&](const QString& text) { texts << text; });
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎");
+    typeInto(calculator, u"2*(3+4)=");
+    QObject::disconnect(connection);
+    EXPECT_EQ(texts, QStringList({QStringLiteral("1 + 2 =\n"), QStringLiteral("3\n\n"),
+                                  QStringLiteral("2 * (3 + 4) =\n"), QStringLiteral("14\n\n")}));
+    EXPECT_TRUE(calculator.expression()->isResult());
+}
+
+TEST_F(CalculatorTest, MacroCloseBracketCalculatesUnderCalculateImmediately)
+{
+    ActionList list = ActionList::standardList();
+    list.addAction(Action::createMacro(QStringLiteral("2*(2+3)"), u'y', false, QString()));
+    testenv::setSetting(AbacActionsKey, list.encodeToData());
+    testenv::setSetting(AbacCalculateImmediatelyKey, AbacYes);
+    Abaculator calculator;
+    typeInto(calculator, u"y");
+    EXPECT_EQ(calculator.string(), u"10");
+    EXPECT_EQ(calculator.history().count(), 2);
+    // A typed one closes and folds the bracket but calculates nothing.
+    Abaculator typed;
+    typeInto(typed, u"2*(2+3)");
+    EXPECT_EQ(typed.string(), u"2 * 5");
+    EXPECT_EQ(typed.history().count(), 0);
+}
+
+TEST_F(CalculatorTest, MacroKeepsTheCtrlFlagOfItsKey)
+{
+    ActionList list;
+    list.addAction(Action::createMacro(QStringLiteral("s1)"), u'z', true, QStringLiteral("sine")));
+    list.addAction(Action::createAction(Action::Sin, u's', true));
+    testenv::setSetting(AbacActionsKey, list.encodeToData());
+    Abaculator calculator;
+    typeInto(calculator, u"z", true);
+    EXPECT_EQ(calculator.string(), u"sin(1)");
+    Abaculator plain;
+    typeInto(plain, u"z", false);
+    EXPECT_EQ(plain.string(), u"") << "z without Ctrl is no binding";
+}
+
+TEST_F(CalculatorTest, BindingsFollowConfirmedPreferences)
+{
+    Abaculator calculator;
+    typeInto(calculator, u"5s");
+    EXPECT_TRUE(calculator.memoryFilled());
+    ActionList list;
+    list.addAction(Action::createAction(Action::ClearMemory, u'k', false));
+    testenv::setSetting(AbacActionsKey, list.encodeToData());
+    typeInto(calculator, u"k");
+    EXPECT_FALSE(calculator.memoryFilled());
+}
+
+TEST_F(CalculatorTest, UndecodableBindingsFallBackToTheStandardOnes)
+{
+    testenv::setSetting(AbacActionsKey, QByteArray("garbage"));
+    Abaculator calculator;
+    typeInto(calculator, u"5sc");
+    EXPECT_TRUE(calculator.memoryFilled());
+    EXPECT_EQ(calculator.string(), u"");
+}

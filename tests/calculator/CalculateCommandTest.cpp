@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command as a user runs it: the built binary, its own settings file in a
+// temporary XDG_CONFIG_HOME, arguments and standard input, and no display.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProcessResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CalculateCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
+
+    QString settingsFile() const { return m_home.path() + QStringLiteral("/abac/abac.conf"); }
+
+    void writeSettings(const QByteArray& contents)
+    {
+        QDir().mkpath(m_home.path() + QStringLiteral("/abac"));
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    ProcessResult run(const QStringList& arguments, const QByteArray& input = QByteArray(),
+            const char* locale = "en_US.UTF-8")
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(variable));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ABAC_BINARY), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QTemporaryDir m_home;
+};
+
+} // namespace
+
+TEST_F(CalculateCommand, CalculatesTheTextArgument)
+{
+    const ProcessResult result = run({QStringLiteral("--calculate"), QStringLiteral("12+3*4-5")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "19\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CalculateCommand, AnswersEveryLineOfStandardInput)
+{
+    const ProcessResult result = run({QStringLiteral("--calculate")},
+                           "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\nlast line without break");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "3\n42\n\n5\n10\n0\n1.414214\n\n");
+}
+
+TEST_F(CalculateCommand, UsesTheUsersSettingsAndLocaleWithoutWritingThem)
+{
+    const QByteArray settings = "[General]\nDisplay%20Precision=2\nGroup%20Thousands=Yes\n";
+    writeSettings(settings);
+    const QDateTime before = QFileInfo(settingsFile()).lastModified();
+    EXPECT_EQ(run({QStringLiteral("--calculate"), QStringLiteral("1000000/3")}).out, "333,333.33\n");
+    EXPECT_EQ(run({QStringLiteral("--calculate"), QStringLiteral("1.000,5+1")}, {}, "de_DE.UTF-8").out,
+              "1.001,5\n");
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), settings);
+    EXPECT_EQ(QFileInfo(settingsFile()).lastModified(), before);
+}
+
+TEST_F(CalculateCommand, NeverCreatesASettingsFile)
+{
+    run({QStringLiteral("--calculate"), QStringLiteral("1+1")});
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+}
+
+TEST_F(CalculateCommand, HostileInputGetsAnAnswerLine)
+{
+    QByteArray input;
+    input += QByteArray("1+\xff\xfe" "2\n", 6);           // not UTF-8
+    input += QByteArray("3\0*4\n", 5);                     // a NUL byte
+    input += QByteArray(3 << 20, '(') + "\n";             // a 3 MiB line
+    input += QByteArray(2 << 20, '9') + "+1\n";
+    input += "2*3\n";
+    const ProcessResult result = run({QStringLiteral("--calculate")}, input);
+    EXPECT_EQ(result.exitCode, 0);
+    const QList<QByteArray> lines = result.out.split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "3");
+    EXPECT_EQ(lines[1], "12");
+    EXPECT_TRUE(lines[2].startsWith("(((")) << lines[2].left(40).toStdString();
+    EXPECT_TRUE(lines[3].startsWith("1")) << lines[3].left(40).toStdString();
+    EXPECT_EQ(lines[4], "6");
+}
+
+TEST_F(CalculateCommand, UsageErrorsAndHelp)
+{
+    const ProcessResult extra = run({QStringLiteral("--calculate"), QStringLiteral("1"), QStringLiteral("2")});
+    EXPECT_EQ(extra.exitCode, 2);
+    EXPECT_TRUE(extra.err.contains("Usage: abac")) << extra.err.toStdString();
+    EXPECT_EQ(extra.out, "");
+    const ProcessResult unknown = run({QStringLiteral("--frobnicate")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("--frobnicate"));
+
+    const ProcessResult help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--calculate [TEXT]"));
+    const ProcessResult version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("abac "));
+}
