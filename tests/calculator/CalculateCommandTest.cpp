@@ -96,8 +96,8 @@ TEST_F(CalculateCommand, HostileInputGetsAnAnswerLine)
     QByteArray input;
     input += QByteArray("1+\xff\xfe" "2\n", 6);           // not UTF-8
     input += QByteArray("3\0*4\n", 5);                     // a NUL byte
-    input += QByteArray(3 << 20, '(') + "\n";             // a 3 MiB line
-    input += QByteArray(2 << 20, '9') + "+1\n";
+    input += QByteArray(3 << 20, '(') + "\n";             // a 3 MiB line, cut to 1 MiB
+    input += QByteArray(1 << 19, '9') + "+1\n";          // 100 nines are kept, then + 1
     input += "2*3\n";
     const ProcessResult result = run({QStringLiteral("--calculate")}, input);
     EXPECT_EQ(result.exitCode, 0);
@@ -106,8 +106,9 @@ TEST_F(CalculateCommand, HostileInputGetsAnAnswerLine)
     EXPECT_EQ(lines[0], "3");
     EXPECT_EQ(lines[1], "12");
     EXPECT_TRUE(lines[2].startsWith("(((")) << lines[2].left(40).toStdString();
-    EXPECT_TRUE(lines[3].startsWith("1")) << lines[3].left(40).toStdString();
+    EXPECT_EQ(lines[3], "1" + QByteArray(100, '0'));
     EXPECT_EQ(lines[4], "6");
+    EXPECT_TRUE(result.err.contains("cut")) << result.err.toStdString();
 }
 
 TEST_F(CalculateCommand, UsageErrorsAndHelp)
