@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/CalculateCommand.h"
 #include "settings/PreferenceControllerBase.h"
+#include "shell/Application.h"
 #include "shell/CommandLine.h"
 
 #include <cstdio>
@@ -26,6 +27,5 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Run:
         break;
     }
-    std::fputs(CommandLine::usage(), stdout);
-    return 0;
+    return runApplication(argc, argv);
 }

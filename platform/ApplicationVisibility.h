@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+// Hiding and unhiding the whole application: hiding withdraws every visible
+// top-level window and remembers them; unhiding shows those again.
+class ApplicationVisibility {
+public:
+    static void hide();
+    static void unhide();
+    static bool isHidden();
+
+private:
+    static QList<QPointer<QWidget>>& hiddenWindows();
+};

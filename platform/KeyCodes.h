@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The stored hot key uses a layout-independent physical key number (8 is the key at
+// the C position, 122 is F1) and its own modifier bits. This is the one table that
+// maps them to X11 keycodes and back; nothing here talks to a server.
+namespace keycodes {
+
+// The stored modifier bits.
+constexpr int kCommandModifier = 0x100; // Super
+constexpr int kShiftModifier = 0x200;
+constexpr int kOptionModifier = 0x800; // Alt
+constexpr int kControlModifier = 0x1000;
+
+std::optional<std::uint8_t> x11KeycodeForVirtualKey(int virtualKey);
+std::optional<int> virtualKeyForX11Keycode(std::uint8_t keycode);
+
+} // namespace keycodes

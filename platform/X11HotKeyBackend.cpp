@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/X11HotKeyBackend.h"
+
+#include "platform/KeyCodes.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::uint32_t kNumLockKeysym = 0xff7f;
+constexpr std::uint32_t kSuperLKeysym = 0xffeb;
+constexpr std::uint32_t kAltLKeysym = 0xffe9;
+
+} // namespace
+
+std::unique_ptr<HotKeyBackend> HotKeyBackend::create()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    if (!screen)
+        return nullptr;
+    return std::make_unique<X11HotKeyBackend>(connection, screen->root);
+}
+
+X11HotKeyBackend::X11HotKeyBackend(xcb_connection_t* connection, std::uint32_t rootWindow)
+    : m_connection(connection), m_root(rootWindow)
+{
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11HotKeyBackend::~X11HotKeyBackend()
+{
+    unregisterHotKey();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+std::uint16_t X11HotKeyBackend::modifierMaskForKeysym(std::uint32_t keysym,
+                                                      std::uint16_t fallback) const
+{
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
+    xcb_keycode_t* codes = symbols ? xcb_key_symbols_get_keycode(symbols, keysym) : nullptr;
+    std::uint16_t mask = 0;
+    xcb_get_modifier_mapping_reply_t* mapping = xcb_get_modifier_mapping_reply(
+        m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
+    if (codes && mapping) {
+        const xcb_keycode_t* table = xcb_get_modifier_mapping_keycodes(mapping);
+        const int perModifier = mapping->keycodes_per_modifier;
+        for (int modifier = 0; modifier < 8 && !mask; ++modifier) {
+            for (int i = 0; i < perModifier && !mask; ++i) {
+                const xcb_keycode_t code = table[modifier * perModifier + i];
+                for (const xcb_keycode_t* c = codes; code && *c; ++c) {
+                    if (*c == code)
+                        mask = std::uint16_t(1u << modifier);
+                }
+            }
+        }
+    }
+    std::free(mapping);
+    std::free(codes);
+    if (symbols)
+        xcb_key_symbols_free(symbols);
+    return mask ? mask : fallback;
+}
+
+std::uint16_t X11HotKeyBackend::x11Modifiers(int modifiers) const
+{
+    std::uint16_t mask = 0;
+    if (modifiers & keycodes::kCommandModifier)
+        mask |= modifierMaskForKeysym(kSuperLKeysym, XCB_MOD_MASK_4);
+    if (modifiers & keycodes::kShiftModifier)
+        mask |= XCB_MOD_MASK_SHIFT;
+    if (modifiers & keycodes::kOptionModifier)
+        mask |= modifierMaskForKeysym(kAltLKeysym, XCB_MOD_MASK_1);
+    if (modifiers & keycodes::kControlModifier)
+        mask |= XCB_MOD_MASK_CONTROL;
+    return mask;
+}
+
+std::vector<std::uint16_t> X11HotKeyBackend::lockVariants() const
+{
+    const std::uint16_t numLock = modifierMaskForKeysym(kNumLockKeysym, 0);
+    std::vector<std::uint16_t> variants{0, XCB_MOD_MASK_LOCK};
+    if (numLock) {
+        variants.push_back(numLock);
+        variants.push_back(std::uint16_t(numLock | XCB_MOD_MASK_LOCK));
+    }
+    return variants;
+}
+
+bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* error)
+{
+    unregisterHotKey();
+    const std::optional<std::uint8_t> keycode = keycodes::x11KeycodeForVirtualKey(virtualKey);
+    if (!keycode) {
+        if (error)
+            *error = QStringLiteral("the hot key (key number %1) has no X11 key").arg(virtualKey);
+        return false;
+    }
+    m_keycode = *keycode;
+    m_modifiers = x11Modifiers(modifiers);
+    m_lockMasks = std::uint16_t(XCB_MOD_MASK_LOCK | modifierMaskForKeysym(kNumLockKeysym, 0));
+
+    bool refused = false;
+    for (std::uint16_t variant : lockVariants()) {
+        const xcb_void_cookie_t cookie =
+            xcb_grab_key_checked(m_connection, 1, m_root, std::uint16_t(m_modifiers | variant),
+                                 m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        if (xcb_generic_error_t* failure = xcb_request_check(m_connection, cookie)) {
+            refused = true;
+            std::free(failure);
+        }
+    }
+    m_grabbed = true;
+    if (refused) {
+        unregisterHotKey();
+        if (error)
+            *error = QStringLiteral("another program holds the hot key");
+        return false;
+    }
+    return true;
+}
+
+void X11HotKeyBackend::unregisterHotKey()
+{
+    if (!m_grabbed)
+        return;
+    for (std::uint16_t variant : lockVariants())
+        xcb_ungrab_key(m_connection, m_keycode, m_root, std::uint16_t(m_modifiers | variant));
+    xcb_flush(m_connection);
+    m_grabbed = false;
+}
+
+bool X11HotKeyBackend::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (!m_grabbed || eventType != "xcb_generic_event_t")
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
+    // Only the grab delivers presses to the root; typing into our windows does not.
+    if (press->event != m_root || press->detail != m_keycode)
+        return false;
+    if (std::uint16_t(press->state & ~m_lockMasks) != m_modifiers)
+        return false;
+    Q_EMIT activated(press->time);
+    return true;
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/HotKeyBackend.h"
+
+#include <QAbstractNativeEventFilter>
+
+#include <cstdint>
+#include <vector>
+
+struct xcb_connection_t;
+
+// The hot key as a passive grab on the X11 root window, taken for every
+// combination of Caps Lock and Num Lock, without which it would not fire while
+// either is on. Key presses arrive through Qt's native event filter.
+class X11HotKeyBackend : public HotKeyBackend, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    X11HotKeyBackend(xcb_connection_t* connection, std::uint32_t rootWindow);
+    ~X11HotKeyBackend() override;
+
+    bool registerHotKey(int virtualKey, int modifiers, QString* error) override;
+    void unregisterHotKey() override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    // The X11 modifier mask for stored modifier bits, from the server's mapping.
+    std::uint16_t x11Modifiers(int modifiers) const;
+
+private:
+    std::uint16_t modifierMaskForKeysym(std::uint32_t keysym, std::uint16_t fallback) const;
+    std::vector<std::uint16_t> lockVariants() const;
+
+    xcb_connection_t* m_connection;
+    std::uint32_t m_root;
+    std::uint8_t m_keycode = 0;
+    std::uint16_t m_modifiers = 0;
+    std::uint16_t m_lockMasks = 0; // the Caps Lock and Num Lock bits, ignored in presses
+    bool m_grabbed = false;
+};

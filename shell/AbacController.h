@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class AbacWindow;
+
+// The application's commands: show the calculator, the preferences and the history
+// panel. It creates the calculator window with the desktop's hot key. The
+// preferences window and the history panel attach to it when they exist; until
+// then the requests are announced by signals only.
+class AbacController : public QObject {
+    Q_OBJECT
+public:
+    AbacController();
+    ~AbacController() override;
+
+    AbacWindow* window() const { return m_window.get(); }
+
+    void activateAbac();
+    void showPreferencePanel();
+    void toggleHistoryVisible();
+    void setHistoryPanel(QWidget* panel);
+
+Q_SIGNALS:
+    // The preferences caption was clicked (or the menu asked for the preferences).
+    void preferencesRequested();
+
+private:
+    std::unique_ptr<AbacWindow> m_window;
+    QPointer<QWidget> m_historyPanel;
+};

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AbacView.h"
+
+#include "calculator/ViewKeyDispatch.h"
+#include "settings/Notifications.h"
+#include "settings/PreferenceControllerBase.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "shell/ViewLayout.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+struct SpecialKey {
+    int qtKey;
+    char16_t character;
+};
+
+// Keys that produce no text of their own, in the character codes the bindings use.
+constexpr std::array kSpecialKeys{
+    SpecialKey{Qt::Key_Up, Abaculator::kUpArrow},     SpecialKey{Qt::Key_Down, Abaculator::kDownArrow},
+    SpecialKey{Qt::Key_Delete, Action::DeleteKey},    SpecialKey{Qt::Key_Clear, Action::ClearKey},
+    SpecialKey{Qt::Key_Escape, Action::EscapeKey},    SpecialKey{Qt::Key_Return, Abaculator::kReturn},
+    SpecialKey{Qt::Key_Enter, Abaculator::kEnter},    SpecialKey{Qt::Key_Backspace, 127},
+};
+
+// Helvetica, or the system font at the same pixel size where fontconfig has
+// nothing in its place.
+QFont viewFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(pixelSize);
+    const QString family = QFontInfo(font).family();
+    if (!family.contains(u"Helvetica", Qt::CaseInsensitive) &&
+        !family.contains(u"Nimbus Sans", Qt::CaseInsensitive) &&
+        !family.contains(u"Liberation Sans", Qt::CaseInsensitive)) {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        font.setPixelSize(pixelSize);
+    }
+    return font;
+}
+
+} // namespace
+
+AbacView::AbacView(QWidget* parent)
+    : QWidget(parent), m_font(viewFont(60)), m_smallFont(viewFont(30)), m_textFont(viewFont(9))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_preferencesConnection =
+        connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
+                &AbacView::preferencesChanged, Qt::DirectConnection);
+    preferencesChanged();
+}
+
+AbacView::~AbacView() = default;
+
+QSize AbacView::sizeHint() const
+{
+    return layout::kViewSize;
+}
+
+void AbacView::preferencesChanged()
+{
+    m_actionList = actionListFromSettings();
+    m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
+}
+
+void AbacView::initiateTyping()
+{
+    m_lock = false;
+    m_escape = false;
+    senseActivity();
+    if (SettingsStore::standard().isYes(AbacClearOnHideKey))
+        clear();
+}
+
+void AbacView::clear()
+{
+    m_calculator.clear();
+    update();
+}
+
+void AbacView::ageActivity()
+{
+    m_lock = false;
+    m_escape = true;
+}
+
+double AbacView::secondsSinceLastActivity() const
+{
+    if (!m_lastActivity)
+        return 0.0;
+    return std::chrono::duration<double>(Clock::now() - *m_lastActivity).count();
+}
+
+std::optional<std::pair<char16_t, bool>> AbacView::characterForKey(const QKeyEvent& event)
+{
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    for (const SpecialKey& special : kSpecialKeys) {
+        if (event.key() == special.qtKey)
+            return std::pair{special.character, ctrl};
+    }
+    // With Ctrl held the text is a control character; the key itself names the letter.
+    const QString text = event.text();
+    if (!ctrl && !text.isEmpty() && text.at(0).isPrint())
+        return std::pair{text.toLower().at(0).unicode(), false};
+    const int key = event.key();
+    if (key >= 0x20 && key < 0x7f)
+        return std::pair{QChar(key).toLower().unicode(), ctrl};
+    if (!text.isEmpty() && text.at(0).isPrint())
+        return std::pair{text.toLower().at(0).unicode(), ctrl};
+    return std::nullopt;
+}
+
+void AbacView::keyPressEvent(QKeyEvent* event)
+{
+    const auto character = characterForKey(*event);
+    if (!character) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    addCharacter(character->first, character->second);
+}
+
+void AbacView::addCharacter(char16_t c, bool ctrl)
+{
+    switch (viewKeyRole(m_actionList, c, ctrl)) {
+    case ViewKeyRole::Hide:
+        ageActivity();
+        return;
+    case ViewKeyRole::ToggleHistory:
+        if (m_controller)
+            m_controller->toggleHistoryVisible();
+        return;
+    case ViewKeyRole::Lock:
+        swapLock();
+        break;
+    case ViewKeyRole::Quit:
+        QCoreApplication::quit();
+        return;
+    case ViewKeyRole::Calculator:
+        m_calculator.addCharacter(c, ctrl);
+        break;
+    }
+    senseActivity();
+    update();
+}
+
+void AbacView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF windowPoint = mapTo(window(), event->position());
+    const QPointF fromBottom(windowPoint.x(), window()->height() - windowPoint.y());
+    if (layout::inPreferencesCaption(fromBottom) && m_controller)
+        m_controller->showPreferencePanel();
+    event->accept();
+}
+
+void AbacView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(0, 0, width(), height());
+    if (m_showActionDescriptions)
+        drawRoundedRect(painter, bounds, m_fillColor.darker(int(100 / 0.85)));
+    drawRoundedRect(painter,
+                    QRectF(0, layout::kDescriptionsHeight, width(),
+                           height() - layout::kDescriptionsHeight),
+                    m_fillColor);
+    drawStringRight(painter);
+    drawMemory(painter);
+    drawKeyDescriptions(painter);
+}
+
+void AbacView::drawRoundedRect(QPainter& painter, const QRectF& rect, QColor colour) const
+{
+    colour.setAlphaF(qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f));
+    painter.save();
+    // The path is built from the bottom; flip it once onto Qt's top-down coordinates.
+    painter.setTransform(QTransform(1, 0, 0, -1, 0, height()), true);
+    painter.fillPath(layout::roundedBox(rect), colour);
+    painter.restore();
+}
+
+void AbacView::drawText(QPainter& painter, const QRectF& rect, const QFont& font,
+                        const QString& text) const
+{
+    painter.setFont(font);
+    painter.setPen(m_textColor);
+    painter.drawText(layout::toQt(rect, height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     text);
+}
+
+void AbacView::drawStringRight(QPainter& painter) const
+{
+    const QString text = m_calculator.string();
+    const double w = width();
+    const double h = height();
+    double textWidth = QFontMetricsF(m_font).horizontalAdvance(text);
+    const QFont* font = &m_font;
+    double lowered = 0;
+    if (textWidth > w - 20) {
+        font = &m_smallFont;
+        textWidth = QFontMetricsF(m_smallFont).horizontalAdvance(text);
+        lowered = 18;
+    }
+    drawText(painter, QRectF(w - textWidth - 10, -lowered, textWidth, h), *font, text);
+}
+
+void AbacView::drawMemory(QPainter& painter) const
+{
+    if (m_calculator.memoryFilled())
+        drawText(painter, QRectF(width() - 25, -3, width(), height()), m_textFont,
+                 QStringLiteral("M"));
+}
+
+void AbacView::drawKeyDescriptions(QPainter& painter) const
+{
+    const double w = width();
+    const double h = height();
+    drawText(painter, QRectF(18, -60, w, h), m_textFont, qtTrId("AbacText"));
+    drawText(painter, QRectF(18 + 395, -60, w, h), m_textFont, qtTrId("PreferencesText"));
+    if (!m_showActionDescriptions)
+        return;
+
+    constexpr int kLinesPerColumn = 6;
+    constexpr int kMaxColumns = 5;
+    double column = 18;
+    QString lines;
+    int lineCount = 0;
+    int columns = 0;
+    for (int i = 0; i < int(m_actionList.count()) && columns < kMaxColumns; ++i) {
+        lines += m_actionList.actionAtIndex(i).string() + u'\n';
+        if (++lineCount == kLinesPerColumn) {
+            drawText(painter, QRectF(column, -90, w, h), m_textFont, lines);
+            column += 120;
+            ++columns;
+            lines.clear();
+            lineCount = 0;
+        }
+    }
+    if (lineCount > 0)
+        drawText(painter, QRectF(column, -90, w, h), m_textFont, lines);
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculator/Abaculator.h"
+#include "settings/ActionList.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+class AbacController;
+class QKeyEvent;
+
+// The one view of the calculator window: it owns the calculator, turns key events
+// into a character and a Ctrl flag, acts on the window-level bindings (hide, history
+// panel, lock, quit) and hands every other key to the calculator. It keeps the
+// activity time and the lock and escape flags that the window's timer reads, and
+// paints the translucent boxes and texts. It does not show or hide anything itself.
+class AbacView : public QWidget {
+    Q_OBJECT
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit AbacView(QWidget* parent = nullptr);
+    ~AbacView() override;
+
+    void setController(AbacController* controller) { m_controller = controller; }
+    Abaculator& calculator() { return m_calculator; }
+
+    // The character and Ctrl flag a key event stands for: lower-cased, Shift still
+    // choosing the symbol, Alt and Super without effect. None for a key with no
+    // character (a lone modifier, a dead key).
+    static std::optional<std::pair<char16_t, bool>> characterForKey(const QKeyEvent& event);
+
+    // Called by the window on every show.
+    void initiateTyping();
+    void clear();
+    void addCharacter(char16_t c, bool ctrl);
+
+    void senseActivity() { m_lastActivity = Clock::now(); }
+    void ageActivity();
+    void swapLock() { m_lock = !m_lock; }
+    bool locked() const { return m_lock; }
+    bool escaped() const { return m_escape; }
+    // 0 before any activity.
+    double secondsSinceLastActivity() const;
+
+    bool showsActionDescriptions() const { return m_showActionDescriptions; }
+    const ActionList& actionList() const { return m_actionList; }
+    // Rereads the bindings and the description flag; the view redraws on the next key.
+    void preferencesChanged();
+
+    QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawRoundedRect(QPainter& painter, const QRectF& bottomLeftRect, QColor colour) const;
+    void drawStringRight(QPainter& painter) const;
+    void drawMemory(QPainter& painter) const;
+    void drawKeyDescriptions(QPainter& painter) const;
+    // Draws text hanging from the top of a rectangle given in bottom-left coordinates.
+    void drawText(QPainter& painter, const QRectF& bottomLeftRect, const QFont& font,
+                  const QString& text) const;
+
+    Abaculator m_calculator;
+    ActionList m_actionList;
+    bool m_showActionDescriptions = false;
+    bool m_lock = false;
+    bool m_escape = false;
+    std::optional<Clock::time_point> m_lastActivity;
+    AbacController* m_controller = nullptr;
+    QFont m_font;
+    QFont m_smallFont;
+    QFont m_textFont;
+    QColor m_fillColor{0, 0, 0};
+    QColor m_textColor{255, 255, 255};
+    QMetaObject::Connection m_preferencesConnection;
+};

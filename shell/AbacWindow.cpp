@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AbacWindow.h"
+
+#include "platform/ApplicationVisibility.h"
+#include "platform/WindowActivation.h"
+#include "settings/Notifications.h"
+#include "settings/SettingsStore.h"
+#include "shell/ViewLayout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      m_view(new AbacView(this)), m_hotKey(std::move(hotKey))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(QStringLiteral("Abac"));
+    setFixedSize(layout::kViewSize);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_view);
+    setFocusProxy(m_view);
+    setWindowOpacity(0.0);
+
+    m_timer.setInterval(kTickMilliseconds);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AbacWindow::checkDeactivate);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive && m_timer.isActive())
+                    m_fader.applicationDeactivated();
+            });
+    connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
+            &AbacWindow::registerEventHotKey, Qt::DirectConnection);
+    if (m_hotKey) {
+        connect(m_hotKey.get(), &HotKeyBackend::activated, this,
+                [this](unsigned long timestamp) { activateAbac(timestamp); });
+    }
+    registerEventHotKey();
+}
+
+AbacWindow::~AbacWindow() = default;
+
+bool AbacWindow::registerEventHotKey()
+{
+    if (!m_hotKey) {
+        std::fprintf(stderr, "abac: this desktop offers no global hot key; the calculator "
+                             "cannot be called up with one.\n");
+        return false;
+    }
+    const SettingsStore& store = SettingsStore::standard();
+    QString error;
+    if (!m_hotKey->registerHotKey(store.integer(AbacActivationKeyKey),
+                                  store.integer(AbacActivationModifiersKey), &error)) {
+        std::fprintf(stderr, "abac: the hot key could not be registered: %s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+void AbacWindow::positionWindow(const QString& location)
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1280, 800);
+    const layout::Placement place = layout::placeWindow(location, screenSize, frameGeometry().size());
+    move(place.topLeft);
+}
+
+void AbacWindow::activateAbac(unsigned long timestamp)
+{
+    const SettingsStore& store = SettingsStore::standard();
+    m_view->initiateTyping();
+    m_fader.show(store.integer(AbacFadeKey), store.integer(AbacHideDelayKey));
+    positionWindow(store.object(AbacScreenLocationKey).toString());
+
+    ApplicationVisibility::unhide();
+    show();
+    takeKeyboardFocus(this, timestamp);
+    m_view->setFocus();
+
+    setWindowOpacity(m_fader.alpha());
+    if (m_historyWindow)
+        m_historyWindow->setWindowOpacity(m_fader.alpha());
+    m_timer.start();
+}
+
+void AbacWindow::applyAlpha(const WindowFader::Step& step)
+{
+    using Alpha = WindowFader::Step::Alpha;
+    if (step.alpha == Alpha::Keep)
+        return;
+    setWindowOpacity(qBound(0.0f, m_fader.alpha(), 1.0f));
+    if (!m_historyWindow)
+        return;
+    const double panel = step.alpha == Alpha::Set ? step.value
+                                                  : m_historyWindow->windowOpacity() + step.value;
+    m_historyWindow->setWindowOpacity(qBound(0.0, panel, 1.0));
+}
+
+void AbacWindow::checkDeactivate()
+{
+    const WindowFader::Step step = m_fader.tick(
+        {m_view->secondsSinceLastActivity(), m_view->locked(), m_view->escaped()});
+    applyAlpha(step);
+    if (!step.hideCompleted)
+        return;
+
+    m_timer.stop();
+    if (!m_fader.otherApplicationActivated() && !m_preferenceWindowActive) {
+        ApplicationVisibility::hide();
+    } else {
+        // The other windows stay; this one, at alpha 0, leaves the screen, since an
+        // X11 window without a compositor would otherwise stay visible.
+        hide();
+    }
+    if (SettingsStore::standard().isYes(AbacClearOnHideKey))
+        m_view->clear();
+}

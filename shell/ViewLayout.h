@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+// The geometry of the calculator view and window, worked out in the layout's own
+// coordinates (origin at the bottom left, y growing upwards, as the design is
+// measured) and converted to Qt's (origin at the top left, y downwards) in one place.
+namespace layout {
+
+constexpr QSize kViewSize{480, 174};
+constexpr double kCornerRadius = 20;
+constexpr double kBoxInset = 2;
+// The display box leaves the bottom of the view for the key descriptions.
+constexpr double kDescriptionsHeight = 100;
+
+// A rectangle given by its bottom-left origin, in a view of this height, as Qt sees it.
+QRectF toQt(const QRectF& bottomLeftRect, double viewHeight);
+QPointF toQt(const QPointF& bottomLeftPoint, double viewHeight);
+
+// The filled box: the rectangle inset by 2 with all corners rounded at radius 20,
+// built from tangent arcs through the corners. In bottom-left coordinates.
+QPainterPath roundedBox(const QRectF& rect);
+
+// Where the preferences caption takes clicks, in the window's bottom-left coordinates.
+bool inPreferencesCaption(const QPointF& bottomLeftPoint);
+
+// Where a window of this size goes on a screen of that size for a "Screen Location"
+// text; none for the centre, which the caller works out.
+struct Placement {
+    bool centred;
+    QPoint topLeft; // Qt coordinates
+};
+Placement placeWindow(const QString& location, const QSize& screen, const QSize& window);
+
+} // namespace layout

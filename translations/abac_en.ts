@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="AbacText"><source>AbacText</source><translation>Abac</translation></message>
+    <message id="PreferencesText"><source>PreferencesText</source><translation>Preferences…</translation></message>
+    <message id="InvalidSystemVersion"><source>InvalidSystemVersion</source><translation>Abac needs a newer Qt than the one installed (6.4 or later).</translation></message>
+    <message id="WelcomeText"><source>WelcomeText</source><translation>Welcome to Abac. Press the hot key (Super+Alt+C) to calculate; set it and everything else in the preferences.</translation></message>
+    <message id="ActionHide"><source>ActionHide</source><translation>Hide</translation></message>
+    <message id="ActionClear"><source>ActionClear</source><translation>Clear</translation></message>
+    <message id="ActionLock"><source>ActionLock</source><translation>Lock</translation></message>
+    <message id="ActionQuit"><source>ActionQuit</source><translation>Quit</translation></message>
+    <message id="ActionStoreMemory"><source>ActionStoreMemory</source><translation>Store memory</translation></message>
+    <message id="ActionGetMemory"><source>ActionGetMemory</source><translation>Recall memory</translation></message>
+    <message id="ActionClearMemory"><source>ActionClearMemory</source><translation>Clear memory</translation></message>
+    <message id="ActionTan"><source>ActionTan</source><translation>Tangent</translation></message>
+    <message id="ActionAtan"><source>ActionAtan</source><translation>Arc tangent</translation></message>
+    <message id="ActionTanh"><source>ActionTanh</source><translation>Hyperbolic tangent</translation></message>
+    <message id="ActionSin"><source>ActionSin</source><translation>Sine</translation></message>
+    <message id="ActionAsin"><source>ActionAsin</source><translation>Arc sine</translation></message>
+    <message id="ActionSinh"><source>ActionSinh</source><translation>Hyperbolic sine</translation></message>
+    <message id="ActionCos"><source>ActionCos</source><translation>Cosine</translation></message>
+    <message id="ActionAcos"><source>ActionAcos</source><translation>Arc cosine</translation></message>
+    <message id="ActionCosh"><source>ActionCosh</source><translation>Hyperbolic cosine</translation></message>
+    <message id="ActionSqrt"><source>ActionSqrt</source><translation>Square root</translation></message>
+    <message id="ActionLn"><source>ActionLn</source><translation>Natural logarithm</translation></message>
+    <message id="ActionLog2"><source>ActionLog2</source><translation>Base-2 logarithm</translation></message>
+    <message id="ActionLog10"><source>ActionLog10</source><translation>Base-10 logarithm</translation></message>
+    <message id="ActionPi"><source>ActionPi</source><translation>Pi</translation></message>
+    <message id="ActionShowHideHistory"><source>ActionShowHideHistory</source><translation>Show or hide the history</translation></message>
+</context>
+</TS>
