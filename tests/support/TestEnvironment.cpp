@@ -4,7 +4,6 @@
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,10 +78,13 @@ void useNumberLocale(const char* localeName)
 
 } // namespace testenv
 
-int main(int argc, char** argv)
+namespace testenv {
+
+int runAllTests(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new Environment);
     return RUN_ALL_TESTS();
 }
+
+} // namespace testenv

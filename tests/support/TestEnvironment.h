@@ -28,4 +28,8 @@ void setSetting(const QString& key, const QVariant& value);
 // Switches the number locale (LC_ALL) and rebuilds the shared formatter.
 void useNumberLocale(const char* localeName);
 
+// Sets up the environment and runs every test; the caller's main makes the Qt
+// application object first.
+int runAllTests(int argc, char** argv);
+
 } // namespace testenv

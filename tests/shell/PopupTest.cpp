@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pop-up on a real X server (each test binary runs on an Xvfb display of its
+// own), driven as a user drives it: keys from xdotool, through the X server.
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+void pressKeys(const QString& keys)
+{
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys}));
+}
+
+void typeText(const QString& text)
+{
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text}));
+}
+
+class Popup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        m_controller = std::make_unique<AbacController>();
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        testenv::resetSettings();
+    }
+    AbacWindow& window() { return *m_controller->window(); }
+    AbacView& view() { return *window().view(); }
+    void showWithHotKey()
+    {
+        pressKeys(QStringLiteral("super+alt+c"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); }, 3000));
+    }
+    bool hidesWithin(int milliseconds)
+    {
+        return QTest::qWaitFor([&] { return !window().isVisible(); }, milliseconds);
+    }
+
+    std::unique_ptr<AbacController> m_controller;
+};
+
+} // namespace
+
+TEST_F(Popup, WaitsInTheBackground)
+{
+    QTest::qWait(200);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(window().timerRunning());
+}
+
+TEST_F(Popup, HotKeyShowsTheWindowAtItsPlaceWithTheKeyboard)
+{
+    SettingsStore::standard().setObject(AbacScreenLocationKey, QStringLiteral("top left"));
+    showWithHotKey();
+    EXPECT_EQ(window().geometry().topLeft(), QPoint(20, 174 + 10));
+    EXPECT_EQ(window().size(), QSize(480, 174));
+    EXPECT_TRUE(window().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window().windowFlags() & Qt::WindowStaysOnTopHint);
+
+    typeText(QStringLiteral("12+3*4-5"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"12 + 3 * 4 - 5"; }, 3000))
+        << view().calculator().string().toStdString();
+    pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"19"; }, 3000));
+
+    // Pressed again while shown, the hot key shows again (and clears), never hides.
+    pressKeys(QStringLiteral("super+alt+c"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string().isEmpty(); }, 3000));
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(Popup, TheHotKeyFiresWithNumLockOn)
+{
+    pressKeys(QStringLiteral("Num_Lock"));
+    showWithHotKey();
+    pressKeys(QStringLiteral("Num_Lock"));
+}
+
+TEST_F(Popup, EscapeHidesAfterTheFadeAndStopsTheTimer)
+{
+    showWithHotKey();
+    typeText(QStringLiteral("7"));
+    pressKeys(QStringLiteral("Escape"));
+    QTest::qWait(300);
+    EXPECT_TRUE(window().isVisible()) << "fading out takes 26 ticks";
+    EXPECT_LT(window().fader().alpha(), 0.9f);
+    EXPECT_TRUE(hidesWithin(2000));
+    EXPECT_FALSE(window().timerRunning());
+    EXPECT_EQ(view().calculator().string(), u"") << "Clear On Hide";
+}
+
+TEST_F(Popup, ShortHideDelayHidesAndAKeyDuringTheFadeBringsItBack)
+{
+    SettingsStore::standard().setInteger(AbacHideDelayKey, 1);
+    showWithHotKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().alpha() < 0.7f; }, 3000));
+    EXPECT_TRUE(window().isVisible());
+    typeText(QStringLiteral("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().fader().alpha() == 0.9999f; }, 1000));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(hidesWithin(4000));
+}
+
+TEST_F(Popup, LockHoldsTheWindow)
+{
+    SettingsStore::standard().setInteger(AbacHideDelayKey, 1);
+    showWithHotKey();
+    typeText(QStringLiteral("l"));
+    EXPECT_FALSE(hidesWithin(2500));
+    pressKeys(QStringLiteral("Escape"));
+    EXPECT_TRUE(hidesWithin(2000));
+}
+
+TEST_F(Popup, AnotherApplicationHidesTheWindowButNotTheApplication)
+{
+    // Another window of this application, standing in for the preferences window.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    showWithHotKey();
+
+    // Another X client takes the keyboard.
+    xcb_connection_t* client = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(client));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(client)).data;
+    const xcb_window_t foreign = xcb_generate_id(client);
+    xcb_create_window(client, XCB_COPY_FROM_PARENT, foreign, screen->root, 600, 500, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    // A reply makes sure the server has done everything asked before it.
+    const auto sync = [client] {
+        std::free(xcb_get_input_focus_reply(client, xcb_get_input_focus(client), nullptr));
+    };
+    xcb_map_window(client, foreign);
+    sync();
+    xcb_set_input_focus(client, XCB_INPUT_FOCUS_PARENT, foreign, XCB_CURRENT_TIME);
+    sync();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().fader().otherApplicationActivated(); }, 2000));
+    EXPECT_TRUE(hidesWithin(2000));
+    EXPECT_TRUE(other.isVisible()) << "the application itself stays";
+    xcb_disconnect(client);
+}
+
+TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
+{
+    QTemporaryDir home;
+    QProcess abac;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    abac.setProcessEnvironment(env);
+    abac.start(QStringLiteral(ABAC_BINARY), {});
+    ASSERT_TRUE(abac.waitForStarted());
+    EXPECT_FALSE(abac.waitForFinished(700)) << "it waits in the background";
+    xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--sync"),
+                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Abac$")}),
+              0);
+    QTest::qWait(200);
+    xdotool({QStringLiteral("key"), QStringLiteral("q")});
+    ASSERT_TRUE(abac.waitForFinished(3000));
+    EXPECT_EQ(abac.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(abac.exitCode(), 0);
+}
+
+TEST(PopupProcess, WithoutADisplayItSaysSoAndExits)
+{
+    QProcess abac;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    abac.setProcessEnvironment(env);
+    abac.start(QStringLiteral(ABAC_BINARY), {});
+    ASSERT_TRUE(abac.waitForFinished(5000));
+    EXPECT_EQ(abac.exitCode(), 1);
+    EXPECT_TRUE(abac.readAllStandardError().contains("no X11 display"));
+}

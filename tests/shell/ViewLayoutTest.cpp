@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/ViewLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(ViewLayout, WindowPlacement)
+{
+    const QSize screen(1280, 800);
+    const QSize window(480, 174);
+    const struct {
+        const char* location;
+        QPoint topLeft; // Qt coordinates
+    } rows[] = {
+        // (20, 616) measured from the bottom is 184 from the top.
+        {"top left", {20, 184}},
+        {"top right", {780, 184}},
+        {"bottom left", {20, 800 - 174 - 80}},
+        {"bottom right", {780, 546}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.location);
+        const layout::Placement place = layout::placeWindow(QString::fromLatin1(row.location), screen, window);
+        EXPECT_FALSE(place.centred);
+        EXPECT_EQ(place.topLeft, row.topLeft);
+    }
+    for (const char* centred : {"center", "middle", "", "Top Left"}) {
+        SCOPED_TRACE(centred);
+        const layout::Placement place = layout::placeWindow(QString::fromLatin1(centred), screen, window);
+        EXPECT_TRUE(place.centred);
+        EXPECT_EQ(place.topLeft.x(), 400);
+        EXPECT_LT(place.topLeft.y() + 87, 400) << "somewhat above the middle";
+    }
+}
+
+TEST(ViewLayout, PreferencesCaptionClicks)
+{
+    const struct {
+        QPointF point;
+        bool inside;
+    } rows[] = {{{410, 105}, true},  {{404, 105}, false}, {{471, 105}, false},
+                {{410, 101}, false}, {{410, 115}, false}, {{469.5, 113.5}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.point.x() << "," << row.point.y());
+        EXPECT_EQ(layout::inPreferencesCaption(row.point), row.inside);
+    }
+}
+
+TEST(ViewLayout, RoundedBoxIsTheInsetRectangleWithRoundCorners)
+{
+    const QPainterPath box = layout::roundedBox(QRectF(0, 100, 480, 74));
+    const QRectF bounds = box.boundingRect();
+    EXPECT_NEAR(bounds.left(), 2, 1e-9);
+    EXPECT_NEAR(bounds.right(), 478, 1e-9);
+    EXPECT_NEAR(bounds.top(), 102, 1e-9);
+    EXPECT_NEAR(bounds.bottom(), 172, 1e-9);
+    // Each corner is a quarter circle of radius 20 around a centre 20 in from both edges.
+    const struct {
+        QPointF centre;
+        QPointF outward;
+    } corners[] = {{{22, 122}, {-1, -1}}, {{458, 122}, {1, -1}}, {{458, 152}, {1, 1}}, {{22, 152}, {-1, 1}}};
+    const double diagonal = 20 / std::sqrt(2.0);
+    for (const auto& corner : corners) {
+        SCOPED_TRACE(testing::Message() << corner.centre.x() << "," << corner.centre.y());
+        EXPECT_TRUE(box.contains(corner.centre + corner.outward * (diagonal - 0.5)));
+        EXPECT_FALSE(box.contains(corner.centre + corner.outward * (diagonal + 0.5)));
+    }
+    EXPECT_TRUE(box.contains(QPointF(240, 137)));
+    EXPECT_TRUE(box.contains(QPointF(240, 102.5)));
+    EXPECT_TRUE(box.contains(QPointF(2.5, 137)));
+}
+
+TEST(ViewLayout, BottomLeftRectanglesConvertOnce)
+{
+    EXPECT_EQ(layout::toQt(QRectF(0, 100, 480, 74), 174), QRectF(0, 0, 480, 74));
+    EXPECT_EQ(layout::toQt(QRectF(18, -60, 480, 174), 174), QRectF(18, 60, 480, 174));
+    EXPECT_EQ(layout::toQt(QPointF(410, 105), 174), QPointF(410, 69));
+}

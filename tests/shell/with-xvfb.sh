@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs a command on a fresh Xvfb display of its own, 1280x800, and stops the
+# server afterwards.
+set -u
+dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$(cat "$dir/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+"$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+rm -rf "$dir"
+exit $status
