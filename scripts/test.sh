@@ -10,6 +10,7 @@ options=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-sanitize
   options+=(-DABAC_SANITIZE=ON -DABAC_BUILD_BENCH=OFF)
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 fi
 
 scripts/bootstrap.sh

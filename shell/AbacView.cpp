@@ -17,6 +17,8 @@
 #include <QPainter>
 
 #include <array>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -50,6 +52,18 @@ QFont viewFont(int pixelSize)
 }
 
 } // namespace
+
+FrameTrace::FrameTrace(const char* what) : m_what(what), m_enabled(qEnvironmentVariableIsSet("ABAC_TRACE_FRAMES")) {}
+
+FrameTrace::~FrameTrace()
+{
+    if (!m_enabled)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "abac-trace %s %lld\n", m_what,
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
 
 AbacView::AbacView(QWidget* parent)
     : QWidget(parent), m_font(viewFont(60)), m_smallFont(viewFont(30)), m_textFont(viewFont(9))
@@ -124,6 +138,7 @@ std::optional<std::pair<char16_t, bool>> AbacView::characterForKey(const QKeyEve
 
 void AbacView::keyPressEvent(QKeyEvent* event)
 {
+    FrameTrace("key");
     const auto character = characterForKey(*event);
     if (!character) {
         QWidget::keyPressEvent(event);
@@ -167,6 +182,7 @@ void AbacView::mousePressEvent(QMouseEvent* event)
 
 void AbacView::paintEvent(QPaintEvent*)
 {
+    FrameTrace trace("painted");
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(0, 0, width(), height());

@@ -14,6 +14,18 @@
 class AbacController;
 class QKeyEvent;
 
+// With ABAC_TRACE_FRAMES set, prints the monotonic time when it goes out of scope,
+// for the latency benchmark (bench/popup.sh).
+class FrameTrace {
+public:
+    explicit FrameTrace(const char* what);
+    ~FrameTrace();
+
+private:
+    const char* m_what;
+    bool m_enabled;
+};
+
 // The one view of the calculator window: it owns the calculator, turns key events
 // into a character and a Ctrl flag, acts on the window-level bindings (hide, history
 // panel, lock, quit) and hands every other key to the calculator. It keeps the

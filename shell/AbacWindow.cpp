@@ -72,6 +72,7 @@ void AbacWindow::positionWindow(const QString& location)
 
 void AbacWindow::activateAbac(unsigned long timestamp)
 {
+    FrameTrace("hotkey");
     const SettingsStore& store = SettingsStore::standard();
     m_view->initiateTyping();
     m_fader.show(store.integer(AbacFadeKey), store.integer(AbacHideDelayKey));
