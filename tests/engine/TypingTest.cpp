@@ -20,7 +20,7 @@ struct TypingRow {
     bool canCalculate;
 };
 
-// Typing the way the spec's tables go, key by key, plus the edge cases of each rule.
+// Lines typed key by key, with the edge cases of each typing rule.
 const TypingRow kTypingRows[] = {
     // Numbers
     {"digits", u"12", u"12", 12, true},
@@ -45,7 +45,7 @@ const TypingRow kTypingRows[] = {
     // Operators and precedence
     {"sum", u"12+3", u"12 + 3", 15, true},
     {"operator waiting", u"12+", u"12 + ", 12, false},
-    {"spec table", u"12+3*4-5", u"12 + 3 * 4 - 5", 19, true},
+    {"mixed precedence", u"12+3*4-5", u"12 + 3 * 4 - 5", 19, true},
     {"left grouping minus", u"8-3-2", u"8 - 3 - 2", 3, true},
     {"left grouping divide", u"2/2/2", u"2 / 2 / 2", 0.5, true},
     {"left grouping power", u"2^3^2", u"2 ^ 3 ^ 2", 64, true},
@@ -135,7 +135,7 @@ struct ImmediateRow {
 const ImmediateRow kImmediateRows[] = {
     {"fold on equal priority", u"2*3+", u"6 + ", 6},
     {"no fold below", u"2+3*", u"2 + 3 * ", 2},
-    {"spec table folds at minus", u"12+3*4-5", u"24 - 5", 19},
+    {"mixed precedence folds at minus", u"12+3*4-5", u"24 - 5", 19},
     {"bracket then fold", u"2*(3+4)-", u"14 - ", 14},
     {"bracket replaced", u"(2+3)", u"5", 5},
     {"digits after folded bracket ignored", u"(2+3)7", u"5", 5},
