@@ -89,13 +89,8 @@ TEST_P(CalculatorKeys, DisplayMemoryAndHistory)
     EXPECT_EQ(calculator.history().count(), row.historyEntries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CalculatorKeys, ::testing::ValuesIn(kRows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ')
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, CalculatorKeys, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return testenv::testName(info.param.name); });
 
 class CalculatorTest : public ::testing::Test {
 protected:

@@ -118,11 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(kTypingRows),
                        ::testing::Values("en_US.UTF-8", "de_DE.UTF-8")),
     [](const auto& info) {
-        std::string name = std::get<0>(info.param).name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name + (QByteArray(std::get<1>(info.param)).startsWith("de") ? "_de" : "_en");
+        return testenv::testName(std::get<0>(info.param).name) +
+               (QByteArray(std::get<1>(info.param)).startsWith("de") ? "_de" : "_en");
     });
 
 struct ImmediateRow {
@@ -164,13 +161,7 @@ TEST_P(CalculateImmediately, FoldsCompletedParts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CalculateImmediately, ::testing::ValuesIn(kImmediateRows),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return testenv::testName(info.param.name); });
 
 TEST(CalculateImmediatelySetting, OnlyYesExactlyFolds)
 {

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <cctype>
 #include <ostream>
+#include <string>
 
 // Readable QStrings in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -27,6 +29,15 @@ void resetSettings();
 void setSetting(const QString& key, const QVariant& value);
 // Switches the number locale (LC_ALL) and rebuilds the shared formatter.
 void useNumberLocale(const char* localeName);
+
+// A row name as a test name: letters and digits, everything else an underscore.
+inline std::string testName(std::string name)
+{
+    for (char& c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c))))
+            c = '_';
+    return name;
+}
 
 // Sets up the environment and runs every test; the caller's main makes the Qt
 // application object first.
