@@ -30,18 +30,24 @@ def pss_kib(pid):
         return int(re.search(r"^Pss:\s+(\d+)", f.read(), re.M).group(1))
 
 def switches(pid):
-    total = 0
+    # Context switches of each thread; a thread that has ended is gone from the list.
+    counts = {}
     for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/status") as f:
-            for line in f:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-    return total
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                counts[task] = sum(int(line.split()[1]) for line in f
+                                   if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:
+            pass
+    return counts
 
 def wakeups_per_second(pid, seconds=5.0):
     before = switches(pid)
     time.sleep(seconds)
-    return (switches(pid) - before) / seconds
+    after = switches(pid)
+    woken = sum(after[t] - before.get(t, 0) for t in after)
+    woken += sum(1 for t in before if t not in after)  # each ended thread woke to end
+    return woken / seconds
 
 class Traced:
     def __init__(self, command):
@@ -91,6 +97,9 @@ for _ in range(runs):
     time.sleep(1.0)
 report["abac hot key to frame ms"] = median(abac.latencies("hotkey"))
 report["abac key to repaint ms"] = median(abac.latencies("key"))
+# Painting the boxes the first time starts Qt's rasteriser threads, which end
+# after 30 idle seconds; measure once they have.
+time.sleep(31)
 report["abac wake-ups/s after hiding"] = wakeups_per_second(abac.process.pid)
 abac.stop()
 

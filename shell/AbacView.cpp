@@ -66,7 +66,8 @@ FrameTrace::~FrameTrace()
 }
 
 AbacView::AbacView(QWidget* parent)
-    : QWidget(parent), m_font(viewFont(60)), m_smallFont(viewFont(30)), m_textFont(viewFont(9))
+    : QWidget(parent), m_font(viewFont(60)), m_smallFont(viewFont(30)), m_textFont(viewFont(9)),
+      m_metrics(m_font), m_smallMetrics(m_smallFont)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -184,27 +185,42 @@ void AbacView::paintEvent(QPaintEvent*)
 {
     FrameTrace trace("painted");
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(0, 0, width(), height());
-    if (m_showActionDescriptions)
-        drawRoundedRect(painter, bounds, m_fillColor.darker(int(100 / 0.85)));
-    drawRoundedRect(painter,
-                    QRectF(0, layout::kDescriptionsHeight, width(),
-                           height() - layout::kDescriptionsHeight),
-                    m_fillColor);
+    // The window's background is transparent; copying the boxes over it is all it takes.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, boxes());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     drawStringRight(painter);
     drawMemory(painter);
     drawKeyDescriptions(painter);
 }
 
-void AbacView::drawRoundedRect(QPainter& painter, const QRectF& rect, QColor colour) const
+const QImage& AbacView::boxes() const
 {
-    colour.setAlphaF(qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f));
-    painter.save();
-    // The path is built from the bottom; flip it once onto Qt's top-down coordinates.
-    painter.setTransform(QTransform(1, 0, 0, -1, 0, height()), true);
-    painter.fillPath(layout::roundedBox(rect), colour);
-    painter.restore();
+    // The boxes change only with the size, the transparency and the description
+    // flag, so they are drawn once and blitted on every key.
+    const float alpha = qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
+    const BoxKey key{size(), alpha, m_showActionDescriptions};
+    if (m_boxes.isNull() || !(m_boxesKey == key)) {
+        m_boxesKey = key;
+        m_boxes = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_boxes.fill(Qt::transparent);
+        QPainter painter(&m_boxes);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The paths are built from the bottom; flip them once onto Qt's top-down coordinates.
+        painter.setTransform(QTransform(1, 0, 0, -1, 0, height()));
+        QColor fill = m_fillColor;
+        fill.setAlphaF(alpha);
+        if (m_showActionDescriptions) {
+            // The fill darkened by 15 %; black stays black.
+            QColor shadow = fill.darker(int(100 / 0.85));
+            shadow.setAlphaF(alpha);
+            painter.fillPath(layout::roundedBox(QRectF(0, 0, width(), height())), shadow);
+        }
+        painter.fillPath(layout::roundedBox(QRectF(0, layout::kDescriptionsHeight, width(),
+                                                   height() - layout::kDescriptionsHeight)),
+                         fill);
+    }
+    return m_boxes;
 }
 
 void AbacView::drawText(QPainter& painter, const QRectF& rect, const QFont& font,
@@ -221,12 +237,12 @@ void AbacView::drawStringRight(QPainter& painter) const
     const QString text = m_calculator.string();
     const double w = width();
     const double h = height();
-    double textWidth = QFontMetricsF(m_font).horizontalAdvance(text);
+    double textWidth = m_metrics.horizontalAdvance(text);
     const QFont* font = &m_font;
     double lowered = 0;
     if (textWidth > w - 20) {
         font = &m_smallFont;
-        textWidth = QFontMetricsF(m_smallFont).horizontalAdvance(text);
+        textWidth = m_smallMetrics.horizontalAdvance(text);
         lowered = 18;
     }
     drawText(painter, QRectF(w - textWidth - 10, -lowered, textWidth, h), *font, text);

@@ -5,6 +5,8 @@
 #include "settings/ActionList.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QWidget>
 
 #include <chrono>
@@ -73,7 +75,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawRoundedRect(QPainter& painter, const QRectF& bottomLeftRect, QColor colour) const;
+    // The rounded boxes at the current size, transparency and description flag.
+    const QImage& boxes() const;
     void drawStringRight(QPainter& painter) const;
     void drawMemory(QPainter& painter) const;
     void drawKeyDescriptions(QPainter& painter) const;
@@ -91,7 +94,18 @@ private:
     QFont m_font;
     QFont m_smallFont;
     QFont m_textFont;
+    QFontMetricsF m_metrics;
+    QFontMetricsF m_smallMetrics;
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;
+
+    struct BoxKey {
+        QSize size;
+        float alpha = -1;
+        bool descriptions = false;
+        bool operator==(const BoxKey&) const = default;
+    };
+    mutable BoxKey m_boxesKey;
+    mutable QImage m_boxes;
 };

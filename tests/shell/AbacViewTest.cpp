@@ -4,10 +4,13 @@
 #include "support/TestEnvironment.h"
 
 #include <QImage>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -150,6 +153,29 @@ TEST_F(AbacViewTest, ExpressionEndsTenPointsFromTheRightEdge)
     EXPECT_LE(smallText.right(), 470);
     EXPECT_GE(smallText.right(), 462);
     EXPECT_GT(smallText.top(), text.top()) << "the small line hangs 18 points lower";
+}
+
+TEST_F(AbacViewTest, SmallSizeOnlyWhenWiderThanTheViewLessTwenty)
+{
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(60);
+    const QString text = QStringLiteral("12 + 345");
+    const double measured = QFontMetricsF(font).horizontalAdvance(text);
+    // The narrowest view that still takes the text at 60 points, and one point less.
+    const int fits = int(std::ceil(measured)) + 20;
+    const struct {
+        int width;
+        bool small;
+    } rows[] = {{fits, false}, {fits - 1, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        AbacView view;
+        type(view, u"12+345");
+        const QImage image = render(view, {row.width, 174});
+        const QRect drawn = textBounds(image, QRect(0, 0, row.width, 56));
+        ASSERT_TRUE(drawn.isValid());
+        EXPECT_EQ(drawn.height() < 30, row.small) << drawn.height();
+    }
 }
 
 TEST_F(AbacViewTest, MemoryMarker)

@@ -163,6 +163,30 @@ TEST_F(Popup, AnotherApplicationHidesTheWindowButNotTheApplication)
     xcb_disconnect(client);
 }
 
+TEST_F(Popup, AHotKeyHeldByAnotherProgramIsReported)
+{
+    // Another client grabs Super+Alt+V; then the preferences move the hot key there.
+    xcb_connection_t* client = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(client));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(client)).data;
+    const xcb_keycode_t v = 55;
+    const std::uint16_t superAlt = XCB_MOD_MASK_4 | XCB_MOD_MASK_1;
+    std::free(xcb_request_check(client, xcb_grab_key_checked(client, 1, screen->root, superAlt, v,
+                                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+    SettingsStore::standard().setInteger(AbacActivationKeyKey, 9); // the V key
+    EXPECT_FALSE(window().registerEventHotKey());
+    xcb_disconnect(client); // releases its grab
+
+    testenv::setSetting(AbacActivationKeyKey, 9); // confirming the preferences re-registers
+    pressKeys(QStringLiteral("super+alt+v"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    pressKeys(QStringLiteral("Escape"));
+    EXPECT_TRUE(hidesWithin(2000));
+    pressKeys(QStringLiteral("super+alt+c"));
+    QTest::qWait(300);
+    EXPECT_FALSE(window().isVisible()) << "the old combination is released";
+}
+
 TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
 {
     QTemporaryDir home;
