@@ -15,12 +15,17 @@ namespace {
 // use (see Expression::kMaxNodes), and it bounds the time and memory a line takes.
 constexpr std::size_t kMaxLineBytes = 1u << 20;
 
-void answer(SelectionService& service, const std::string& selection, std::FILE* out)
+void answer(SelectionService& service, const QString& selection, std::FILE* out)
 {
-    const QString text = QString::fromUtf8(selection.data(), qsizetype(selection.size()));
-    const QByteArray line = service.calculateSelectionAndReturn(text).toUtf8() + '\n';
+    const QByteArray line = service.calculateSelectionAndReturn(selection).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), out);
     std::fflush(out);
+}
+
+// Invalid UTF-8 becomes replacement characters, which the calculator ignores.
+QString fromUtf8(const std::string& bytes)
+{
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 } // namespace
@@ -29,9 +34,7 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
                         std::FILE* in, std::FILE* out)
 {
     if (text) {
-        const QByteArray line = service.calculateSelectionAndReturn(*text).toUtf8() + '\n';
-        std::fwrite(line.constData(), 1, std::size_t(line.size()), out);
-        std::fflush(out);
+        answer(service, *text, out);
         return 0;
     }
 
@@ -61,14 +64,14 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
                 break;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            answer(service, line, out);
+            answer(service, fromUtf8(line), out);
             line.clear();
             pending = false;
             at = newline + 1;
         }
     }
     if (pending)
-        answer(service, line, out);
+        answer(service, fromUtf8(line), out);
     if (truncated)
         std::fprintf(stderr, "abac: lines longer than %zu bytes were cut to that length\n",
                      kMaxLineBytes);

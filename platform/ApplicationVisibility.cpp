@@ -3,10 +3,6 @@
 
 #include <QApplication>
 
-namespace {
-bool s_hidden = false;
-}
-
 QList<QPointer<QWidget>>& ApplicationVisibility::hiddenWindows()
 {
     static QList<QPointer<QWidget>> windows;
@@ -21,7 +17,6 @@ void ApplicationVisibility::hide()
             window->hide();
         }
     }
-    s_hidden = true;
 }
 
 void ApplicationVisibility::unhide()
@@ -31,10 +26,4 @@ void ApplicationVisibility::unhide()
             window->show();
     }
     hiddenWindows().clear();
-    s_hidden = false;
-}
-
-bool ApplicationVisibility::isHidden()
-{
-    return s_hidden;
 }

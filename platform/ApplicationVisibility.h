@@ -11,7 +11,6 @@ class ApplicationVisibility {
 public:
     static void hide();
     static void unhide();
-    static bool isHidden();
 
 private:
     static QList<QPointer<QWidget>>& hiddenWindows();

@@ -62,8 +62,6 @@ public:
     // 0 before any activity.
     double secondsSinceLastActivity() const;
 
-    bool showsActionDescriptions() const { return m_showActionDescriptions; }
-    const ActionList& actionList() const { return m_actionList; }
     // Rereads the bindings and the description flag; the view redraws on the next key.
     void preferencesChanged();
 
