@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AbacController.h"
 #include "shell/AbacView.h"
+#include "shell/AbacWindow.h"
 #include "settings/SettingsKeys.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -109,6 +113,28 @@ TEST_F(AbacViewTest, WindowKeysActOnTheActivityState)
     EXPECT_EQ(view.calculator().string(), u"2 + 3");
     view.initiateTyping();
     EXPECT_EQ(view.calculator().string(), u"") << "Clear On Hide clears at every show";
+}
+
+TEST_F(AbacViewTest, ClickOnThePreferencesCaptionAsksForThePreferences)
+{
+    AbacController controller;
+    AbacView& view = *controller.window()->view();
+    int requests = 0;
+    QObject::connect(&controller, &AbacController::preferencesRequested, [&] { ++requests; });
+    // Points measured from the window's bottom left, as the caption's rectangle is.
+    const struct {
+        QPointF point;
+        int requests;
+    } rows[] = {{{410, 105}, 1}, {{404, 105}, 0}, {{471, 105}, 0}, {{410, 101}, 0}, {{410, 115}, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.point.x() << "," << row.point.y());
+        requests = 0;
+        const QPointF local(row.point.x(), 174 - row.point.y());
+        QMouseEvent press(QEvent::MouseButtonPress, local, view.mapToGlobal(local), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+        EXPECT_EQ(requests, row.requests);
+    }
 }
 
 TEST_F(AbacViewTest, BoxesAndTransparency)
