@@ -88,6 +88,7 @@ void AbacView::preferencesChanged()
 {
     m_actionList = actionListFromSettings();
     m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
+    m_boxes = QImage(); // the descriptions may have changed
 }
 
 void AbacView::initiateTyping()
@@ -187,17 +188,16 @@ void AbacView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // The window's background is transparent; copying the boxes over it is all it takes.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, boxes());
+    painter.drawImage(0, 0, staticLayer());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     drawStringRight(painter);
     drawMemory(painter);
-    drawKeyDescriptions(painter);
 }
 
-const QImage& AbacView::boxes() const
+const QImage& AbacView::staticLayer() const
 {
-    // The boxes change only with the size, the transparency and the description
-    // flag, so they are drawn once and blitted on every key.
+    // The boxes, captions and binding descriptions change only with the size, the
+    // transparency and the preferences, so they are drawn once and copied on every key.
     const float alpha = qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
     const BoxKey key{size(), alpha, m_showActionDescriptions};
     if (m_boxes.isNull() || !(m_boxesKey == key)) {
@@ -219,6 +219,8 @@ const QImage& AbacView::boxes() const
         painter.fillPath(layout::roundedBox(QRectF(0, layout::kDescriptionsHeight, width(),
                                                    height() - layout::kDescriptionsHeight)),
                          fill);
+        painter.resetTransform();
+        drawKeyDescriptions(painter);
     }
     return m_boxes;
 }

@@ -73,8 +73,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The rounded boxes at the current size, transparency and description flag.
-    const QImage& boxes() const;
+    // The boxes, the captions and the binding descriptions, as they stand.
+    const QImage& staticLayer() const;
     void drawStringRight(QPainter& painter) const;
     void drawMemory(QPainter& painter) const;
     void drawKeyDescriptions(QPainter& painter) const;
