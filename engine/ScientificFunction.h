@@ -3,10 +3,6 @@
 
 #include "engine/BracketExpression.h"
 
-#include <optional>
-
-class NumberFormatter;
-
 // A one-argument function such as sin: a bracket whose value is the function of
 // its content, shown with the function's name in front. Also home of the
 // function-key step that numbers, operators and brackets share.

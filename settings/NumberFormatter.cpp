@@ -8,7 +8,6 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 

@@ -88,7 +88,7 @@ void AbacView::preferencesChanged()
 {
     m_actionList = actionListFromSettings();
     m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
-    m_boxes = QImage(); // the descriptions may have changed
+    m_staticLayer = QImage(); // the descriptions may have changed
 }
 
 void AbacView::initiateTyping()
@@ -197,14 +197,14 @@ void AbacView::paintEvent(QPaintEvent*)
 const QImage& AbacView::staticLayer() const
 {
     // The boxes, captions and binding descriptions change only with the size, the
-    // transparency and the preferences, so they are drawn once and copied on every key.
+    // transparency and the preferences (which drop the image), so they are drawn once
+    // and copied on every key.
     const float alpha = qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
-    const BoxKey key{size(), alpha, m_showActionDescriptions};
-    if (m_boxes.isNull() || !(m_boxesKey == key)) {
-        m_boxesKey = key;
-        m_boxes = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        m_boxes.fill(Qt::transparent);
-        QPainter painter(&m_boxes);
+    if (m_staticLayer.isNull() || m_staticLayer.size() != size() || m_staticLayerAlpha != alpha) {
+        m_staticLayerAlpha = alpha;
+        m_staticLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_staticLayer.fill(Qt::transparent);
+        QPainter painter(&m_staticLayer);
         painter.setRenderHint(QPainter::Antialiasing);
         // The paths are built from the bottom; flip them once onto Qt's top-down coordinates.
         painter.setTransform(QTransform(1, 0, 0, -1, 0, height()));
@@ -222,7 +222,7 @@ const QImage& AbacView::staticLayer() const
         painter.resetTransform();
         drawKeyDescriptions(painter);
     }
-    return m_boxes;
+    return m_staticLayer;
 }
 
 void AbacView::drawText(QPainter& painter, const QRectF& rect, const QFont& font,

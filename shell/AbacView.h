@@ -97,13 +97,6 @@ private:
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;
-
-    struct BoxKey {
-        QSize size;
-        float alpha = -1;
-        bool descriptions = false;
-        bool operator==(const BoxKey&) const = default;
-    };
-    mutable BoxKey m_boxesKey;
-    mutable QImage m_boxes;
+    mutable QImage m_staticLayer;
+    mutable float m_staticLayerAlpha = -1;
 };

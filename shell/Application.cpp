@@ -14,7 +14,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
