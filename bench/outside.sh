@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The pop-up beside the floor (bench/floor_window: a bare Qt window that grabs the
+# same hot key and hides on Escape), both measured from outside the process by
+# bench/popup_probe on a fresh Xvfb, in interleaved rounds:
+#   start -> hot key armed (the X server refuses a second client's grab),
+#   hot key -> first changed pixels, key -> changed pixels,
+#   PSS and threads while shown, wake-ups per second shown-idle and hidden.
+# Prints min/median/max of each figure and the ratio of the medians.
+# Usage: bench/outside.sh [build directory] [rounds]
+set -euo pipefail
+build=${1:-build}
+rounds=${2:-5}
+exec python3 - "$build" "$rounds" <<'PY'
+import os, statistics, subprocess, sys, tempfile, time
+
+build, rounds = sys.argv[1], int(sys.argv[2])
+work = tempfile.mkdtemp()
+display_file = os.path.join(work, "display")
+with open(display_file, "w") as out:
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=(3,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=lambda: os.dup2(out.fileno(), 3))
+for _ in range(100):
+    if os.path.getsize(display_file) > 0:
+        break
+    time.sleep(0.05)
+
+config = os.path.join(work, "config")
+os.makedirs(os.path.join(config, "abac"))
+with open(os.path.join(config, "abac", "abac.conf"), "w") as f:
+    # A set-up user: no welcome on start.
+    f.write("[General]\nFirst%20Time%20Use=No\n")
+env = dict(os.environ, DISPLAY=":" + open(display_file).read().strip(), XDG_CONFIG_HOME=config,
+           XDG_STATE_HOME=os.path.join(work, "state"), QT_QPA_PLATFORM="xcb")
+env.pop("WAYLAND_DISPLAY", None)
+
+programs = {
+    "abac": [os.path.join(build, "shell", "abac-window")],
+    "floor": [os.path.join(build, "bench", "floor_window")],
+}
+probe = os.path.join(build, "bench", "popup_probe")
+results = {name: {} for name in programs}
+for _ in range(rounds):
+    for name, command in programs.items():
+        run = subprocess.run([probe, "--"] + command, env=env, capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit(f"{name}: {run.stderr.strip()}")
+        for line in run.stdout.splitlines():
+            figure, value = line.split()
+            results[name].setdefault(figure, []).append(float(value))
+xvfb.terminate()
+
+figures = ["start_to_armed_ms", "hotkey_to_pixels_ms", "key_to_pixels_ms", "pss_shown_kib",
+           "threads_shown", "wakeups_shown_per_s", "wakeups_hidden_per_s"]
+print(f"{rounds} interleaved rounds; each cell is min / median / max")
+print(f"{'figure':24s} {'abac':>28s} {'floor':>28s} {'ratio':>7s}")
+for figure in figures:
+    cells = []
+    for name in programs:
+        values = results[name][figure]
+        cells.append((min(values), statistics.median(values), max(values)))
+    ratio = f"{cells[0][1] / cells[1][1]:7.2f}" if cells[1][1] else "      -"
+    text = [f"{lo:8.2f} / {mid:8.2f} / {hi:8.2f}" for lo, mid, hi in cells]
+    print(f"{figure:24s} {text[0]:>28s} {text[1]:>28s} {ratio}")
+PY
