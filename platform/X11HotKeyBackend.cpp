@@ -45,43 +45,50 @@ X11HotKeyBackend::~X11HotKeyBackend()
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-std::uint16_t X11HotKeyBackend::modifierMaskForKeysym(std::uint32_t keysym,
-                                                      std::uint16_t fallback) const
+X11HotKeyBackend::ModifierBits X11HotKeyBackend::readModifierBits() const
 {
+    // One keymap and one modifier mapping per registration: each fetch is a round
+    // trip to the server, and this runs before the hot key is armed.
     xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
-    xcb_keycode_t* codes = symbols ? xcb_key_symbols_get_keycode(symbols, keysym) : nullptr;
-    std::uint16_t mask = 0;
-    xcb_get_modifier_mapping_reply_t* mapping = xcb_get_modifier_mapping_reply(
-        m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
-    if (codes && mapping) {
-        const xcb_keycode_t* table = xcb_get_modifier_mapping_keycodes(mapping);
-        const int perModifier = mapping->keycodes_per_modifier;
-        for (int modifier = 0; modifier < 8 && !mask; ++modifier) {
-            for (int i = 0; i < perModifier && !mask; ++i) {
-                const xcb_keycode_t code = table[modifier * perModifier + i];
-                for (const xcb_keycode_t* c = codes; code && *c; ++c) {
-                    if (*c == code)
-                        mask = std::uint16_t(1u << modifier);
+    const xcb_get_modifier_mapping_cookie_t cookie = xcb_get_modifier_mapping(m_connection);
+    xcb_get_modifier_mapping_reply_t* mapping =
+        xcb_get_modifier_mapping_reply(m_connection, cookie, nullptr);
+    auto maskOf = [&](std::uint32_t keysym, std::uint16_t fallback) {
+        xcb_keycode_t* codes = symbols ? xcb_key_symbols_get_keycode(symbols, keysym) : nullptr;
+        std::uint16_t mask = 0;
+        if (codes && mapping) {
+            const xcb_keycode_t* table = xcb_get_modifier_mapping_keycodes(mapping);
+            const int perModifier = mapping->keycodes_per_modifier;
+            for (int modifier = 0; modifier < 8 && !mask; ++modifier) {
+                for (int i = 0; i < perModifier && !mask; ++i) {
+                    const xcb_keycode_t code = table[modifier * perModifier + i];
+                    for (const xcb_keycode_t* c = codes; code && *c; ++c) {
+                        if (*c == code)
+                            mask = std::uint16_t(1u << modifier);
+                    }
                 }
             }
         }
-    }
+        std::free(codes);
+        return mask ? mask : fallback;
+    };
+    const ModifierBits bits{maskOf(kSuperLKeysym, XCB_MOD_MASK_4),
+                            maskOf(kAltLKeysym, XCB_MOD_MASK_1), maskOf(kNumLockKeysym, 0)};
     std::free(mapping);
-    std::free(codes);
     if (symbols)
         xcb_key_symbols_free(symbols);
-    return mask ? mask : fallback;
+    return bits;
 }
 
-std::uint16_t X11HotKeyBackend::x11Modifiers(int modifiers) const
+std::uint16_t X11HotKeyBackend::x11Modifiers(int modifiers, const ModifierBits& bits)
 {
     std::uint16_t mask = 0;
     if (modifiers & keycodes::kCommandModifier)
-        mask |= modifierMaskForKeysym(kSuperLKeysym, XCB_MOD_MASK_4);
+        mask |= bits.super;
     if (modifiers & keycodes::kShiftModifier)
         mask |= XCB_MOD_MASK_SHIFT;
     if (modifiers & keycodes::kOptionModifier)
-        mask |= modifierMaskForKeysym(kAltLKeysym, XCB_MOD_MASK_1);
+        mask |= bits.alt;
     if (modifiers & keycodes::kControlModifier)
         mask |= XCB_MOD_MASK_CONTROL;
     return mask;
@@ -89,11 +96,10 @@ std::uint16_t X11HotKeyBackend::x11Modifiers(int modifiers) const
 
 std::vector<std::uint16_t> X11HotKeyBackend::lockVariants() const
 {
-    const std::uint16_t numLock = modifierMaskForKeysym(kNumLockKeysym, 0);
     std::vector<std::uint16_t> variants{0, XCB_MOD_MASK_LOCK};
-    if (numLock) {
-        variants.push_back(numLock);
-        variants.push_back(std::uint16_t(numLock | XCB_MOD_MASK_LOCK));
+    if (m_numLock) {
+        variants.push_back(m_numLock);
+        variants.push_back(std::uint16_t(m_numLock | XCB_MOD_MASK_LOCK));
     }
     return variants;
 }
@@ -107,15 +113,21 @@ bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* er
             *error = QStringLiteral("the hot key (key number %1) has no X11 key").arg(virtualKey);
         return false;
     }
+    const ModifierBits bits = readModifierBits();
     m_keycode = *keycode;
-    m_modifiers = x11Modifiers(modifiers);
-    m_lockMasks = std::uint16_t(XCB_MOD_MASK_LOCK | modifierMaskForKeysym(kNumLockKeysym, 0));
+    m_modifiers = x11Modifiers(modifiers, bits);
+    m_numLock = bits.numLock;
+    m_lockMasks = std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock);
 
+    // Send every grab first and then collect the answers, so the variants cost one
+    // round trip instead of one each.
+    std::vector<xcb_void_cookie_t> cookies;
+    for (std::uint16_t variant : lockVariants())
+        cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root,
+                                               std::uint16_t(m_modifiers | variant), m_keycode,
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     bool refused = false;
-    for (std::uint16_t variant : lockVariants()) {
-        const xcb_void_cookie_t cookie =
-            xcb_grab_key_checked(m_connection, 1, m_root, std::uint16_t(m_modifiers | variant),
-                                 m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    for (const xcb_void_cookie_t& cookie : cookies) {
         if (xcb_generic_error_t* failure = xcb_request_check(m_connection, cookie)) {
             refused = true;
             std::free(failure);

@@ -23,17 +23,22 @@ public:
     void unregisterHotKey() override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-    // The X11 modifier mask for stored modifier bits, from the server's mapping.
-    std::uint16_t x11Modifiers(int modifiers) const;
-
 private:
-    std::uint16_t modifierMaskForKeysym(std::uint32_t keysym, std::uint16_t fallback) const;
+    // Where the server maps Super, Alt and Num Lock among its eight modifier bits.
+    struct ModifierBits {
+        std::uint16_t super;
+        std::uint16_t alt;
+        std::uint16_t numLock;
+    };
+    ModifierBits readModifierBits() const;
+    static std::uint16_t x11Modifiers(int modifiers, const ModifierBits& bits);
     std::vector<std::uint16_t> lockVariants() const;
 
     xcb_connection_t* m_connection;
     std::uint32_t m_root;
     std::uint8_t m_keycode = 0;
     std::uint16_t m_modifiers = 0;
+    std::uint16_t m_numLock = 0;
     std::uint16_t m_lockMasks = 0; // the Caps Lock and Num Lock bits, ignored in presses
     bool m_grabbed = false;
 };

@@ -11,22 +11,9 @@
 #include <QTranslator>
 #include <QVersionNumber>
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
 
 namespace {
-
-// Qt aborts when it cannot reach the display; find out first, and say so plainly.
-bool x11DisplayReachable()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = connection && !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return reachable;
-}
 
 void installTranslations(QApplication& app)
 {
@@ -44,16 +31,24 @@ const QVersionNumber kMinimumQt(6, 4, 0);
 
 int runApplication(int argc, char** argv)
 {
-    // The hot key and the focus handling are X11's, also under XWayland.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    if (!x11DisplayReachable()) {
+    // The hot key and the focus handling are X11's, also under XWayland. Qt aborts
+    // when no platform can start, so the display-less fallback lets us say why
+    // plainly instead, without a second connection to find out first.
+    const auto noDisplay = [] {
         std::fprintf(stderr, "abac: no X11 display to show the calculator on (is DISPLAY set?).\n"
                              "abac --calculate works without one; see abac --help.\n");
         return 1;
+    };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return noDisplay();
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     }
 
     QApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        return noDisplay();
     QApplication::setApplicationName(QStringLiteral("abac"));
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations(app);

@@ -25,12 +25,14 @@ bool xdotool(const QStringList& arguments)
 
 void pressKeys(const QString& keys)
 {
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys}));
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys}));
 }
 
 void typeText(const QString& text)
 {
-    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text}));
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text}));
 }
 
 class Popup : public ::testing::Test {
@@ -80,7 +82,8 @@ TEST_F(Popup, HotKeyShowsTheWindowAtItsPlaceWithTheKeyboard)
     EXPECT_TRUE(window().windowFlags() & Qt::WindowStaysOnTopHint);
 
     typeText(QStringLiteral("12+3*4-5"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"12 + 3 * 4 - 5"; }, 3000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return view().calculator().string() == u"12 + 3 * 4 - 5"; }, 3000))
         << view().calculator().string().toStdString();
     pressKeys(QStringLiteral("Return"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"19"; }, 3000));
@@ -157,7 +160,8 @@ TEST_F(Popup, AnotherApplicationHidesTheWindowButNotTheApplication)
     xcb_set_input_focus(client, XCB_INPUT_FOCUS_PARENT, foreign, XCB_CURRENT_TIME);
     sync();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().fader().otherApplicationActivated(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window().fader().otherApplicationActivated(); }, 2000));
     EXPECT_TRUE(hidesWithin(2000));
     EXPECT_TRUE(other.isVisible()) << "the application itself stays";
     xcb_disconnect(client);
@@ -171,8 +175,9 @@ TEST_F(Popup, AHotKeyHeldByAnotherProgramIsReported)
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(client)).data;
     const xcb_keycode_t v = 55;
     const std::uint16_t superAlt = XCB_MOD_MASK_4 | XCB_MOD_MASK_1;
-    std::free(xcb_request_check(client, xcb_grab_key_checked(client, 1, screen->root, superAlt, v,
-                                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+    std::free(
+        xcb_request_check(client, xcb_grab_key_checked(client, 1, screen->root, superAlt, v,
+                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
     SettingsStore::standard().setInteger(AbacActivationKeyKey, 9); // the V key
     EXPECT_FALSE(window().registerEventHotKey());
     xcb_disconnect(client); // releases its grab
@@ -210,15 +215,22 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
     EXPECT_EQ(abac.exitCode(), 0);
 }
 
-TEST(PopupProcess, WithoutADisplayItSaysSoAndExits)
+TEST(PopupProcess, WithoutAReachableDisplayItSaysSoAndExits)
 {
-    QProcess abac;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    abac.setProcessEnvironment(env);
-    abac.start(QStringLiteral(ABAC_BINARY), {});
-    ASSERT_TRUE(abac.waitForFinished(5000));
-    EXPECT_EQ(abac.exitCode(), 1);
-    EXPECT_TRUE(abac.readAllStandardError().contains("no X11 display"));
+    // No display at all, and a display that names no running server.
+    for (const QString& display : {QString(), QStringLiteral(":4093")}) {
+        SCOPED_TRACE(display.toStdString());
+        QProcess abac;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        abac.setProcessEnvironment(env);
+        abac.start(QStringLiteral(ABAC_BINARY), {});
+        ASSERT_TRUE(abac.waitForFinished(5000));
+        EXPECT_EQ(abac.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(abac.exitCode(), 1);
+        EXPECT_TRUE(abac.readAllStandardError().contains("no X11 display"));
+    }
 }
