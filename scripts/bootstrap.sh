@@ -14,6 +14,8 @@ packages=(
   # tests and benchmarks: a real X server, session bus and desktop helpers
   xvfb xauth xdotool dbus x11-utils x11-xkb-utils imagemagick xcompmgr trayer openbox
   qdbus-qt6 poppler-utils hyperfine
+  # installing: the icon rendered at build time, the Debian package and its checks
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `abac`: the command line. It links no GUI library, so that `--calculate` starts in
-// a few milliseconds; started without options it hands over to abac-window beside it.
+// a few milliseconds; started without options it hands over to abac-window.
 #include "calculator/CalculateCommand.h"
 #include "settings/PreferenceControllerBase.h"
 #include "shell/CommandLine.h"
@@ -14,15 +14,26 @@
 
 namespace {
 
-int runWindow(char** argv)
+// Installed, the window program lives in libexec; in the build tree, beside abac.
+std::string windowProgram()
 {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
-    path = path.substr(0, path.rfind('/') + 1) + "abac-window";
-    argv[0] = path.data();
-    execv(path.c_str(), argv);
-    std::fprintf(stderr, "abac: cannot start %s: %s\n", path.c_str(), std::strerror(errno));
+    const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
+    const std::string directory = path.substr(0, path.rfind('/') + 1);
+    const std::string installed = directory + ABAC_WINDOW_FROM_BIN;
+    const std::string beside = directory + "abac-window";
+    if (access(installed.c_str(), X_OK) != 0 && access(beside.c_str(), X_OK) == 0)
+        return beside;
+    return installed;
+}
+
+int runWindow(char** argv)
+{
+    std::string program = windowProgram();
+    argv[0] = program.data();
+    execv(program.c_str(), argv);
+    std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     return 1;
 }
 

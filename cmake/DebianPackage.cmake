@@ -1,0 +1,20 @@
+# `cpack -G DEB` in the build tree makes abac_<version>_<arch>.deb from the install
+# rules; dpkg-shlibdeps works out the libraries it depends on.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME abac)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "Abac developers <abac@users.noreply.invalid>")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its X11 platform plugin at run time, so no library link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Abac waits in the background; a global hot key brings up a borderless,\n\
+translucent window where an expression is typed straight on the keyboard.\n\
+It keeps a memory and a history, takes user key bindings, macros and\n\
+scientific functions, and offers the same calculator to scripts and editors\n\
+through abac --calculate.")
+include(CPack)

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build tree, unpacks it into a temporary
+# root and checks what a user of the installed package meets: the commands on PATH,
+# the window program where abac looks for it, the menu entry, the AppStream data,
+# the icon and the manual page.
+#   installed-package.sh BUILD_DIR VERSION
+set -uo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+fi
+deb="$work/out/abac_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { ls "$work/out" >&2; echo "FAIL: no package named $(basename "$deb")" >&2; exit 1; }
+
+[ "$(dpkg-deb -f "$deb" Package)" = abac ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libqt6core6 libqt6widgets6 libicu72 libxcb1; do
+  [[ $depends == *"$library "* || $depends == *"$library," || $depends == *"$library" ]] ||
+    fail "Depends lacks $library (dpkg-shlibdeps): $depends"
+done
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+abac="$root/usr/bin/abac"
+[ -x "$root/usr/libexec/abac/abac-window" ] || fail "abac-window is not in usr/libexec/abac"
+
+export XDG_CONFIG_HOME="$work/config"
+[ "$("$abac" --version)" = "abac $version" ] || fail "installed abac --version: $("$abac" --version 2>&1)"
+answer=$("$abac" --calculate '2*21' 2>&1)
+[ "$answer" = 42 ] || fail "installed abac --calculate '2*21' gave '$answer'"
+# Without a display it is abac-window that answers, so abac found it in libexec.
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY "$abac" 2>&1 </dev/null)
+status=$?
+[ $status -eq 1 ] && [[ $message == *"no X11 display"* ]] ||
+  fail "installed abac did not start abac-window (status $status): $message"
+
+desktop="$root/usr/share/applications/org.abac.Abac.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=abac' "$desktop" || fail "the menu entry does not run abac"
+grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "menu categories"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
+png="$root/usr/share/icons/hicolor/48x48/apps/$icon.png"
+if [ -f "$png" ]; then
+  # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+  size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$size" = 48x48 ] || fail "the PNG icon is $size"
+else
+  fail "no 48 px icon $icon"
+fi
+
+metainfo="$root/usr/share/metainfo/org.abac.Abac.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+grep -q '<launchable type="desktop-id">org.abac.Abac.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream component does not launch the desktop file"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream release is not $version"
+
+manual="$root/usr/share/man/man1/abac.1.gz"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >"$work/abac.txt")
+[ -z "$warnings" ] || fail "man --warnings: $warnings"
+# Every option that --help lists has its entry in the manual page.
+for option in $("$abac" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
+  grep -qE "^ {7}(-[a-z], )?$option\b" "$work/abac.txt" ||
+    fail "the manual page has no entry for $option"
+done
+
+if [ $failures -gt 0 ]; then
+  echo "$failures check(s) of the installed package failed" >&2
+  exit 1
+fi
+echo "installed package $(basename "$deb") checked"
