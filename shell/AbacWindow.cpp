@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationVisibility.h"
 #include "platform/WindowActivation.h"
+#include "platform/X11RequestFlush.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
 #include "shell/ViewLayout.h"
@@ -25,6 +26,8 @@ AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey)
     box->addWidget(m_view);
     setFocusProxy(m_view);
     setWindowOpacity(0.0);
+    // The fade steps are made on timer ticks; each must reach the server at its tick.
+    flushX11RequestsBeforeWaiting();
 
     m_timer.setInterval(kTickMilliseconds);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -66,7 +69,8 @@ void AbacWindow::positionWindow(const QString& location)
 {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1280, 800);
-    const layout::Placement place = layout::placeWindow(location, screenSize, frameGeometry().size());
+    const layout::Placement place =
+        layout::placeWindow(location, screenSize, frameGeometry().size());
     move(place.topLeft);
 }
 
@@ -97,15 +101,15 @@ void AbacWindow::applyAlpha(const WindowFader::Step& step)
     setWindowOpacity(qBound(0.0f, m_fader.alpha(), 1.0f));
     if (!m_historyWindow)
         return;
-    const double panel = step.alpha == Alpha::Set ? step.value
-                                                  : m_historyWindow->windowOpacity() + step.value;
+    const double panel =
+        step.alpha == Alpha::Set ? step.value : m_historyWindow->windowOpacity() + step.value;
     m_historyWindow->setWindowOpacity(qBound(0.0, panel, 1.0));
 }
 
 void AbacWindow::checkDeactivate()
 {
-    const WindowFader::Step step = m_fader.tick(
-        {m_view->secondsSinceLastActivity(), m_view->locked(), m_view->escaped()});
+    const WindowFader::Step step =
+        m_fader.tick({m_view->secondsSinceLastActivity(), m_view->locked(), m_view->escaped()});
     applyAlpha(step);
     if (!step.hideCompleted)
         return;

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+// What the user sees on the X display: a connection of its own that reads pixels of
+// the root window (what the compositor put on the screen), puts a plain window behind
+// the calculator, and waits for the compositor and for the program's hot key.
+class ScreenSampler {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Sample {
+        double seconds; // since the recording started
+        int level;      // the green channel, 0 to 255
+    };
+
+    ScreenSampler();
+    ~ScreenSampler();
+    ScreenSampler(const ScreenSampler&) = delete;
+    ScreenSampler& operator=(const ScreenSampler&) = delete;
+
+    bool connected() const { return m_connection && !xcb_connection_has_error(m_connection); }
+    // Waits until a compositing manager owns the screen's selection.
+    bool waitForCompositor(int milliseconds);
+    // Maps a window of one colour over the whole screen, below everything mapped later.
+    void showBackground(quint32 rgb);
+    // Waits until another client holds a grab of Super+Alt+C.
+    bool waitForHotKeyGrab(int milliseconds);
+
+    int level(const QPoint& point);
+    QImage grab(const QRect& rect);
+
+    // Samples the point about every 2 ms, starting with action, until done says
+    // the recording is complete or the time is up.
+    std::vector<Sample> record(const QPoint& point, const std::function<void()>& action,
+                               const std::function<bool(const std::vector<Sample>&)>& done,
+                               int milliseconds);
+
+private:
+    void sync();
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_screen_t* m_screen = nullptr;
+    xcb_window_t m_background = 0;
+};
+
+// The window program, started with a settings file of its own.
+class AbacProcess {
+public:
+    explicit AbacProcess(const QVariantMap& settings, const QStringList& extraEnvironment = {});
+    ~AbacProcess();
+    QProcess& process() { return m_process; }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+};
+
+// Runs xdotool without waiting for it.
+void xdotoolAsync(const QStringList& arguments);
