@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AbacController.h"
 
+#include "platform/WindowActivation.h"
+#include "prefs/PreferenceController.h"
 #include "shell/AbacWindow.h"
 
 AbacController::AbacController() : m_window(std::make_unique<AbacWindow>(HotKeyBackend::create()))
@@ -18,6 +20,22 @@ void AbacController::activateAbac()
 void AbacController::showPreferencePanel()
 {
     Q_EMIT preferencesRequested();
+    if (!m_preferenceController) {
+        m_preferenceController = std::make_unique<PreferenceController>();
+        connect(m_preferenceController.get(), &QDialog::finished, this,
+                &AbacController::preferenceWindowClosed);
+        m_preferenceController->setHotKeyProblemSource(
+            [window = m_window.get()] { return window->hotKeyProblem(); });
+    }
+    m_preferenceController->show();
+    takeKeyboardFocus(m_preferenceController.get(), 0);
+    m_preferenceController->makeOKActive();
+    m_window->setPreferenceWindowActive(true);
+}
+
+void AbacController::preferenceWindowClosed()
+{
+    m_window->setPreferenceWindowActive(false);
 }
 
 void AbacController::setHistoryPanel(QWidget* panel)

@@ -6,11 +6,12 @@
 #include <QWidget>
 
 class AbacWindow;
+class PreferenceController;
 
 // The application's commands: show the calculator, the preferences and the history
 // panel. It creates the calculator window with the desktop's hot key. The
-// preferences window and the history panel attach to it when they exist; until
-// then the requests are announced by signals only.
+// preferences window is created on its first request and kept; the history panel
+// attaches to it when it exists.
 class AbacController : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
 
     void activateAbac();
     void showPreferencePanel();
+    void preferenceWindowClosed();
+    PreferenceController* preferenceController() const { return m_preferenceController.get(); }
     void toggleHistoryVisible();
     void setHistoryPanel(QWidget* panel);
 
@@ -31,4 +34,5 @@ Q_SIGNALS:
 private:
     std::unique_ptr<AbacWindow> m_window;
     QPointer<QWidget> m_historyPanel;
+    std::unique_ptr<PreferenceController> m_preferenceController;
 };

@@ -50,18 +50,21 @@ AbacWindow::~AbacWindow() = default;
 
 bool AbacWindow::registerEventHotKey()
 {
+    m_hotKeyProblem.clear();
     if (!m_hotKey) {
+        m_hotKeyProblem = QStringLiteral("this desktop offers no global hot keys");
         std::fprintf(stderr, "abac: this desktop offers no global hot key; the calculator "
                              "cannot be called up with one.\n");
         return false;
     }
     const SettingsStore& store = SettingsStore::standard();
-    QString error;
     if (!m_hotKey->registerHotKey(store.integer(AbacActivationKeyKey),
-                                  store.integer(AbacActivationModifiersKey), &error)) {
-        std::fprintf(stderr, "abac: the hot key could not be registered: %s\n", qPrintable(error));
+                                  store.integer(AbacActivationModifiersKey), &m_hotKeyProblem)) {
+        std::fprintf(stderr, "abac: the hot key could not be registered: %s\n",
+                     qPrintable(m_hotKeyProblem));
         return false;
     }
+    m_hotKeyProblem.clear();
     return true;
 }
 

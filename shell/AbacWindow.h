@@ -28,12 +28,15 @@ public:
     // The show sequence; timestamp is the hot-key event's, 0 for other callers.
     void activateAbac(unsigned long timestamp = 0);
     void setPreferenceWindowActive(bool active) { m_preferenceWindowActive = active; }
+    bool preferenceWindowActive() const { return m_preferenceWindowActive; }
     // The panel whose alpha follows the window's fades.
     void setHistoryWindow(QWidget* panel) { m_historyWindow = panel; }
 
     // Re-registers the hot key from the settings; false, with a message on standard
     // error, when the desktop refused it.
     bool registerEventHotKey();
+    // Why the last registration failed, in the desktop's words; empty when it held.
+    QString hotKeyProblem() const { return m_hotKeyProblem; }
     // The place the window goes for a "Screen Location" on its screen.
     void positionWindow(const QString& location);
 
@@ -50,4 +53,5 @@ private:
     WindowFader m_fader;
     QPointer<QWidget> m_historyWindow;
     bool m_preferenceWindowActive = false;
+    QString m_hotKeyProblem;
 };

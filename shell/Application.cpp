@@ -61,5 +61,7 @@ int runApplication(int argc, char** argv)
     PreferenceControllerBase::initDefaults();
 
     AbacController controller;
+    if (QApplication::arguments().contains(QStringLiteral("--preferences")))
+        controller.showPreferencePanel();
     return app.exec();
 }

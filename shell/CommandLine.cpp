@@ -11,6 +11,7 @@ const char* CommandLine::usage()
            "\n"
            "  --calculate [TEXT]  calculate TEXT, or each line of standard input, with your\n"
            "                      settings and key bindings, and print one result per line\n"
+           "  --preferences       start with the preferences window open\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
@@ -33,6 +34,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv)
         result.mode = Mode::Help;
     else if (std::strcmp(option, "--version") == 0)
         result.mode = Mode::Version;
+    else if (std::strcmp(option, "--preferences") == 0)
+        result.mode = Mode::Preferences;
     else if (std::strcmp(option, "--calculate") == 0)
         result.mode = Mode::Calculate;
     else

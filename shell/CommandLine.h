@@ -8,7 +8,7 @@
 // What the command line asks for. Parsing needs no Qt application object, so
 // `--help`, `--version` and `--calculate` run without a display.
 struct CommandLine {
-    enum class Mode { Run, Help, Version, Calculate, UsageError };
+    enum class Mode { Run, Preferences, Help, Version, Calculate, UsageError };
 
     Mode mode = Mode::Run;
     // The TEXT of --calculate; none means: read standard input.

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
         return runCalculateCommand(service, command.text, stdin, stdout);
     }
     case CommandLine::Mode::Run:
+    case CommandLine::Mode::Preferences:
         break;
     }
     return runWindow(argv);

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+// The field in the preferences window where the user sets the hot key by pressing
+// it. It remembers the physical key, as the layout-independent number the hot key
+// is stored with (see platform/KeyCodes.h), and a display name. It does not capture
+// the modifiers: those are the window's checkboxes. Return and Escape are left to
+// the dialog and Tab moves the focus, so the field never traps the keyboard.
+class HotKeyEntryView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HotKeyEntryView(QWidget* parent = nullptr);
+
+    void setKeyCode(unsigned keyCode) { m_keyCode = keyCode; }
+    unsigned keyCode() const { return m_keyCode; }
+    // Held in upper case.
+    void setStringRepresentation(const QString& name);
+    QString stringRepresentation() const { return m_stringRepresentation; }
+    // F1 to F12, the keys that may be used without Super.
+    bool isFunctionKey() const { return !functionKeyName(m_keyCode).isEmpty(); }
+
+    // "F1".."F12" for the function keys' codes, empty for every other code.
+    static QString functionKeyName(unsigned keyCode);
+
+    QSize sizeHint() const override { return {120, 24}; }
+
+Q_SIGNALS:
+    // A key was captured; the window's controller decides what Super may do now.
+    void hotKeyChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    unsigned m_keyCode = 0;
+    QString m_stringRepresentation;
+    QFont m_font;
+};

@@ -1,0 +1,611 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prefs/PreferenceController.h"
+
+#include "platform/ApplicationVisibility.h"
+#include "platform/KeyCodes.h"
+#include "prefs/CornerIcon.h"
+#include "prefs/HotKeyEntryView.h"
+#include "settings/SettingsStore.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPrecisionSample = 15000.123456789;
+constexpr double kScientificSample = 1500000;
+
+// The transparency slider counts hundredths of alpha; an invisible box (alpha 0)
+// would leave white text floating on the desktop, so it stops at a tenth.
+constexpr int kTransparencySteps = 100;
+constexpr int kTransparencyMinimum = 10;
+// Whole seconds; the last step means never.
+constexpr int kHideDelayMinimum = 1;
+constexpr int kEndlessDelay = 10;
+
+struct TaggedItem {
+    int tag;
+    const char* text;
+};
+
+constexpr TaggedItem kFadeItems[] = {
+    {1, QT_TRANSLATE_NOOP("PreferenceController", "No fading")},
+    {2, QT_TRANSLATE_NOOP("PreferenceController", "Fade in only")},
+    {3, QT_TRANSLATE_NOOP("PreferenceController", "Fade out only")},
+    {4, QT_TRANSLATE_NOOP("PreferenceController", "Fade in and out")},
+};
+
+constexpr int kPrecisionTags[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15};
+constexpr int kScientificTags[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
+
+QString url(const char* configured)
+{
+    return QString::fromUtf8(configured);
+}
+
+QPushButton* linkButton(const QString& text, const QString& target, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setToolTip(target);
+    button->setVisible(!target.isEmpty());
+    return button;
+}
+
+void openUrl(const QString& target)
+{
+    if (!target.isEmpty())
+        QDesktopServices::openUrl(QUrl(target));
+}
+
+} // namespace
+
+void SelectItemWithTag(QComboBox* popup, int tag)
+{
+    popup->setCurrentIndex(popup->findData(tag));
+}
+
+int selectedTag(const QComboBox* popup)
+{
+    return popup->currentIndex() < 0 ? 0 : popup->currentData().toInt();
+}
+
+const std::array<QString, 5>& PreferenceController::screenLocations()
+{
+    static const std::array<QString, 5> locations{
+        QStringLiteral("top left"), QStringLiteral("top right"), QStringLiteral("center"),
+        QStringLiteral("bottom left"), QStringLiteral("bottom right")};
+    return locations;
+}
+
+PreferenceController::PreferenceController(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Abac Preferences"));
+    setObjectName(QStringLiteral("Preferences"));
+    buildWindow();
+    defaultsToControls();
+}
+
+PreferenceController::~PreferenceController() = default;
+
+void PreferenceController::buildWindow()
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(buildWindowGroup(), 0, 0);
+    grid->addWidget(buildHotKeyGroup(), 1, 0);
+    grid->addWidget(buildNumbersGroup(), 0, 1);
+    grid->addWidget(buildBehaviourGroup(), 1, 1);
+    grid->addWidget(buildKeyBindingGroup(), 2, 0, 1, 2);
+    grid->addWidget(buildButtonRow(), 3, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+
+    // Top to bottom, left column first, then the buttons.
+    QWidget* order[] = {m_cornerButtons[0],
+                        m_cornerButtons[1],
+                        m_cornerButtons[2],
+                        m_cornerButtons[3],
+                        m_cornerButtons[4],
+                        m_transparencySlider,
+                        m_hideDelaySlider,
+                        m_fadePopup,
+                        m_hotKeyView,
+                        m_cmdCheckbox,
+                        m_altCheckbox,
+                        m_shiftCheckbox,
+                        m_ctrlCheckbox,
+                        m_displayPrecisionPopup,
+                        m_groupThousandsCheckbox,
+                        m_scientificNotationPopup,
+                        m_clearOnHideCheckbox,
+                        m_showMenuIconCheckbox,
+                        m_calculateImmediatelyCheckbox,
+                        m_hideOnCopyCheckbox,
+                        m_showActionDescriptions,
+                        m_addActionButton,
+                        m_removeActionButton,
+                        m_helpButton,
+                        m_emailButton,
+                        m_websiteButton,
+                        m_donateButton,
+                        m_cancelButton,
+                        m_okButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* PreferenceController::buildWindowGroup()
+{
+    auto* group = new QGroupBox(tr("Calculator window"), this);
+    auto* form = new QGridLayout(group);
+
+    // The buttons sit where their screen places are.
+    auto* corners = new QGridLayout;
+    corners->setSpacing(2);
+    const QPoint cells[] = {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
+    const QString names[] = {tr("Top left"), tr("Top right"), tr("Centre"), tr("Bottom left"),
+                             tr("Bottom right")};
+    auto* cornerGroup = new QButtonGroup(group);
+    cornerGroup->setExclusive(false);
+    for (std::size_t i = 0; i < m_cornerButtons.size(); ++i) {
+        auto* button = new QToolButton(group);
+        button->setCheckable(true);
+        button->setIcon(cornerIcon(screenLocations()[i], palette()));
+        button->setIconSize(QSize(40, 28));
+        button->setToolTip(names[i]);
+        button->setAccessibleName(names[i]);
+        button->setFocusPolicy(Qt::StrongFocus);
+        cornerGroup->addButton(button);
+        corners->addWidget(button, cells[i].y(), cells[i].x());
+        m_cornerButtons[i] = button;
+    }
+    connect(cornerGroup, &QButtonGroup::buttonClicked, this, &PreferenceController::cornerSelected);
+    form->addWidget(new QLabel(tr("Place:"), group), 0, 0, Qt::AlignTop);
+    form->addLayout(corners, 0, 1, 1, 2, Qt::AlignLeft);
+
+    m_transparencySlider = new QSlider(Qt::Horizontal, group);
+    m_transparencySlider->setRange(kTransparencyMinimum, kTransparencySteps);
+    m_transparencySlider->setPageStep(10);
+    m_transparencyLabel = new QLabel(group);
+    auto* transparencyCaption = new QLabel(tr("&Opacity of the boxes:"), group);
+    transparencyCaption->setBuddy(m_transparencySlider);
+    form->addWidget(transparencyCaption, 1, 0);
+    form->addWidget(m_transparencySlider, 1, 1);
+    form->addWidget(m_transparencyLabel, 1, 2);
+
+    m_hideDelaySlider = new QSlider(Qt::Horizontal, group);
+    m_hideDelaySlider->setRange(kHideDelayMinimum, kEndlessDelay);
+    m_hideDelaySlider->setPageStep(1);
+    m_hideDelaySlider->setTickPosition(QSlider::TicksBelow);
+    m_hideDelayLabel = new QLabel(group);
+    auto* hideDelayCaption = new QLabel(tr("&Hide after:"), group);
+    hideDelayCaption->setBuddy(m_hideDelaySlider);
+    form->addWidget(hideDelayCaption, 2, 0);
+    form->addWidget(m_hideDelaySlider, 2, 1);
+    form->addWidget(m_hideDelayLabel, 2, 2);
+    connect(m_transparencySlider, &QSlider::valueChanged, this,
+            &PreferenceController::updateSliderLabels);
+    connect(m_hideDelaySlider, &QSlider::valueChanged, this,
+            &PreferenceController::updateSliderLabels);
+
+    m_fadePopup = new QComboBox(group);
+    for (const TaggedItem& item : kFadeItems)
+        m_fadePopup->addItem(tr(item.text), item.tag);
+    auto* fadeCaption = new QLabel(tr("&Fading:"), group);
+    fadeCaption->setBuddy(m_fadePopup);
+    form->addWidget(fadeCaption, 3, 0);
+    form->addWidget(m_fadePopup, 3, 1, 1, 2);
+    form->setColumnStretch(1, 1);
+    return group;
+}
+
+QWidget* PreferenceController::buildHotKeyGroup()
+{
+    auto* group = new QGroupBox(tr("Hot key"), this);
+    auto* box = new QVBoxLayout(group);
+    auto* row = new QHBoxLayout;
+    m_hotKeyView = new HotKeyEntryView(group);
+    m_hotKeyView->setToolTip(tr("Click here and press the key that shows the calculator"));
+    m_cmdCheckbox = new QCheckBox(tr("Super"), group);
+    m_altCheckbox = new QCheckBox(tr("Alt"), group);
+    m_shiftCheckbox = new QCheckBox(tr("Shift"), group);
+    m_ctrlCheckbox = new QCheckBox(tr("Ctrl"), group);
+    row->addWidget(m_cmdCheckbox);
+    row->addWidget(m_altCheckbox);
+    row->addWidget(m_shiftCheckbox);
+    row->addWidget(m_ctrlCheckbox);
+    row->addWidget(m_hotKeyView, 1);
+    box->addLayout(row);
+    connect(m_hotKeyView, &HotKeyEntryView::hotKeyChanged, this,
+            &PreferenceController::hotKeyChanged);
+
+    m_hotKeyProblem = new QLabel(group);
+    m_hotKeyProblem->setWordWrap(true);
+    m_hotKeyProblem->setVisible(false);
+    m_hotKeyProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->addWidget(m_hotKeyProblem);
+    return group;
+}
+
+QWidget* PreferenceController::buildBehaviourGroup()
+{
+    m_behaviourGroup = new QGroupBox(tr("Behaviour"), this);
+    auto* box = new QVBoxLayout(m_behaviourGroup);
+    m_clearOnHideCheckbox =
+        new QCheckBox(tr("&Clear the calculator when it hides"), m_behaviourGroup);
+    m_hideOnCopyCheckbox = new QCheckBox(tr("Hide after &copying the result"), m_behaviourGroup);
+    m_calculateImmediatelyCheckbox = new QCheckBox(tr("Calculate &while typing"), m_behaviourGroup);
+    m_showActionDescriptions =
+        new QCheckBox(tr("Show the &key bindings in the calculator"), m_behaviourGroup);
+    m_showMenuIconCheckbox = new QCheckBox(tr("Show the &tray icon"), m_behaviourGroup);
+    box->addWidget(m_clearOnHideCheckbox);
+    box->addWidget(m_hideOnCopyCheckbox);
+    box->addWidget(m_calculateImmediatelyCheckbox);
+    box->addWidget(m_showActionDescriptions);
+    box->addWidget(m_showMenuIconCheckbox);
+    // Further on/off settings of the application go below these.
+    box->addStretch();
+    return m_behaviourGroup;
+}
+
+QWidget* PreferenceController::buildNumbersGroup()
+{
+    auto* group = new QGroupBox(tr("Numbers"), this);
+    auto* form = new QGridLayout(group);
+
+    m_displayPrecisionPopup = new QComboBox(group);
+    for (int tag : kPrecisionTags)
+        m_displayPrecisionPopup->addItem(QString::number(tag), tag);
+    auto* precisionCaption = new QLabel(tr("&Decimal places, at most:"), group);
+    precisionCaption->setBuddy(m_displayPrecisionPopup);
+    form->addWidget(precisionCaption, 0, 0);
+    form->addWidget(m_displayPrecisionPopup, 0, 1);
+
+    m_groupThousandsCheckbox = new QCheckBox(tr("&Group thousands"), group);
+    form->addWidget(m_groupThousandsCheckbox, 1, 0, 1, 2);
+    m_sampleFormatting = new QLabel(group);
+    m_sampleFormatting->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addWidget(new QLabel(tr("Sample:"), group), 2, 0);
+    form->addWidget(m_sampleFormatting, 2, 1);
+
+    m_scientificNotationPopup = new QComboBox(group);
+    m_scientificNotationPopup->addItem(tr("Never"), 0);
+    for (int tag : kScientificTags)
+        m_scientificNotationPopup->addItem(tr("From 1E%1 and below 1E-%1").arg(tag), tag);
+    m_scientificNotationPopup->setToolTip(
+        tr("Results this large or this small are shown as a number times a power of ten"));
+    auto* scientificCaption = new QLabel(tr("&Scientific notation:"), group);
+    scientificCaption->setBuddy(m_scientificNotationPopup);
+    form->addWidget(scientificCaption, 3, 0);
+    form->addWidget(m_scientificNotationPopup, 3, 1);
+    m_scientificSampleFormatting = new QLabel(group);
+    m_scientificSampleFormatting->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addWidget(new QLabel(tr("Sample:"), group), 4, 0);
+    form->addWidget(m_scientificSampleFormatting, 4, 1);
+    form->setRowStretch(5, 1);
+
+    connect(m_displayPrecisionPopup, &QComboBox::currentIndexChanged, this,
+            &PreferenceController::precisionChanged);
+    connect(m_groupThousandsCheckbox, &QCheckBox::toggled, this,
+            &PreferenceController::precisionChanged);
+    connect(m_scientificNotationPopup, &QComboBox::currentIndexChanged, this,
+            &PreferenceController::scientificNotationChanged);
+    return group;
+}
+
+QWidget* PreferenceController::buildKeyBindingGroup()
+{
+    m_keyBindingGroup = new QGroupBox(tr("Key bindings"), this);
+    m_keyBindingLayout = new QVBoxLayout(m_keyBindingGroup);
+    // Holds the place of the binding table until the editor is installed.
+    m_actionEditor = new QWidget(m_keyBindingGroup);
+    m_actionEditor->setMinimumHeight(120);
+    m_keyBindingLayout->addWidget(m_actionEditor, 1);
+    auto* buttons = new QHBoxLayout;
+    m_addActionButton = new QPushButton(tr("&Add"), m_keyBindingGroup);
+    m_removeActionButton = new QPushButton(tr("&Remove"), m_keyBindingGroup);
+    for (QPushButton* button : {m_addActionButton, m_removeActionButton}) {
+        button->setAutoDefault(false);
+        button->setEnabled(false); // until an editor acts on them
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    m_keyBindingLayout->addLayout(buttons);
+    return m_keyBindingGroup;
+}
+
+QWidget* PreferenceController::buildButtonRow()
+{
+    auto* row = new QWidget(this);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_emailButton = linkButton(tr("Contact"), url(ABAC_CONTACT_URL), row);
+    m_websiteButton = linkButton(tr("Website"), url(ABAC_WEBSITE_URL), row);
+    m_donateButton = linkButton(tr("Donate"), url(ABAC_DONATE_URL), row);
+    connect(m_emailButton, &QPushButton::clicked, this, &PreferenceController::openEmail);
+    connect(m_websiteButton, &QPushButton::clicked, this, &PreferenceController::openWebsite);
+    connect(m_donateButton, &QPushButton::clicked, this, &PreferenceController::openDonate);
+
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Help | QDialogButtonBox::Cancel | QDialogButtonBox::Ok, row);
+    m_helpButton = buttons->button(QDialogButtonBox::Help);
+    m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
+    m_okButton->setDefault(true);
+    m_helpButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferenceController::ok);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferenceController::cancel);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &PreferenceController::helpRequested);
+
+    box->addWidget(m_emailButton);
+    box->addWidget(m_websiteButton);
+    box->addWidget(m_donateButton);
+    box->addWidget(buttons, 1);
+    return row;
+}
+
+void PreferenceController::setActionEditor(QWidget* editor)
+{
+    editor->setParent(m_keyBindingGroup);
+    m_keyBindingLayout->replaceWidget(m_actionEditor, editor);
+    delete m_actionEditor;
+    m_actionEditor = editor;
+    m_addActionButton->setEnabled(true);
+    m_removeActionButton->setEnabled(true);
+    setTabOrder(m_showActionDescriptions, editor);
+    setTabOrder(editor, m_addActionButton);
+}
+
+void PreferenceController::setHotKeyProblemSource(std::function<QString()> source)
+{
+    m_hotKeyProblemSource = std::move(source);
+    showHotKeyProblem();
+}
+
+void PreferenceController::showHotKeyProblem()
+{
+    const QString problem = m_hotKeyProblemSource ? m_hotKeyProblemSource() : QString();
+    if (problem.isEmpty()) {
+        m_hotKeyProblem->clear();
+        m_hotKeyProblem->setVisible(false);
+        return;
+    }
+    m_hotKeyProblem->setText(
+        tr("The hot key does not work: %1. Choose another key or other modifiers, then OK.")
+            .arg(problem));
+    m_hotKeyProblem->setVisible(true);
+}
+
+void PreferenceController::updateSliderLabels()
+{
+    m_transparencyLabel->setText(
+        tr("%1 %").arg(m_transparencySlider->value() * 100 / kTransparencySteps));
+    const int delay = m_hideDelaySlider->value();
+    m_hideDelayLabel->setText(delay >= kEndlessDelay ? tr("never") : tr("%n s", nullptr, delay));
+}
+
+void PreferenceController::defaultsToControls()
+{
+    const SettingsStore& store = SettingsStore::standard();
+
+    const QString location = store.object(AbacScreenLocationKey).toString();
+    for (std::size_t i = 0; i < m_cornerButtons.size(); ++i)
+        m_cornerButtons[i]->setChecked(location == screenLocations()[i]);
+
+    m_loadedTransparency = store.floatValue(AbacTransparencyKey);
+    m_transparencySlider->setValue(int(std::lround(m_loadedTransparency * kTransparencySteps)));
+    m_loadedTransparencyPosition = m_transparencySlider->value();
+    m_loadedHideDelay = store.integer(AbacHideDelayKey);
+    m_hideDelaySlider->setValue(m_loadedHideDelay);
+    m_loadedHideDelayPosition = m_hideDelaySlider->value();
+    updateSliderLabels();
+
+    const int modifiers = store.integer(AbacActivationModifiersKey);
+    m_cmdCheckbox->setChecked(modifiers & keycodes::kCommandModifier);
+    m_altCheckbox->setChecked(modifiers & keycodes::kOptionModifier);
+    m_shiftCheckbox->setChecked(modifiers & keycodes::kShiftModifier);
+    m_ctrlCheckbox->setChecked(modifiers & keycodes::kControlModifier);
+
+    m_hotKeyView->setKeyCode(unsigned(store.integer(AbacActivationKeyKey)));
+    m_hotKeyView->setStringRepresentation(store.object(AbacActivationStringKey).toString());
+
+    m_clearOnHideCheckbox->setChecked(store.isYes(AbacClearOnHideKey));
+    m_showMenuIconCheckbox->setChecked(store.isYes(AbacShowMenuIconKey));
+    SelectItemWithTag(m_fadePopup, store.integer(AbacFadeKey));
+    m_hideOnCopyCheckbox->setChecked(store.isYes(AbacHideOnCopyKey));
+    m_showActionDescriptions->setChecked(store.isYes(AbacShowActionDescriptionsKey));
+    SelectItemWithTag(m_displayPrecisionPopup, store.integer(AbacDisplayPrecisionKey));
+    m_groupThousandsCheckbox->setChecked(store.isYes(AbacGroupThousandsKey));
+    SelectItemWithTag(m_scientificNotationPopup, store.integer(AbacScientificNotationKey));
+    m_calculateImmediatelyCheckbox->setChecked(store.isYes(AbacCalculateImmediatelyKey));
+
+    hotKeyChanged();
+    precisionChanged();
+    scientificNotationChanged();
+
+    if (store.isYes(AbacFirstTimeKey))
+        m_cancelButton->setEnabled(false);
+
+    const QVariant stored = store.object(AbacActionsKey);
+    std::optional<ActionList> decoded = stored.typeId() == QMetaType::QByteArray
+                                            ? ActionList::createFromData(stored.toByteArray())
+                                            : std::nullopt;
+    m_storedActionsUnreadable = !decoded;
+    m_actionList = decoded ? std::move(*decoded) : actionListFromSettings();
+    m_loadedActionList = m_actionList;
+    Q_EMIT actionListReloaded();
+}
+
+void PreferenceController::hotKeyChanged()
+{
+    if (m_hotKeyView->isFunctionKey()) {
+        m_cmdCheckbox->setEnabled(true);
+    } else {
+        m_cmdCheckbox->setChecked(true);
+        m_cmdCheckbox->setEnabled(false);
+    }
+}
+
+void PreferenceController::makeOKActive()
+{
+    m_okButton->setFocus(Qt::OtherFocusReason);
+}
+
+void PreferenceController::ok()
+{
+    SettingsStore& store = SettingsStore::standard();
+
+    store.setFloat(AbacTransparencyKey,
+                   m_transparencySlider->value() == m_loadedTransparencyPosition
+                       ? m_loadedTransparency
+                       : float(m_transparencySlider->value()) / kTransparencySteps);
+    store.setInteger(AbacHideDelayKey, m_hideDelaySlider->value() == m_loadedHideDelayPosition
+                                           ? m_loadedHideDelay
+                                           : m_hideDelaySlider->value());
+    for (std::size_t i = 0; i < m_cornerButtons.size(); ++i) {
+        if (m_cornerButtons[i]->isChecked()) {
+            store.setObject(AbacScreenLocationKey, screenLocations()[i]);
+            break;
+        }
+    }
+    int modifiers = 0;
+    if (m_cmdCheckbox->isChecked())
+        modifiers += keycodes::kCommandModifier;
+    if (m_altCheckbox->isChecked())
+        modifiers += keycodes::kOptionModifier;
+    if (m_shiftCheckbox->isChecked())
+        modifiers += keycodes::kShiftModifier;
+    if (m_ctrlCheckbox->isChecked())
+        modifiers += keycodes::kControlModifier;
+    store.setInteger(AbacActivationModifiersKey, modifiers);
+    store.setInteger(AbacActivationKeyKey, int(m_hotKeyView->keyCode()));
+    store.setObject(AbacActivationStringKey, m_hotKeyView->stringRepresentation());
+    store.setYes(AbacClearOnHideKey, m_clearOnHideCheckbox->isChecked());
+    store.setYes(AbacShowMenuIconKey, m_showMenuIconCheckbox->isChecked());
+    store.setInteger(AbacFadeKey, selectedTag(m_fadePopup));
+    store.setYes(AbacHideOnCopyKey, m_hideOnCopyCheckbox->isChecked());
+    store.setInteger(AbacDisplayPrecisionKey, selectedTag(m_displayPrecisionPopup));
+    store.setInteger(AbacScientificNotationKey, selectedTag(m_scientificNotationPopup));
+    store.setYes(AbacGroupThousandsKey, m_groupThousandsCheckbox->isChecked());
+    store.setYes(AbacCalculateImmediatelyKey, m_calculateImmediatelyCheckbox->isChecked());
+    store.setYes(AbacShowActionDescriptionsKey, m_showActionDescriptions->isChecked());
+    // Bindings that could not be read stay stored as they are until the user edits
+    // the list that stands in for them.
+    if (!m_storedActionsUnreadable || !(m_actionList == m_loadedActionList))
+        store.setObject(AbacActionsKey, m_actionList.encodeToData());
+    store.setObject(AbacFirstTimeKey, AbacNo);
+    m_cancelButton->setEnabled(true);
+
+    commitPreferences();
+    m_loadedTransparency = store.floatValue(AbacTransparencyKey);
+    m_loadedTransparencyPosition = m_transparencySlider->value();
+    m_loadedHideDelay = store.integer(AbacHideDelayKey);
+    m_loadedHideDelayPosition = m_hideDelaySlider->value();
+    m_storedActionsUnreadable = false;
+
+    showHotKeyProblem();
+    // A hot key the desktop refused is said here, where it can be changed, rather
+    // than discovered later when it does nothing.
+    if (m_hotKeyProblem->isVisible()) {
+        m_hotKeyView->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    closeAndHide();
+}
+
+void PreferenceController::cancel()
+{
+    defaultsToControls();
+    closeAndHide();
+}
+
+void PreferenceController::reject()
+{
+    cancel();
+}
+
+void PreferenceController::closeAndHide()
+{
+    done(QDialog::Rejected);
+    ApplicationVisibility::hide();
+}
+
+void PreferenceController::keyPressEvent(QKeyEvent* event)
+{
+    // Without Cancel (first use), Escape does not leave the window either.
+    if (event->key() == Qt::Key_Escape && !m_cancelButton->isEnabled()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PreferenceController::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    showHotKeyProblem();
+}
+
+void PreferenceController::cornerSelected(QAbstractButton* button)
+{
+    if (!button->isChecked()) {
+        button->setChecked(true);
+        return;
+    }
+    for (QToolButton* other : m_cornerButtons) {
+        if (other != button && other->isChecked()) {
+            other->setChecked(false);
+            return;
+        }
+    }
+}
+
+void PreferenceController::precisionChanged()
+{
+    const auto formatter = setupNumberFormatter(selectedTag(m_displayPrecisionPopup),
+                                                m_groupThousandsCheckbox->isChecked());
+    m_sampleFormatting->setText(
+        formatter->format(kPrecisionSample, NumberFormatter::Style::Decimal));
+    scientificNotationChanged();
+}
+
+void PreferenceController::scientificNotationChanged()
+{
+    const auto formatter = setupNumberFormatter(selectedTag(m_displayPrecisionPopup),
+                                                m_groupThousandsCheckbox->isChecked());
+    const int threshold = selectedTag(m_scientificNotationPopup);
+    const double magnitude = std::log10(kScientificSample);
+    const bool decimal = threshold == 0 || (-threshold <= magnitude && magnitude <= threshold);
+    m_scientificSampleFormatting->setText(
+        formatter->format(kScientificSample, decimal ? NumberFormatter::Style::Decimal
+                                                     : NumberFormatter::Style::Scientific));
+}
+
+void PreferenceController::openEmail()
+{
+    openUrl(url(ABAC_CONTACT_URL));
+}
+
+void PreferenceController::openWebsite()
+{
+    openUrl(url(ABAC_WEBSITE_URL));
+}
+
+void PreferenceController::openDonate()
+{
+    openUrl(url(ABAC_DONATE_URL));
+}

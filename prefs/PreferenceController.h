@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/ActionList.h"
+#include "settings/PreferenceControllerBase.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class HotKeyEntryView;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QToolButton;
+class QVBoxLayout;
+
+// The preferences window. It copies the settings store into its controls when it is
+// created and again on Cancel; only OK writes them back, all in one go, followed by
+// one change notification and the rebuild of the shared bindings and formatter.
+// Nothing the user does here takes effect before OK. The program-wide side (the
+// defaults, the shared list and formatter) is PreferenceControllerBase.
+class PreferenceController : public QDialog, public PreferenceControllerBase {
+    Q_OBJECT
+public:
+    // The five screen locations, in the order the corner rule and OK look at them.
+    static const std::array<QString, 5>& screenLocations();
+
+    explicit PreferenceController(QWidget* parent = nullptr);
+    ~PreferenceController() override;
+
+    void defaultsToControls();
+    // Super may be left out only for F1 to F12.
+    void hotKeyChanged();
+    void makeOKActive();
+    void ok();
+    void cancel();
+    void cornerSelected(QAbstractButton* button);
+    void precisionChanged();
+    void scientificNotationChanged();
+    void openEmail();
+    void openWebsite();
+    void openDonate();
+
+    // Where the registration of the hot key stands: empty when it is taken, otherwise
+    // why not. Asked when the window shows and after OK.
+    void setHotKeyProblemSource(std::function<QString()> source);
+    // Puts the key-binding editor into its group, above the Add and Remove buttons.
+    void setActionEditor(QWidget* editor);
+    // The editor's working copy of the bindings, stored as "Actions" by OK.
+    ActionList& actionList() { return m_actionList; }
+
+    // The controls, for the action editor and for tests.
+    QToolButton* cornerButton(int index) const { return m_cornerButtons.at(std::size_t(index)); }
+    QSlider* transparencySlider() const { return m_transparencySlider; }
+    QSlider* hideDelaySlider() const { return m_hideDelaySlider; }
+    QComboBox* fadePopup() const { return m_fadePopup; }
+    QCheckBox* cmdCheckbox() const { return m_cmdCheckbox; }
+    QCheckBox* altCheckbox() const { return m_altCheckbox; }
+    QCheckBox* shiftCheckbox() const { return m_shiftCheckbox; }
+    QCheckBox* ctrlCheckbox() const { return m_ctrlCheckbox; }
+    HotKeyEntryView* hotKeyView() const { return m_hotKeyView; }
+    QLabel* hotKeyProblemLabel() const { return m_hotKeyProblem; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QPushButton* okButton() const { return m_okButton; }
+    QCheckBox* clearOnHideCheckbox() const { return m_clearOnHideCheckbox; }
+    QCheckBox* showMenuIconCheckbox() const { return m_showMenuIconCheckbox; }
+    QCheckBox* calculateImmediatelyCheckbox() const { return m_calculateImmediatelyCheckbox; }
+    QCheckBox* hideOnCopyCheckbox() const { return m_hideOnCopyCheckbox; }
+    QComboBox* displayPrecisionPopup() const { return m_displayPrecisionPopup; }
+    QCheckBox* groupThousandsCheckbox() const { return m_groupThousandsCheckbox; }
+    QLabel* sampleFormatting() const { return m_sampleFormatting; }
+    QComboBox* scientificNotationPopup() const { return m_scientificNotationPopup; }
+    QLabel* scientificSampleFormatting() const { return m_scientificSampleFormatting; }
+    QCheckBox* showActionDescriptions() const { return m_showActionDescriptions; }
+    QGroupBox* behaviourGroup() const { return m_behaviourGroup; }
+    QGroupBox* keyBindingGroup() const { return m_keyBindingGroup; }
+    QPushButton* addActionButton() const { return m_addActionButton; }
+    QPushButton* removeActionButton() const { return m_removeActionButton; }
+    QPushButton* helpButton() const { return m_helpButton; }
+    QPushButton* emailButton() const { return m_emailButton; }
+    QPushButton* websiteButton() const { return m_websiteButton; }
+    QPushButton* donateButton() const { return m_donateButton; }
+
+Q_SIGNALS:
+    // The Help button: the application's user guide, opened by the application.
+    void helpRequested();
+    // The working copy of the bindings was replaced (loading, Cancel).
+    void actionListReloaded();
+
+public Q_SLOTS:
+    // The title bar's close button: like Cancel.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildWindowGroup();
+    QWidget* buildHotKeyGroup();
+    QWidget* buildBehaviourGroup();
+    QWidget* buildNumbersGroup();
+    QWidget* buildKeyBindingGroup();
+    QWidget* buildButtonRow();
+    void closeAndHide();
+    void showHotKeyProblem();
+    void updateSliderLabels();
+
+    std::array<QToolButton*, 5> m_cornerButtons{};
+    QSlider* m_transparencySlider = nullptr;
+    QLabel* m_transparencyLabel = nullptr;
+    QSlider* m_hideDelaySlider = nullptr;
+    QLabel* m_hideDelayLabel = nullptr;
+    QComboBox* m_fadePopup = nullptr;
+    QCheckBox* m_cmdCheckbox = nullptr;
+    QCheckBox* m_altCheckbox = nullptr;
+    QCheckBox* m_shiftCheckbox = nullptr;
+    QCheckBox* m_ctrlCheckbox = nullptr;
+    HotKeyEntryView* m_hotKeyView = nullptr;
+    QLabel* m_hotKeyProblem = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QCheckBox* m_clearOnHideCheckbox = nullptr;
+    QCheckBox* m_showMenuIconCheckbox = nullptr;
+    QCheckBox* m_calculateImmediatelyCheckbox = nullptr;
+    QCheckBox* m_hideOnCopyCheckbox = nullptr;
+    QComboBox* m_displayPrecisionPopup = nullptr;
+    QCheckBox* m_groupThousandsCheckbox = nullptr;
+    QLabel* m_sampleFormatting = nullptr;
+    QComboBox* m_scientificNotationPopup = nullptr;
+    QLabel* m_scientificSampleFormatting = nullptr;
+    QCheckBox* m_showActionDescriptions = nullptr;
+    QGroupBox* m_behaviourGroup = nullptr;
+    QGroupBox* m_keyBindingGroup = nullptr;
+    QVBoxLayout* m_keyBindingLayout = nullptr;
+    QWidget* m_actionEditor = nullptr;
+    QPushButton* m_addActionButton = nullptr;
+    QPushButton* m_removeActionButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    QPushButton* m_emailButton = nullptr;
+    QPushButton* m_websiteButton = nullptr;
+    QPushButton* m_donateButton = nullptr;
+
+    ActionList m_actionList;
+    // The stored "Actions" did not decode: the list shows the standard bindings,
+    // which OK writes only if the user changed them.
+    bool m_storedActionsUnreadable = false;
+    ActionList m_loadedActionList;
+    // The sliders cannot show every stored value exactly; OK writes the stored one
+    // back unless the user moved the slider.
+    float m_loadedTransparency = 0;
+    int m_loadedTransparencyPosition = 0;
+    int m_loadedHideDelay = 0;
+    int m_loadedHideDelayPosition = 0;
+    std::function<QString()> m_hotKeyProblemSource;
+};
+
+// Selects the item of a pop-up list whose tag is the given one; with no such item
+// the list is left with no selection.
+void SelectItemWithTag(QComboBox* popup, int tag);
+// The tag of the selected item, 0 when nothing is selected.
+int selectedTag(const QComboBox* popup);
