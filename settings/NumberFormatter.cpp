@@ -18,12 +18,58 @@ QString fromIcu(const icu::UnicodeString& text)
 
 icu::UnicodeString toIcu(const QString& text)
 {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()),
+                              int32_t(text.size()));
 }
 
 bool isSpaceSeparator(QChar c)
 {
     return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009';
+}
+
+// Marks that only steer the direction of text: invisible, and not a key anyone types.
+bool isDirectionMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
+QString withoutDirectionMarks(QString text)
+{
+    text.removeIf(isDirectionMark);
+    return text;
+}
+
+// The locale in its Latin-digit form, with its own decimal and grouping separators
+// for that form, but the symbols the calculator's keys can type back: ASCII digits
+// and minus, a capital E. NaN and infinity get one text in every locale.
+icu::DecimalFormatSymbols typableSymbols(const icu::Locale& latin, UErrorCode& status)
+{
+    using Symbols = icu::DecimalFormatSymbols;
+    Symbols symbols(latin, status);
+    if (U_FAILURE(status))
+        return symbols;
+    static constexpr Symbols::ENumberFormatSymbol digits[] = {
+        Symbols::kZeroDigitSymbol,  Symbols::kOneDigitSymbol,   Symbols::kTwoDigitSymbol,
+        Symbols::kThreeDigitSymbol, Symbols::kFourDigitSymbol,  Symbols::kFiveDigitSymbol,
+        Symbols::kSixDigitSymbol,   Symbols::kSevenDigitSymbol, Symbols::kEightDigitSymbol,
+        Symbols::kNineDigitSymbol,
+    };
+    for (int i = 0; i < 10; ++i)
+        symbols.setSymbol(digits[i], icu::UnicodeString(char16_t(u'0' + i)), false);
+    symbols.setSymbol(Symbols::kMinusSignSymbol, u"-");
+    symbols.setSymbol(Symbols::kPlusSignSymbol, u"+");
+    symbols.setSymbol(Symbols::kExponentialSymbol, u"E");
+    symbols.setSymbol(Symbols::kNaNSymbol, u"NaN");
+    symbols.setSymbol(Symbols::kInfinitySymbol, u"\u221E");
+    for (Symbols::ENumberFormatSymbol separator :
+         {Symbols::kDecimalSeparatorSymbol, Symbols::kGroupingSeparatorSymbol,
+          Symbols::kMonetarySeparatorSymbol, Symbols::kMonetaryGroupingSeparatorSymbol}) {
+        const QString text = withoutDirectionMarks(fromIcu(symbols.getConstSymbol(separator)));
+        symbols.setSymbol(separator, toIcu(text));
+    }
+    return symbols;
 }
 
 } // namespace
@@ -61,34 +107,46 @@ NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& lo
       m_grouping(grouping), m_localeName(localeName)
 {
     using namespace icu::number;
-    const icu::Locale locale(localeName.toLatin1().constData());
+    // Native digits cannot be typed back, so numbers are written in the locale's
+    // Latin-digit form, with the separators of that form.
+    icu::Locale locale(localeName.toLatin1().constData());
+    UErrorCode status = U_ZERO_ERROR;
+    locale.setKeywordValue("numbers", "latn", status);
+    status = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols symbols = typableSymbols(locale, status);
+    if (U_FAILURE(status)) {
+        locale = icu::Locale::getUS();
+        status = U_ZERO_ERROR;
+        symbols = typableSymbols(locale, status);
+    }
 
-    // Half-even to at most P fraction digits; the sign never shows on a zero.
-    const UnlocalizedNumberFormatter common = icu::number::NumberFormatter::with()
-                                                  .precision(Precision::minMaxFraction(0, m_precision))
-                                                  .roundingMode(UNUM_ROUND_HALFEVEN)
-                                                  .sign(UNUM_SIGN_NEGATIVE);
+    // Half-even to at most P fraction digits. A minus shows on every negative value,
+    // also one that rounds to zero; a negative zero is made positive in format().
+    const UnlocalizedNumberFormatter common =
+        icu::number::NumberFormatter::with()
+            .symbols(symbols)
+            .precision(Precision::minMaxFraction(0, m_precision))
+            .roundingMode(UNUM_ROUND_HALFEVEN)
+            .sign(UNUM_SIGN_AUTO);
     // Grouping in threes from the right, whatever the locale's own minimum.
     m_icu->decimal =
         common.grouping(grouping ? UNUM_GROUPING_THOUSANDS : UNUM_GROUPING_OFF).locale(locale);
-    m_icu->scientific = common.notation(Notation::scientific()).grouping(UNUM_GROUPING_OFF).locale(locale);
+    m_icu->scientific =
+        common.notation(Notation::scientific()).grouping(UNUM_GROUPING_OFF).locale(locale);
 
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(locale, status);
-    if (U_SUCCESS(status)) {
-        m_decimalSeparator =
-            fromIcu(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-        m_groupingSeparator =
-            fromIcu(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
-    } else {
-        m_decimalSeparator = QStringLiteral(".");
-        m_groupingSeparator = QStringLiteral(",");
-    }
+    m_decimalSeparator =
+        fromIcu(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    m_groupingSeparator =
+        fromIcu(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
 
     status = U_ZERO_ERROR;
     m_icu->reader.reset(icu::NumberFormat::createInstance(locale, status));
     if (U_FAILURE(status))
         m_icu->reader.reset();
+    if (auto* reader = dynamic_cast<icu::DecimalFormat*>(m_icu->reader.get())) {
+        // Reads exactly what the display writes.
+        reader->setDecimalFormatSymbols(symbols);
+    }
     if (m_icu->reader) {
         // Grouping separators are removed before reading, so the reader takes none.
         m_icu->reader->setGroupingUsed(false);
@@ -107,7 +165,8 @@ QString NumberFormatter::format(double value, Style style) const
     const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
     if (U_FAILURE(status))
         return QString::number(value);
-    return fromIcu(text);
+    // Some locales' patterns carry direction marks of their own.
+    return withoutDirectionMarks(fromIcu(text));
 }
 
 std::optional<double> NumberFormatter::parse(const QString& text) const
@@ -117,7 +176,8 @@ std::optional<double> NumberFormatter::parse(const QString& text) const
 
     QString bare;
     bare.reserve(text.size());
-    const bool spaceGrouping = m_groupingSeparator.size() == 1 && isSpaceSeparator(m_groupingSeparator.at(0));
+    const bool spaceGrouping =
+        m_groupingSeparator.size() == 1 && isSpaceSeparator(m_groupingSeparator.at(0));
     for (QChar c : text) {
         if (QStringView(&c, 1) == m_groupingSeparator || (spaceGrouping && isSpaceSeparator(c)))
             continue;

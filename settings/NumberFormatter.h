@@ -24,7 +24,8 @@ public:
     NumberFormatter(const NumberFormatter&) = delete;
     NumberFormatter& operator=(const NumberFormatter&) = delete;
 
-    // "15,000.123457", "1.5E6"; never a minus sign on a value that shows as zero.
+    // "15,000.123457", "1.5E6", in ASCII digits and minus whatever the locale; "-0" for
+    // a negative value that rounds to zero, "0" for a negative zero.
     QString format(double value, Style style = Style::Decimal) const;
     // The value of a typed text, which must be used up whole. Grouping separators are
     // accepted wherever they stand, whether or not display grouping is on.

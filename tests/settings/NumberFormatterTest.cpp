@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/locid.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -36,7 +39,10 @@ TEST(NumberFormatter, Rendering)
         {"en_US", 6, false, Style::Decimal, 0.5, u"0.5"},
         {"en_US", 6, false, Style::Decimal, 0.25, u"0.25"},
         {"en_US", 6, false, Style::Decimal, -0.0, u"0"},
-        {"en_US", 6, false, Style::Decimal, -0.0000001, u"0"},
+        // A negative value keeps its minus when it rounds to zero; a negative zero does not.
+        {"en_US", 6, false, Style::Decimal, -0.0000001, u"-0"},
+        {"en_US", 0, false, Style::Decimal, -0.4, u"-0"},
+        {"en_US", 6, false, Style::Scientific, -0.0, u"0E0"},
         {"en_US", 6, false, Style::Decimal, 1e20, u"100000000000000000000"},
         {"en_US", 6, false, Style::Decimal, std::nan(""), u"NaN"},
         {"en_US", 6, false, Style::Decimal, kInf, u"∞"},
@@ -51,6 +57,29 @@ TEST(NumberFormatter, Rendering)
         {"de_DE", 6, false, Style::Scientific, 1500000, u"1,5E6"},
         {"fr_FR", 6, true, Style::Decimal, 1234567.5, u"1\u202F234\u202F567,5"},
         {"fr_FR", 6, false, Style::Decimal, 1234567.5, u"1234567,5"},
+        // ASCII digits, minus and E whatever the locale writes on its own (U+2212 in
+        // Swedish, a direction mark before the minus in Hebrew and Arabic, "×10^" in
+        // Estonian, native digits in Arabic, Persian and Bengali).
+        {"sv_SE", 6, false, Style::Decimal, -1234.5, u"-1234,5"},
+        {"sv_SE", 6, true, Style::Decimal, -1234.5, u"-1\u00A0234,5"},
+        {"sv_SE", 6, false, Style::Scientific, 1500000, u"1,5E6"},
+        {"fi_FI", 6, false, Style::Decimal, -2.5, u"-2,5"},
+        {"he_IL", 6, true, Style::Decimal, -1234.5, u"-1,234.5"},
+        {"he_IL", 6, false, Style::Scientific, -0.0015, u"-1.5E-3"},
+        {"ar_EG", 6, true, Style::Decimal, -1234.5, u"-1,234.5"},
+        {"ar_EG", 6, false, Style::Scientific, 1500000, u"1.5E6"},
+        {"fa_IR", 6, true, Style::Decimal, -1234.5, u"-1,234.5"},
+        {"ur_PK", 6, false, Style::Decimal, -7, u"-7"},
+        {"bn_BD", 6, true, Style::Decimal, 1234567.25, u"1,234,567.25"},
+        {"mr_IN", 6, false, Style::Decimal, 90.125, u"90.125"},
+        {"ne_NP", 6, false, Style::Decimal, -0.5, u"-0.5"},
+        {"et_EE", 6, false, Style::Scientific, 1500000, u"1,5E6"},
+        {"et_EE", 6, false, Style::Decimal, -3, u"-3"},
+        {"sl_SI", 6, false, Style::Scientific, 1500000, u"1,5E6"},
+        {"sl_SI", 6, false, Style::Decimal, -3, u"-3"},
+        {"de_CH", 6, true, Style::Decimal, -1234.5, u"-1\u2019234.5"},
+        {"ar_EG", 6, false, Style::Decimal, std::nan(""), u"NaN"},
+        {"he_IL", 6, false, Style::Decimal, -kInf, u"-∞"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.locale << " P" << row.precision << " G"
@@ -66,7 +95,16 @@ TEST(NumberFormatter, Separators)
         const char* locale;
         const char16_t* decimal;
         const char16_t* grouping;
-    } rows[] = {{"en_US", u".", u","}, {"de_DE", u",", u"."}, {"fr_FR", u",", u"\u202F"}};
+    } rows[] = {
+        {"en_US", u".", u","},
+        {"de_DE", u",", u"."},
+        {"fr_FR", u",", u"\u202F"},
+        // The separators of the Latin-digit form, which differ from the native ones.
+        {"ar_EG", u".", u","},
+        {"fa_IR", u".", u","},
+        {"ar_LB", u",", u"."},
+        {"sv_SE", u",", u"\u00A0"},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.locale);
         // The grouping separator is the locale's also while grouping is off.
@@ -83,19 +121,33 @@ TEST(NumberFormatter, Reading)
         const char16_t* text;
         std::optional<double> value;
     } rows[] = {
-        {"en_US", u"1234", 1234},      {"en_US", u"1,234", 1234},     {"en_US", u"1,2,3", 123},
-        {"en_US", u"12,", 12},         {"en_US", u",5", 5},           {"en_US", u"1,234.5", 1234.5},
-        {"en_US", u"12.", 12},         {"en_US", u"0.", 0},           {"en_US", u"-07", -7},
-        {"en_US", u"0.000001", 1e-6},  {"en_US", u"-", std::nullopt}, {"en_US", u"", std::nullopt},
-        {"en_US", u",", std::nullopt}, {"en_US", u"1.2.3", std::nullopt},
-        {"en_US", u"12a", std::nullopt}, {"en_US", u"1 234", std::nullopt},
-        {"de_DE", u"1.234,5", 1234.5}, {"de_DE", u"1.2.3", 123},      {"de_DE", u"1,5", 1.5},
+        {"en_US", u"1234", 1234},
+        {"en_US", u"1,234", 1234},
+        {"en_US", u"1,2,3", 123},
+        {"en_US", u"12,", 12},
+        {"en_US", u",5", 5},
+        {"en_US", u"1,234.5", 1234.5},
+        {"en_US", u"12.", 12},
+        {"en_US", u"0.", 0},
+        {"en_US", u"-07", -7},
+        {"en_US", u"0.000001", 1e-6},
+        {"en_US", u"-", std::nullopt},
+        {"en_US", u"", std::nullopt},
+        {"en_US", u",", std::nullopt},
+        {"en_US", u"1.2.3", std::nullopt},
+        {"en_US", u"12a", std::nullopt},
+        {"en_US", u"1 234", std::nullopt},
+        {"de_DE", u"1.234,5", 1234.5},
+        {"de_DE", u"1.2.3", 123},
+        {"de_DE", u"1,5", 1.5},
         {"de_DE", u"1,2,3", std::nullopt},
-        {"fr_FR", u"1\u202F234,5", 1234.5}, {"fr_FR", u"1 234,5", 1234.5},
+        {"fr_FR", u"1\u202F234,5", 1234.5},
+        {"fr_FR", u"1 234,5", 1234.5},
         {"fr_FR", u"1\u00A0234", 1234},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.locale << " '" << QString::fromUtf16(row.text).toStdString() << "'");
+        SCOPED_TRACE(testing::Message()
+                     << row.locale << " '" << QString::fromUtf16(row.text).toStdString() << "'");
         const NumberFormatter f(6, false, QString::fromLatin1(row.locale));
         EXPECT_EQ(f.parse(QString::fromUtf16(row.text)), row.value);
     }
@@ -112,6 +164,65 @@ TEST(NumberFormatter, RenderedTextReadsBack)
     }
 }
 
+namespace {
+
+// The value a displayed decimal text stands for, read without ICU: separators to
+// ASCII, then strtod.
+double plainReading(const QString& text, const NumberFormatter& f)
+{
+    QString ascii;
+    for (QChar c : text) {
+        if (QStringView(&c, 1) == f.groupingSeparator())
+            continue;
+        ascii += QStringView(&c, 1) == f.decimalSeparator() ? QChar(u'.') : c;
+    }
+    return std::strtod(ascii.toLatin1().constData(), nullptr);
+}
+
+} // namespace
+
+// Over every locale ICU has: the display holds only what the calculator's keys can
+// type (ASCII digits and minus, the locale's two separators, E), and a displayed
+// decimal number reads back as the value it shows and renders again unchanged, which
+// is what the format step does to a typed number.
+TEST(NumberFormatter, EveryLocaleShowsWhatItCanReadBack)
+{
+    const double values[] = {-1234567.891, 15000.123457, 0.5,   -0.0000001, -5,
+                             1e20,         2.675,        -1e-3, 987654.321};
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    ASSERT_GT(count, 500);
+    for (int32_t i = 0; i < count; ++i) {
+        const QString name = QString::fromLatin1(locales[i].getName());
+        for (const bool grouping : {false, true}) {
+            const NumberFormatter f(6, grouping, name);
+            ASSERT_EQ(f.decimalSeparator().size(), 1) << name.toStdString();
+            ASSERT_EQ(f.groupingSeparator().size(), 1) << name.toStdString();
+            ASSERT_NE(f.decimalSeparator(), f.groupingSeparator()) << name.toStdString();
+            const QString typable =
+                QStringLiteral("0123456789-E") + f.decimalSeparator() + f.groupingSeparator();
+            for (const double value : values) {
+                for (const Style style : {Style::Decimal, Style::Scientific}) {
+                    const QString text = f.format(value, style);
+                    for (QChar c : text)
+                        ASSERT_TRUE(typable.contains(c))
+                            << name.toStdString() << ": '" << text.toStdString() << "' holds U+"
+                            << std::hex << int(c.unicode());
+                }
+                const QString text = f.format(value);
+                SCOPED_TRACE(testing::Message()
+                             << name.toStdString() << " '" << text.toStdString() << "'");
+                const std::optional<double> read = f.parse(text);
+                ASSERT_TRUE(read.has_value());
+                EXPECT_EQ(*read, plainReading(text, f));
+                EXPECT_NEAR(*read, value, 5e-7 * std::max(1.0, std::fabs(value)));
+                // "-0" reads as a true negative zero, which shows as "0".
+                EXPECT_EQ(f.format(*read), text == u"-0" ? QStringLiteral("0") : text);
+            }
+        }
+    }
+}
+
 TEST(NumberFormatter, NumberLocaleFromTheEnvironment)
 {
     const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")};
@@ -121,10 +232,14 @@ TEST(NumberFormatter, NumberLocaleFromTheEnvironment)
         const char* lang;
         const char* locale;
     } rows[] = {
-        {"de_DE.UTF-8", "fr_FR", "en_GB", "de_DE"}, {"", "fr_FR.UTF-8", "en_GB", "fr_FR"},
-        {"", "", "de_AT.ISO-8859-1@euro", "de_AT"}, {"", "", "ca_ES@valencia", "ca_ES"},
-        {"C", "de_DE", "de_DE", "en_US"},           {"", "POSIX", "de_DE", "en_US"},
-        {"", "", "", "en_US"},                      {"C.UTF-8", "", "", "en_US"},
+        {"de_DE.UTF-8", "fr_FR", "en_GB", "de_DE"},
+        {"", "fr_FR.UTF-8", "en_GB", "fr_FR"},
+        {"", "", "de_AT.ISO-8859-1@euro", "de_AT"},
+        {"", "", "ca_ES@valencia", "ca_ES"},
+        {"C", "de_DE", "de_DE", "en_US"},
+        {"", "POSIX", "de_DE", "en_US"},
+        {"", "", "", "en_US"},
+        {"C.UTF-8", "", "", "en_US"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.all << "|" << row.numeric << "|" << row.lang);
