@@ -13,7 +13,7 @@ namespace {
 
 // Longer lines are answered on their first MiB: far past anything the calculator can
 // use (see Expression::kMaxNodes), and it bounds the time and memory a line takes.
-constexpr std::size_t kMaxLineBytes = 1u << 20;
+constexpr std::size_t kMaxLineBytes = std::size_t(kMaxSelectionBytes);
 
 void answer(SelectionService& service, const QString& selection, std::FILE* out)
 {

@@ -4,6 +4,15 @@
 #include "calculator/ViewKeyDispatch.h"
 #include "settings/PreferenceControllerBase.h"
 
+bool selectionTooLong(const QString& text)
+{
+    // A UTF-16 unit is at most three UTF-8 bytes (a pair is four for two units), so
+    // short texts need no conversion.
+    if (text.size() <= kMaxSelectionBytes / 3)
+        return false;
+    return text.toUtf8().size() > kMaxSelectionBytes;
+}
+
 LocalSelectionService::LocalSelectionService() : m_viewBindings(actionListFromSettings()) {}
 
 QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)

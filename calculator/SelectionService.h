@@ -5,6 +5,12 @@
 
 #include <QString>
 
+// The longest text, in UTF-8 bytes, that is typed into a calculator: a pasted text,
+// a selection handed over by another program, a line of the command line. Longer
+// ones are far past anything the calculator can use and would take seconds to type.
+inline constexpr qsizetype kMaxSelectionBytes = qsizetype(1) << 20;
+bool selectionTooLong(const QString& text);
+
 // "Calculate selection and return": what other programs ask of Abac. The command
 // line talks to this interface, so that it can be answered by a calculator of its
 // own (LocalSelectionService) or by the running application.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AbacView.h"
 
+#include "calculator/SelectionService.h"
 #include "calculator/ViewKeyDispatch.h"
 #include "settings/Notifications.h"
 #include "settings/PreferenceControllerBase.h"
@@ -8,11 +9,13 @@
 #include "shell/AbacController.h"
 #include "shell/ViewLayout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -141,6 +144,19 @@ std::optional<std::pair<char16_t, bool>> AbacView::characterForKey(const QKeyEve
 void AbacView::keyPressEvent(QKeyEvent* event)
 {
     FrameTrace("key");
+    // The edit commands come first, as a menu's key equivalents would.
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        return;
+    }
     const auto character = characterForKey(*event);
     if (!character) {
         QWidget::keyPressEvent(event);
@@ -173,6 +189,48 @@ void AbacView::addCharacter(char16_t c, bool ctrl)
     update();
 }
 
+void AbacView::writeString(QClipboard::Mode mode) const
+{
+    QGuiApplication::clipboard()->setText(m_calculator.string(), mode);
+}
+
+bool AbacView::readString(const QString& text)
+{
+    if (text.isEmpty() || selectionTooLong(text))
+        return false;
+    for (QChar c : text)
+        m_calculator.addCharacter(c.unicode(), false);
+    senseActivity();
+    update();
+    return true;
+}
+
+void AbacView::copy()
+{
+    writeString();
+    if (SettingsStore::standard().isYes(AbacHideOnCopyKey))
+        m_escape = true;
+}
+
+void AbacView::cut()
+{
+    copy();
+    clear();
+}
+
+void AbacView::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText() || !readString(data->text()))
+        QApplication::beep();
+}
+
+void AbacView::showAbac()
+{
+    if (m_controller)
+        m_controller->activateAbac();
+}
+
 void AbacView::mousePressEvent(QMouseEvent* event)
 {
     const QPointF windowPoint = mapTo(window(), event->position());
@@ -199,7 +257,8 @@ const QImage& AbacView::staticLayer() const
     // The boxes, captions and binding descriptions change only with the size, the
     // transparency and the preferences (which drop the image), so they are drawn once
     // and copied on every key.
-    const float alpha = qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
+    const float alpha =
+        qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
     if (m_staticLayer.isNull() || m_staticLayer.size() != size() || m_staticLayerAlpha != alpha) {
         m_staticLayerAlpha = alpha;
         m_staticLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);

@@ -4,6 +4,7 @@
 #include "calculator/Abaculator.h"
 #include "settings/ActionList.h"
 
+#include <QClipboard>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -61,6 +62,21 @@ public:
     bool escaped() const { return m_escape; }
     // 0 before any activity.
     double secondsSinceLastActivity() const;
+
+    // The edit commands, on the desktop's clipboard. Copy takes the text exactly as
+    // displayed and does not count as activity; paste types the text into the
+    // calculator and beeps when there is nothing (or too much) to type.
+    void copy();
+    void cut();
+    void paste();
+    // Puts the displayed text on the clipboard (or another selection).
+    void writeString(QClipboard::Mode mode = QClipboard::Clipboard) const;
+    // Types text as a paste does: unit by unit, not lower-cased, Ctrl false, straight
+    // to the calculator, past the window's own bindings. False, and nothing changes,
+    // for an empty text or one over kMaxSelectionBytes.
+    bool readString(const QString& text);
+    // Asks the controller to run the window's show sequence.
+    void showAbac();
 
     // Rereads the bindings and the description flag; the view redraws on the next key.
     void preferencesChanged();

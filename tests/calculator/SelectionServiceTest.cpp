@@ -74,3 +74,22 @@ TEST_F(SelectionServiceTest, EqualsBoundToAWindowKeyCalculatesNothing)
     LocalSelectionService service;
     EXPECT_EQ(service.calculateSelectionAndReturn(QStringLiteral("2*21")), u"2 * 21");
 }
+
+TEST(SelectionLimit, CountsUtf8Bytes)
+{
+    const qsizetype cap = kMaxSelectionBytes;
+    const struct {
+        const char* name;
+        QString text;
+        bool tooLong;
+    } rows[] = {
+        {"ascii at the cap", QString(cap, u'1'), false},
+        {"ascii one past", QString(cap + 1, u'1'), true},
+        {"two-byte at the cap", QString(cap / 2, u'\u00e9'), false},
+        {"two-byte one past", QString(cap / 2, u'\u00e9') + u'1', true},
+        {"three-byte under", QString(cap / 3, u'\u20ac'), false},
+        {"three-byte past", QString(cap / 3 + 1, u'\u20ac'), true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(selectionTooLong(row.text), row.tooLong) << row.name;
+}

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copy, cut and paste in the pop-up on a real X server, with the keys pressed
+// through the server and the clipboard read and set by another X client.
+#include "calculator/SelectionService.h"
+#include "DesktopSession.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using desktop::pressKeys;
+using desktop::readSelection;
+using desktop::SelectionOwner;
+using desktop::typeText;
+
+namespace {
+
+class Clipboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        m_controller = std::make_unique<AbacController>();
+        pressKeys(QStringLiteral("super+alt+c"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); }, 3000));
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        testenv::resetSettings();
+    }
+    AbacWindow& window() { return *m_controller->window(); }
+    AbacView& view() { return *window().view(); }
+    QString shown() { return view().calculator().string(); }
+    bool shows(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return shown() == text; }, 3000);
+    }
+    bool hidesWithin(int milliseconds)
+    {
+        return QTest::qWaitFor([&] { return !window().isVisible(); }, milliseconds);
+    }
+
+    std::unique_ptr<AbacController> m_controller;
+};
+
+} // namespace
+
+TEST_F(Clipboard, CopyTakesTheTextAsShownAndItStaysAfterTheHide)
+{
+    testenv::setSetting(AbacGroupThousandsKey, QStringLiteral("Yes"));
+    typeText(QStringLiteral("1234*1000"));
+    pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(shows(QStringLiteral("1,234,000"))) << shown().toStdString();
+    pressKeys(QStringLiteral("ctrl+c"));
+    EXPECT_EQ(readSelection(), QStringLiteral("1,234,000"));
+    EXPECT_EQ(readSelection(true), std::nullopt) << "only the clipboard, not PRIMARY";
+    EXPECT_FALSE(hidesWithin(500)) << "Hide On Copy is off by default";
+
+    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(hidesWithin(3000));
+    EXPECT_EQ(readSelection(), QStringLiteral("1,234,000"));
+}
+
+TEST_F(Clipboard, CopyWithHideOnCopyHidesAndIsNoActivity)
+{
+    SettingsStore::standard().setObject(AbacHideOnCopyKey, QStringLiteral("Yes"));
+    SettingsStore::standard().setInteger(AbacHideDelayKey, 10); // only the copy hides
+    typeText(QStringLiteral("2*21="));
+    ASSERT_TRUE(shows(QStringLiteral("42")));
+    QTest::qWait(400);
+    pressKeys(QStringLiteral("ctrl+c"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view().escaped(); }, 3000));
+    EXPECT_GE(view().secondsSinceLastActivity(), 0.4);
+    EXPECT_TRUE(hidesWithin(3000));
+    EXPECT_EQ(readSelection(), QStringLiteral("42"));
+}
+
+TEST_F(Clipboard, CutCopiesAndClears)
+{
+    typeText(QStringLiteral("12+3"));
+    ASSERT_TRUE(shows(QStringLiteral("12 + 3")));
+    pressKeys(QStringLiteral("ctrl+x"));
+    ASSERT_TRUE(shows(QString()));
+    EXPECT_EQ(readSelection(), QStringLiteral("12 + 3"));
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(Clipboard, PasteTypesTheTextPastTheWindowsBindings)
+{
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } rows[] = {
+        {"12+3", "12 + 3"},
+        {"12+3=", "15"},
+        {"12c3", "3"},   // c clears: the calculator's own binding
+        {"12C3", "123"}, // not lower-cased, so no clear
+        {"7q", "7"},     // q would quit, l lock, Escape hide: not from a paste
+        {"8l\x1b", "8"},
+        {"(1+2)*3\r", "9"}, // Return calculates
+        {"1\xe2\x82\xac"
+         "2",
+         "12"}, // characters the calculator cannot use are skipped
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pasted);
+        pressKeys(QStringLiteral("c")); // start from an empty calculator
+        ASSERT_TRUE(shows(QString()));
+        SelectionOwner owner(QString::fromUtf8(row.pasted));
+        ASSERT_TRUE(owner.ready());
+        pressKeys(QStringLiteral("ctrl+v"));
+        EXPECT_TRUE(shows(QString::fromUtf8(row.shown))) << shown().toStdString();
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_FALSE(view().escaped());
+        EXPECT_FALSE(view().locked());
+    }
+}
+
+TEST_F(Clipboard, PasteOfNothingOrTooMuchChangesNothing)
+{
+    typeText(QStringLiteral("5+"));
+    ASSERT_TRUE(shows(QStringLiteral("5 + "))) << shown().toStdString();
+    const QString tooLong(kMaxSelectionBytes + 1, u'1');
+    const QString texts[] = {QString(), tooLong};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.size());
+        SelectionOwner owner(text);
+        ASSERT_TRUE(owner.ready());
+        QTest::qWait(300);
+        pressKeys(QStringLiteral("ctrl+v"));
+        QTest::qWait(500);
+        EXPECT_EQ(shown(), QStringLiteral("5 + "));
+        EXPECT_GE(view().secondsSinceLastActivity(), 0.5) << "no activity either";
+    }
+    // The clipboard's owner has gone: no text at all.
+    QTest::qWait(300);
+    pressKeys(QStringLiteral("ctrl+v"));
+    QTest::qWait(300);
+    EXPECT_EQ(shown(), QStringLiteral("5 + "));
+    typeText(QStringLiteral("1="));
+    EXPECT_TRUE(shows(QStringLiteral("6"))) << "the keys still work";
+}

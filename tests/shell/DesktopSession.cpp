@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DesktopSession.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace desktop {
+
+Finished run(const QString& program, const QStringList& arguments, const QByteArray& input,
+             int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Finished result;
+    if (!process.waitForStarted(5000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+bool pressKeys(const QString& keys)
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys})
+               .exitCode == 0;
+}
+
+bool typeText(const QString& text)
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text})
+               .exitCode == 0;
+}
+
+std::optional<QString> readSelection(bool primary)
+{
+    const Finished got = run(
+        QStringLiteral(ABAC_CLIPBOARD_PEER),
+        {QStringLiteral("get"), primary ? QStringLiteral("primary") : QStringLiteral("clipboard")});
+    if (got.exitCode != 0)
+        return std::nullopt;
+    return QString::fromUtf8(got.out);
+}
+
+SelectionOwner::SelectionOwner(const QString& text, bool primary)
+{
+    m_process.start(
+        QStringLiteral(ABAC_CLIPBOARD_PEER),
+        {QStringLiteral("set"), primary ? QStringLiteral("primary") : QStringLiteral("clipboard")});
+    m_process.write(text.toUtf8());
+    m_process.closeWriteChannel();
+    m_ready =
+        QTest::qWaitFor(
+            [&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+            5000) &&
+        m_process.readLine() == "ready\n";
+}
+
+SelectionOwner::~SelectionOwner()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+} // namespace desktop

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Helpers for tests that meet the program where the desktop does: keys through
+// the X server, the selections through another X client, calls over the session bus.
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace desktop {
+
+// Runs a program to its end while this process's event loop keeps running, so that
+// it can answer the program's requests (a selection read, a bus call). Returns the
+// exit code, -1 when it did not finish within the time.
+struct Finished {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+Finished run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+             int timeoutMs = 10000);
+
+// Keys and text sent by xdotool, as a keyboard would.
+bool pressKeys(const QString& keys);
+bool typeText(const QString& text);
+
+// The text another X client reads from the clipboard (or PRIMARY); none when it
+// finds no text there.
+std::optional<QString> readSelection(bool primary = false);
+// Another X client that owns the clipboard (or PRIMARY) with a text while it lives.
+class SelectionOwner {
+public:
+    SelectionOwner(const QString& text, bool primary = false);
+    ~SelectionOwner();
+    bool ready() const { return m_ready; }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+} // namespace desktop
