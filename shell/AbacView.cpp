@@ -32,15 +32,15 @@ struct SpecialKey {
 
 // Keys that produce no text of their own, in the character codes the bindings use.
 constexpr std::array kSpecialKeys{
-    SpecialKey{Qt::Key_Up, Abaculator::kUpArrow},     SpecialKey{Qt::Key_Down, Abaculator::kDownArrow},
-    SpecialKey{Qt::Key_Delete, Action::DeleteKey},    SpecialKey{Qt::Key_Clear, Action::ClearKey},
-    SpecialKey{Qt::Key_Escape, Action::EscapeKey},    SpecialKey{Qt::Key_Return, Abaculator::kReturn},
-    SpecialKey{Qt::Key_Enter, Abaculator::kEnter},    SpecialKey{Qt::Key_Backspace, 127},
+    SpecialKey{Qt::Key_Up, Abaculator::kUpArrow},  SpecialKey{Qt::Key_Down, Abaculator::kDownArrow},
+    SpecialKey{Qt::Key_Delete, Action::DeleteKey}, SpecialKey{Qt::Key_Clear, Action::ClearKey},
+    SpecialKey{Qt::Key_Escape, Action::EscapeKey}, SpecialKey{Qt::Key_Return, Abaculator::kReturn},
+    SpecialKey{Qt::Key_Enter, Abaculator::kEnter}, SpecialKey{Qt::Key_Backspace, 127},
 };
 
 // Helvetica, or the system font at the same pixel size where fontconfig has
 // nothing in its place.
-QFont viewFont(int pixelSize)
+QFont helveticaOrSystemFont(int pixelSize)
 {
     QFont font(QStringLiteral("Helvetica"));
     font.setPixelSize(pixelSize);
@@ -56,7 +56,10 @@ QFont viewFont(int pixelSize)
 
 } // namespace
 
-FrameTrace::FrameTrace(const char* what) : m_what(what), m_enabled(qEnvironmentVariableIsSet("ABAC_TRACE_FRAMES")) {}
+FrameTrace::FrameTrace(const char* what)
+    : m_what(what), m_enabled(qEnvironmentVariableIsSet("ABAC_TRACE_FRAMES"))
+{
+}
 
 FrameTrace::~FrameTrace()
 {
@@ -68,9 +71,15 @@ FrameTrace::~FrameTrace()
                  static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
+AbacView::Typeface AbacView::typeface(int pixelSize)
+{
+    QFont font = helveticaOrSystemFont(pixelSize);
+    return {font, TextPlacement::forFont(font)};
+}
+
 AbacView::AbacView(QWidget* parent)
-    : QWidget(parent), m_font(viewFont(60)), m_smallFont(viewFont(30)), m_textFont(viewFont(9)),
-      m_metrics(m_font), m_smallMetrics(m_smallFont)
+    : QWidget(parent), m_font(typeface(60)), m_smallFont(typeface(30)), m_textFont(typeface(9)),
+      m_metrics(m_font.font), m_smallMetrics(m_smallFont.font)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -284,13 +293,17 @@ const QImage& AbacView::staticLayer() const
     return m_staticLayer;
 }
 
-void AbacView::drawText(QPainter& painter, const QRectF& rect, const QFont& font,
+void AbacView::drawText(QPainter& painter, const QRectF& rect, const Typeface& face,
                         const QString& text) const
 {
-    painter.setFont(font);
+    painter.setFont(face.font);
     painter.setPen(m_textColor);
-    painter.drawText(layout::toQt(rect, height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     text);
+    const QRectF box = layout::toQt(rect, height());
+    double baseline = box.top() + face.placement.ascender;
+    for (const QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
+        painter.drawText(QPointF(box.left(), baseline), line.toString());
+        baseline += face.placement.lineHeight;
+    }
 }
 
 void AbacView::drawStringRight(QPainter& painter) const
@@ -299,14 +312,14 @@ void AbacView::drawStringRight(QPainter& painter) const
     const double w = width();
     const double h = height();
     double textWidth = m_metrics.horizontalAdvance(text);
-    const QFont* font = &m_font;
+    const Typeface* face = &m_font;
     double lowered = 0;
     if (textWidth > w - 20) {
-        font = &m_smallFont;
+        face = &m_smallFont;
         textWidth = m_smallMetrics.horizontalAdvance(text);
         lowered = 18;
     }
-    drawText(painter, QRectF(w - textWidth - 10, -lowered, textWidth, h), *font, text);
+    drawText(painter, QRectF(w - textWidth - 10, -lowered, textWidth, h), *face, text);
 }
 
 void AbacView::drawMemory(QPainter& painter) const

@@ -3,6 +3,7 @@
 
 #include "calculator/Abaculator.h"
 #include "settings/ActionList.h"
+#include "shell/TextPlacement.h"
 
 #include <QClipboard>
 #include <QFont>
@@ -94,8 +95,14 @@ private:
     void drawStringRight(QPainter& painter) const;
     void drawMemory(QPainter& painter) const;
     void drawKeyDescriptions(QPainter& painter) const;
+    struct Typeface {
+        QFont font;
+        TextPlacement placement;
+    };
+    // Helvetica at this pixel size, or the system font where there is none.
+    static Typeface typeface(int pixelSize);
     // Draws text hanging from the top of a rectangle given in bottom-left coordinates.
-    void drawText(QPainter& painter, const QRectF& bottomLeftRect, const QFont& font,
+    void drawText(QPainter& painter, const QRectF& bottomLeftRect, const Typeface& face,
                   const QString& text) const;
 
     Abaculator m_calculator;
@@ -105,9 +112,9 @@ private:
     bool m_escape = false;
     std::optional<Clock::time_point> m_lastActivity;
     AbacController* m_controller = nullptr;
-    QFont m_font;
-    QFont m_smallFont;
-    QFont m_textFont;
+    Typeface m_font;
+    Typeface m_smallFont;
+    Typeface m_textFont;
     QFontMetricsF m_metrics;
     QFontMetricsF m_smallMetrics;
     QColor m_fillColor{0, 0, 0};

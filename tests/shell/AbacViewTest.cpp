@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AbacController.h"
 #include "shell/AbacView.h"
-#include "shell/AbacWindow.h"
 #include "settings/SettingsKeys.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
 #include "support/TestEnvironment.h"
 
-#include <QImage>
-#include <QFontMetricsF>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,7 +81,8 @@ TEST_F(AbacViewTest, KeyEventsBecomeCharactersAndCtrl)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers, QString::fromUtf16(row.text));
+        const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers,
+                              QString::fromUtf16(row.text));
         const auto character = AbacView::characterForKey(event);
         ASSERT_TRUE(character);
         EXPECT_EQ(character->first, row.character);
@@ -125,7 +126,8 @@ TEST_F(AbacViewTest, ClickOnThePreferencesCaptionAsksForThePreferences)
     const struct {
         QPointF point;
         int requests;
-    } rows[] = {{{410, 105}, 1}, {{404, 105}, 0}, {{471, 105}, 0}, {{410, 101}, 0}, {{410, 115}, 0}};
+    } rows[] = {
+        {{410, 105}, 1}, {{404, 105}, 0}, {{471, 105}, 0}, {{410, 101}, 0}, {{410, 115}, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.point.x() << "," << row.point.y());
         requests = 0;
@@ -206,16 +208,22 @@ TEST_F(AbacViewTest, SmallSizeOnlyWhenWiderThanTheViewLessTwenty)
 
 TEST_F(AbacViewTest, MemoryMarker)
 {
-    AbacView view;
+    // The marker hangs where the top of the last digit is; compare with the same
+    // expression drawn without a memory.
     const QRect marker(455, 0, 15, 14);
-    EXPECT_FALSE(textBounds(render(view), marker).isValid());
+    AbacView plain;
+    type(plain, u"5");
+    const QImage withoutMemory = render(plain).copy(marker);
+
+    AbacView view;
     type(view, u"5s");
-    EXPECT_TRUE(textBounds(render(view), marker).isValid());
+    EXPECT_NE(render(view).copy(marker), withoutMemory);
     ActionList list = ActionList::standardList();
     list.addAction(Action::createAction(Action::ClearMemory, u'k', false));
     testenv::setSetting(AbacActionsKey, list.encodeToData());
     type(view, u"k");
-    EXPECT_FALSE(textBounds(render(view), marker).isValid());
+    EXPECT_EQ(view.calculator().string(), u"5");
+    EXPECT_EQ(render(view).copy(marker), withoutMemory);
 }
 
 TEST_F(AbacViewTest, DescriptionColumns)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -155,3 +156,100 @@ INSTANTIATE_TEST_SUITE_P(FadeSettings, ScreenFade,
                          ::testing::Values(FadeRow{1, false, false}, FadeRow{2, true, false},
                                            FadeRow{3, false, true}, FadeRow{4, true, true}),
                          [](const auto& info) { return "Fade" + std::to_string(info.param.fade); });
+
+namespace {
+
+constexpr quint32 kGrey = 0x808080;
+const QRect kWindow(20, 184, 480, 174);
+
+bool bright(const QImage& image, int x, int y)
+{
+    return qGreen(image.pixel(x, y)) > 200;
+}
+
+// A grab of the window that has stopped changing and differs from the one given.
+QImage settledGrab(ScreenSampler& screen, const QImage& unlike)
+{
+    QImage previous;
+    for (int i = 0; i < 200; ++i) {
+        QImage now = screen.grab(kWindow);
+        if (now == previous && now != unlike)
+            return now;
+        previous = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
+}
+
+class ScreenText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.connected());
+        ASSERT_TRUE(screen.waitForCompositor(5000));
+        screen.showBackground(kGrey);
+        ASSERT_TRUE(screen.waitForHotKeyGrab(10000));
+    }
+    // Shows the window and returns it as it stands with no expression.
+    QImage show()
+    {
+        const QImage before = screen.grab(kWindow);
+        xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+        return settledGrab(screen, before);
+    }
+    void hide(const QImage& shown)
+    {
+        xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
+        settledGrab(screen, shown);
+    }
+
+    ScreenSampler screen;
+    AbacProcess abac{{{QStringLiteral("Fade"), 1},
+                      {QStringLiteral("Screen Location"), QStringLiteral("top left")},
+                      {QStringLiteral("Hide Delay"), 10}}};
+};
+
+} // namespace
+
+TEST_F(ScreenText, TheExpressionStaysInItsBoxAboveTheCaptionsAtBothSizes)
+{
+    const struct {
+        const char* typed;
+        int lowestTop; // where the text's first pixels may start
+    } rows[] = {{"(1+2)*(8/4)", 0}, {"(1+2)*(8/4)*(1+2)*(8/4)", 18}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const QImage empty = show();
+        ASSERT_FALSE(empty.isNull());
+        xdotoolAsync({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
+                      QString::fromLatin1(row.typed)});
+        const QImage typed = settledGrab(screen, empty);
+        ASSERT_FALSE(typed.isNull());
+
+        QRect expression;
+        QRect captions;
+        bool outsideTheBox = false;
+        for (int y = 0; y < kWindow.height(); ++y) {
+            for (int x = 0; x < kWindow.width(); ++x) {
+                if (bright(empty, x, y))
+                    captions |= QRect(x, y, 1, 1);
+                else if (bright(typed, x, y)) {
+                    expression |= QRect(x, y, 1, 1);
+                    // The translucent box darkens the grey; outside it the grey shows.
+                    outsideTheBox |= qGreen(empty.pixel(x, y)) > 100;
+                }
+            }
+        }
+        ASSERT_TRUE(expression.isValid());
+        ASSERT_TRUE(captions.isValid());
+        EXPECT_LT(expression.bottom(), captions.top())
+            << "digits and brackets end above the captions";
+        EXPECT_FALSE(outsideTheBox);
+        EXPECT_GE(expression.top(), row.lowestTop);
+        EXPECT_LE(expression.right(), kWindow.width() - 10);
+        // The captions hang 60 below the top, inside the box and the click rectangle.
+        EXPECT_GE(captions.top(), 60);
+        EXPECT_LT(captions.bottom(), 72);
+        hide(typed);
+    }
+}
