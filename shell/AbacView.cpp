@@ -268,9 +268,15 @@ const QImage& AbacView::staticLayer() const
     // and copied on every key.
     const float alpha =
         qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
-    if (m_staticLayer.isNull() || m_staticLayer.size() != size() || m_staticLayerAlpha != alpha) {
+    // Drawn at the screen's pixel ratio, so corners and small texts stay sharp on a
+    // HiDPI screen; moving to a screen of another ratio draws it again.
+    const qreal ratio = devicePixelRatioF();
+    if (m_staticLayer.isNull() || m_staticLayer.deviceIndependentSize() != QSizeF(size()) ||
+        m_staticLayer.devicePixelRatio() != ratio || m_staticLayerAlpha != alpha) {
         m_staticLayerAlpha = alpha;
-        m_staticLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_staticLayer =
+            QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_staticLayer.setDevicePixelRatio(ratio);
         m_staticLayer.fill(Qt::transparent);
         QPainter painter(&m_staticLayer);
         painter.setRenderHint(QPainter::Antialiasing);

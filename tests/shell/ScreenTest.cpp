@@ -253,3 +253,37 @@ TEST_F(ScreenText, TheExpressionStaysInItsBoxAboveTheCaptionsAtBothSizes)
         hide(typed);
     }
 }
+
+TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
+{
+    ScreenSampler screen;
+    ASSERT_TRUE(screen.connected());
+    ASSERT_TRUE(screen.waitForCompositor(5000));
+    screen.showBackground(kGrey);
+    AbacProcess abac({{QStringLiteral("Fade"), 1},
+                      {QStringLiteral("Screen Location"), QStringLiteral("top left")},
+                      {QStringLiteral("Hide Delay"), 10}},
+                     {QStringLiteral("QT_SCALE_FACTOR=2")});
+    ASSERT_TRUE(screen.waitForHotKeyGrab(10000));
+    // The top-left corner of the display box, in device pixels.
+    const QRect corner(2 * 20, 2 * 184, 48, 48);
+    const QImage before = screen.grab(corner);
+    xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+    QImage shown;
+    for (int i = 0; i < 200 && (shown.isNull() || shown == before); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        shown = screen.grab(corner);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    shown = screen.grab(corner);
+    ASSERT_NE(shown, before);
+    EXPECT_LT(qGreen(shown.pixel(40, 40)), 100) << "the box, at twice the size";
+
+    // A layer drawn at 1x and scaled up comes in blocks of 2 x 2 equal pixels; one
+    // drawn at 2x has an edge that changes from one device pixel to the next.
+    int stepsWithinBlocks = 0;
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x + 1 < corner.width(); x += 2)
+            stepsWithinBlocks += shown.pixel(x, y) != shown.pixel(x + 1, y);
+    EXPECT_GE(stepsWithinBlocks, 10);
+}
