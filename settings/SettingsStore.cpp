@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -202,6 +203,13 @@ void SettingsStore::setObject(const QString& key, const QVariant& value)
         return;
     }
     m_settings->setValue(key, value);
+}
+
+void SettingsStore::setFloat(const QString& key, float value)
+{
+    char text[32];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
+    setObject(key, QString::fromLatin1(text, end.ptr - text));
 }
 
 bool SettingsStore::flush()

@@ -50,7 +50,9 @@ public:
 
     void setObject(const QString& key, const QVariant& value);
     void setInteger(const QString& key, int value) { setObject(key, value); }
-    void setFloat(const QString& key, float value) { setObject(key, value); }
+    // Written as the shortest text that reads back as the same float ("0.6", not the
+    // double nearest to it), so the file says what the user chose.
+    void setFloat(const QString& key, float value);
     void setYes(const QString& key, bool on) { setObject(key, on ? AbacYes : AbacNo); }
     // Makes every write persistent; false (with a message on standard error) when
     // the file could not be written.

@@ -11,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,10 +26,53 @@
 
 namespace {
 
+// The settings file as another program reads it.
+QMap<QString, QString> fileContents()
+{
+    QSettings file(testenv::settingsFilePath(), QSettings::IniFormat);
+    QMap<QString, QString> values;
+    for (const QString& key : file.allKeys()) {
+        const QVariant value = file.value(key);
+        values.insert(key, value.typeId() == QMetaType::QByteArray
+                               ? QString::fromLatin1(value.toByteArray().toHex())
+                               : value.toString());
+    }
+    return values;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PrintTo(const QMap<QString, QString>& values, std::ostream* out)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        *out << "\n  " << it.key().toStdString() << " = " << it.value().toStdString();
+}
+
+QString standardActions()
+{
+    return QString::fromLatin1(ActionList::standardList().encodeToData().toHex());
+}
+
 class PreferenceWindow : public ::testing::Test {
 protected:
     void SetUp() override { testenv::resetSettings(); }
     void TearDown() override { testenv::resetSettings(); }
+
+    static int checkedCorner(const PreferenceController& window)
+    {
+        int found = -1;
+        for (int i = 0; i < 5; ++i) {
+            if (window.cornerButton(i)->isChecked()) {
+                EXPECT_EQ(found, -1) << "two corners on";
+                found = i;
+            }
+        }
+        return found;
+    }
 };
 
 } // namespace
@@ -45,4 +90,371 @@ TEST_F(PreferenceWindow, IsADialogTitledForTheApplication)
     EXPECT_TRUE(window.keyBindingGroup()->isVisible());
     EXPECT_TRUE(window.addActionButton()->isVisible());
     EXPECT_TRUE(window.removeActionButton()->isVisible());
+    EXPECT_EQ(window.cmdCheckbox()->text(), u"Super");
+    EXPECT_EQ(window.altCheckbox()->text(), u"Alt");
+    EXPECT_EQ(window.shiftCheckbox()->text(), u"Shift");
+    EXPECT_EQ(window.ctrlCheckbox()->text(), u"Ctrl");
+    // Link buttons without a configured address are not shown.
+    EXPECT_EQ(window.websiteButton()->isVisible(), !window.websiteButton()->toolTip().isEmpty());
+}
+
+// Loading a settings file and confirming it unchanged writes back what was there.
+TEST_F(PreferenceWindow, ConfirmingUnchangedWritesTheSameValues)
+{
+    const QMap<QString, QString> defaults{
+        {AbacTransparencyKey, QStringLiteral("0.6")},
+        {AbacHideDelayKey, QStringLiteral("5")},
+        {AbacScreenLocationKey, QStringLiteral("center")},
+        {AbacActivationModifiersKey, QStringLiteral("2304")},
+        {AbacActivationKeyKey, QStringLiteral("8")},
+        {AbacActivationStringKey, QStringLiteral("C")},
+        {AbacClearOnHideKey, QStringLiteral("Yes")},
+        {AbacShowMenuIconKey, QStringLiteral("Yes")},
+        {AbacFadeKey, QStringLiteral("3")},
+        {AbacHideOnCopyKey, QStringLiteral("No")},
+        {AbacDisplayPrecisionKey, QStringLiteral("6")},
+        {AbacScientificNotationKey, QStringLiteral("0")},
+        {AbacGroupThousandsKey, QStringLiteral("No")},
+        {AbacCalculateImmediatelyKey, QStringLiteral("No")},
+        {AbacShowActionDescriptionsKey, QStringLiteral("No")},
+        {AbacActionsKey, standardActions()},
+        {AbacFirstTimeKey, QStringLiteral("No")},
+    };
+    QMap<QString, QString> edited = defaults;
+    edited[AbacTransparencyKey] = QStringLiteral("0.35");
+    edited[AbacHideDelayKey] = QStringLiteral("10");
+    edited[AbacScreenLocationKey] = QStringLiteral("bottom right");
+    edited[AbacActivationModifiersKey] = QStringLiteral("6144"); // Alt + Ctrl, on F5
+    edited[AbacActivationKeyKey] = QStringLiteral("96");
+    edited[AbacActivationStringKey] = QStringLiteral("F5");
+    edited[AbacClearOnHideKey] = QStringLiteral("No");
+    edited[AbacShowMenuIconKey] = QStringLiteral("No");
+    edited[AbacFadeKey] = QStringLiteral("4");
+    edited[AbacHideOnCopyKey] = QStringLiteral("Yes");
+    edited[AbacDisplayPrecisionKey] = QStringLiteral("2");
+    edited[AbacScientificNotationKey] = QStringLiteral("7");
+    edited[AbacGroupThousandsKey] = QStringLiteral("Yes");
+    edited[AbacCalculateImmediatelyKey] = QStringLiteral("Yes");
+    edited[AbacShowActionDescriptionsKey] = QStringLiteral("Yes");
+    QMap<QString, QString> shiftOnly = defaults;
+    shiftOnly[AbacActivationModifiersKey] = QStringLiteral("768"); // Super + Shift
+    shiftOnly[AbacScreenLocationKey] = QStringLiteral("top left");
+    shiftOnly[AbacHideDelayKey] = QStringLiteral("1");
+
+    const struct {
+        const char* name;
+        QMap<QString, QString> stored; // empty: a fresh store, no file
+        QMap<QString, QString> expected;
+    } rows[] = {
+        {"registered defaults", {}, defaults},
+        {"every setting changed", edited, edited},
+        {"super and shift", shiftOnly, shiftOnly},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        testenv::resetSettings();
+        {
+            QSettings file(testenv::settingsFilePath(), QSettings::IniFormat);
+            for (auto it = row.stored.cbegin(); it != row.stored.cend(); ++it) {
+                if (it.key() != AbacActionsKey)
+                    file.setValue(it.key(), it.value());
+            }
+        }
+        SettingsStore::reopenStandard();
+        PreferenceController window;
+        window.ok();
+        EXPECT_EQ(fileContents(), row.expected);
+    }
+}
+
+TEST_F(PreferenceWindow, ControlsShowTheStoredSettings)
+{
+    testenv::writeSettingsFile("[General]\nScreen%20Location=top right\nHide%20Delay=8\n"
+                               "Transparency=0.25\nActivation%20Modifiers=4608\n"
+                               "Activation%20Key=8\nActivation%20String=c\nFade=2\n"
+                               "Display%20Precision=3\nScientific%20Notation=12\n"
+                               "Hide%20On%20Copy=Yes\nClear%20On%20Hide=yes\n");
+    PreferenceController window;
+    EXPECT_EQ(checkedCorner(window), 1);
+    EXPECT_EQ(window.hideDelaySlider()->value(), 8);
+    EXPECT_EQ(window.transparencySlider()->value(), 25);
+    // 0x1200: Shift and Ctrl; a letter always takes Super, so it is switched on and held.
+    EXPECT_TRUE(window.cmdCheckbox()->isChecked());
+    EXPECT_FALSE(window.cmdCheckbox()->isEnabled());
+    EXPECT_FALSE(window.altCheckbox()->isChecked());
+    EXPECT_TRUE(window.shiftCheckbox()->isChecked());
+    EXPECT_TRUE(window.ctrlCheckbox()->isChecked());
+    EXPECT_EQ(window.hotKeyView()->keyCode(), 8u);
+    EXPECT_EQ(window.hotKeyView()->stringRepresentation(), u"C") << "held in upper case";
+    EXPECT_EQ(window.fadePopup()->currentData().toInt(), 2);
+    EXPECT_EQ(window.displayPrecisionPopup()->currentData().toInt(), 3);
+    EXPECT_EQ(window.scientificNotationPopup()->currentData().toInt(), 12);
+    EXPECT_TRUE(window.hideOnCopyCheckbox()->isChecked());
+    EXPECT_FALSE(window.clearOnHideCheckbox()->isChecked()) << "only exactly Yes is on";
+    EXPECT_TRUE(window.showMenuIconCheckbox()->isChecked()) << "the registered default";
+
+    window.ok();
+    EXPECT_EQ(fileContents().value(AbacActivationModifiersKey), u"4864") << "0x1300";
+    EXPECT_EQ(fileContents().value(AbacClearOnHideKey), u"No");
+}
+
+TEST_F(PreferenceWindow, StoredValuesTheListsDoNotHoldLoadAsNoSelection)
+{
+    testenv::writeSettingsFile("[General]\nFade=9\nDisplay%20Precision=-3\n"
+                               "Scientific%20Notation=99\nScreen%20Location=middle\n");
+    PreferenceController window;
+    EXPECT_EQ(window.fadePopup()->currentIndex(), -1);
+    EXPECT_EQ(window.displayPrecisionPopup()->currentIndex(), -1);
+    EXPECT_EQ(window.scientificNotationPopup()->currentIndex(), -1);
+    EXPECT_EQ(checkedCorner(window), -1);
+    EXPECT_EQ(window.sampleFormatting()->text(), u"15000") << "no selection counts as 0";
+
+    window.ok();
+    const QMap<QString, QString> file = fileContents();
+    EXPECT_EQ(file.value(AbacFadeKey), u"0");
+    EXPECT_EQ(file.value(AbacDisplayPrecisionKey), u"0");
+    EXPECT_EQ(file.value(AbacScientificNotationKey), u"0");
+    EXPECT_EQ(file.value(AbacScreenLocationKey), u"middle") << "no corner on: left as stored";
+}
+
+TEST_F(PreferenceWindow, CancelDiscardsTheEditsAndReloads)
+{
+    testenv::writeSettingsFile("[General]\nFirst%20Time%20Use=No\nScreen%20Location=top left\n");
+    const QByteArray before = readFile(testenv::settingsFilePath());
+    int notifications = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &Notifications::instance(), &Notifications::preferencesChanged, [&] { ++notifications; });
+
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.cancelButton()->isEnabled());
+    QTest::mouseClick(window.cornerButton(4), Qt::LeftButton);
+    window.hideOnCopyCheckbox()->setChecked(true);
+    window.hideDelaySlider()->setValue(2);
+    window.fadePopup()->setCurrentIndex(0);
+    window.displayPrecisionPopup()->setCurrentIndex(0);
+    window.hotKeyView()->setKeyCode(96);
+    window.hotKeyView()->setStringRepresentation(QStringLiteral("F5"));
+    window.actionList().removeActionAtIndex(0);
+
+    QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(checkedCorner(window), 0);
+    EXPECT_FALSE(window.hideOnCopyCheckbox()->isChecked());
+    EXPECT_EQ(window.hideDelaySlider()->value(), 5);
+    EXPECT_EQ(window.fadePopup()->currentData().toInt(), 3);
+    EXPECT_EQ(window.displayPrecisionPopup()->currentData().toInt(), 6);
+    EXPECT_EQ(window.hotKeyView()->keyCode(), 8u);
+    EXPECT_EQ(window.hotKeyView()->stringRepresentation(), u"C");
+    EXPECT_EQ(window.actionList(), ActionList::standardList());
+    EXPECT_EQ(readFile(testenv::settingsFilePath()), before) << "Cancel writes nothing";
+    EXPECT_EQ(notifications, 0);
+
+    window.ok();
+    EXPECT_EQ(fileContents().value(AbacScreenLocationKey), u"top left");
+    QObject::disconnect(counting);
+}
+
+TEST_F(PreferenceWindow, FirstUseCanOnlyBeConfirmed)
+{
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    takeKeyboardFocus(&window, 0);
+    EXPECT_FALSE(window.cancelButton()->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << "Escape does not leave without Cancel";
+    EXPECT_EQ(SettingsStore::standard().object(AbacFirstTimeKey).toString(), u"Yes");
+
+    window.makeOKActive();
+    QTest::keyClick(window.okButton(), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(fileContents().value(AbacFirstTimeKey), u"No");
+    EXPECT_TRUE(window.cancelButton()->isEnabled());
+    window.defaultsToControls();
+    EXPECT_TRUE(window.cancelButton()->isEnabled()) << "only OK changes it";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    takeKeyboardFocus(&window, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "now Escape cancels";
+}
+
+TEST_F(PreferenceWindow, CornerButtonsActAsOneRadioGroup)
+{
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(checkedCorner(window), 2) << "center";
+    QTest::mouseClick(window.cornerButton(2), Qt::LeftButton);
+    EXPECT_EQ(checkedCorner(window), 2) << "clicking the one that is on keeps it on";
+    for (int corner : {0, 4, 1, 3, 2}) {
+        QTest::mouseClick(window.cornerButton(corner), Qt::LeftButton);
+        EXPECT_EQ(checkedCorner(window), corner);
+    }
+    QTest::mouseClick(window.cornerButton(3), Qt::LeftButton);
+    window.ok();
+    EXPECT_EQ(fileContents().value(AbacScreenLocationKey), u"bottom left");
+
+    // From no corner at all (an unknown stored place) a click turns on just that one.
+    testenv::writeSettingsFile("[General]\nScreen%20Location=middle\n");
+    window.defaultsToControls();
+    ASSERT_EQ(checkedCorner(window), -1);
+    QTest::mouseClick(window.cornerButton(1), Qt::LeftButton);
+    EXPECT_EQ(checkedCorner(window), 1);
+}
+
+TEST_F(PreferenceWindow, CornerButtonsShowTheirPlace)
+{
+    PreferenceController window;
+    // Each icon marks a different place on its small screen.
+    QList<QImage> images;
+    for (int i = 0; i < 5; ++i) {
+        const QImage image = window.cornerButton(i)->icon().pixmap(QSize(40, 28)).toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(window.cornerButton(i)->toolTip().isEmpty());
+        for (const QImage& other : images)
+            EXPECT_NE(image, other);
+        images.append(image);
+    }
+    // The top-left icon has its mark in the top-left quarter.
+    const QImage topLeft = images.at(0);
+    const QColor mark = window.palette().color(QPalette::Highlight);
+    EXPECT_EQ(topLeft.pixelColor(8, 7).rgb(), mark.rgb());
+    EXPECT_NE(topLeft.pixelColor(31, 21).rgb(), mark.rgb());
+    EXPECT_EQ(images.at(4).pixelColor(31, 21).rgb(), mark.rgb());
+}
+
+TEST_F(PreferenceWindow, SamplesFollowPrecisionGroupingAndThreshold)
+{
+    PreferenceController window;
+    const struct {
+        int precision;
+        bool grouping;
+        int threshold;
+        const char* sample;
+        const char* scientific;
+    } rows[] = {
+        {6, false, 0, "15000.123457", "1500000"},
+        {6, true, 0, "15,000.123457", "1,500,000"},
+        {2, true, 0, "15,000.12", "1,500,000"},
+        {2, false, 6, "15000.12", "1.5E6"},
+        {0, false, 6, "15000", "2E6"},
+        {6, false, 1, "15000.123457", "1.5E6"},
+        {2, true, 7, "15,000.12", "1,500,000"},
+        {4, false, 20, "15000.1235", "1500000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << row.precision << " " << row.grouping << " " << row.threshold);
+        SelectItemWithTag(window.displayPrecisionPopup(), row.precision);
+        window.groupThousandsCheckbox()->setChecked(row.grouping);
+        SelectItemWithTag(window.scientificNotationPopup(), row.threshold);
+        EXPECT_EQ(window.sampleFormatting()->text(), QString::fromLatin1(row.sample));
+        EXPECT_EQ(window.scientificSampleFormatting()->text(), QString::fromLatin1(row.scientific));
+    }
+    EXPECT_FALSE(QFileInfo::exists(testenv::settingsFilePath())) << "samples store nothing";
+    EXPECT_EQ(PreferenceControllerBase::numberFormatter().precision(), 6);
+}
+
+TEST_F(PreferenceWindow, OkNotifiesOnceAfterEverythingIsOnDisk)
+{
+    ASSERT_EQ(PreferenceControllerBase::numberFormatter().precision(), 6); // in use, as in the app
+    PreferenceController window;
+    SelectItemWithTag(window.displayPrecisionPopup(), 2);
+    window.hideDelaySlider()->setValue(7);
+    int notifications = 0;
+    QMap<QString, QString> onDiskDuringNotification;
+    int precisionDuringNotification = -1;
+    const QMetaObject::Connection observer =
+        QObject::connect(&Notifications::instance(), &Notifications::preferencesChanged, [&] {
+            ++notifications;
+            onDiskDuringNotification = fileContents();
+            precisionDuringNotification = PreferenceControllerBase::numberFormatter().precision();
+        });
+    window.ok();
+    QObject::disconnect(observer);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(onDiskDuringNotification.value(AbacDisplayPrecisionKey), u"2");
+    EXPECT_EQ(onDiskDuringNotification.value(AbacHideDelayKey), u"7");
+    EXPECT_EQ(onDiskDuringNotification.value(AbacFirstTimeKey), u"No");
+    EXPECT_EQ(onDiskDuringNotification.value(AbacActionsKey), standardActions());
+    EXPECT_EQ(precisionDuringNotification, 6) << "observers still see the previous formatter";
+    EXPECT_EQ(PreferenceControllerBase::numberFormatter().precision(), 2);
+}
+
+TEST_F(PreferenceWindow, TheSuperCheckboxIsFreeOnlyForFunctionKeys)
+{
+    testenv::writeSettingsFile("[General]\nActivation%20Key=96\nActivation%20String=F5\n"
+                               "Activation%20Modifiers=0\n");
+    PreferenceController window;
+    EXPECT_TRUE(window.cmdCheckbox()->isEnabled());
+    EXPECT_FALSE(window.cmdCheckbox()->isChecked());
+    window.ok();
+    EXPECT_EQ(fileContents().value(AbacActivationModifiersKey), u"0") << "F5 alone";
+
+    window.hotKeyView()->setKeyCode(8);
+    window.hotKeyChanged();
+    EXPECT_TRUE(window.cmdCheckbox()->isChecked());
+    EXPECT_FALSE(window.cmdCheckbox()->isEnabled());
+    window.hotKeyView()->setKeyCode(111); // F12
+    window.hotKeyChanged();
+    EXPECT_TRUE(window.cmdCheckbox()->isEnabled());
+    EXPECT_TRUE(window.cmdCheckbox()->isChecked()) << "its state is left as it was";
+}
+
+TEST_F(PreferenceWindow, AnUnreadableSettingsFileIsKeptAside)
+{
+    // A directory where the file should be cannot be read, even by root.
+    const QString path = testenv::settingsFilePath();
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_TRUE(QFile(path + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
+    SettingsStore::reopenStandard();
+    ASSERT_TRUE(SettingsStore::standard().fileWasUnreadable());
+
+    PreferenceController window;
+    EXPECT_EQ(window.hideDelaySlider()->value(), 5) << "the defaults answer";
+    window.hideDelaySlider()->setValue(3);
+    window.ok();
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".bad/keep"))) << "the old file is kept";
+    EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"3");
+    QDir(path + QStringLiteral(".bad")).removeRecursively();
+}
+
+TEST_F(PreferenceWindow, UnreadableBindingsStayStoredUntilEdited)
+{
+    // Bindings in a form this version cannot read (a later one, say) show as the
+    // standard ones and are not replaced by confirming other settings.
+    testenv::writeSettingsFile("[General]\nActions=@ByteArray(not a binding list)\n");
+    PreferenceController window;
+    EXPECT_EQ(window.actionList(), ActionList::standardList());
+    window.ok();
+    EXPECT_EQ(fileContents().value(AbacActionsKey),
+              QString::fromLatin1(QByteArray("not a binding list").toHex()));
+
+    window.actionList().removeActionAtIndex(0);
+    window.ok();
+    ActionList edited = ActionList::standardList();
+    edited.removeActionAtIndex(0);
+    EXPECT_EQ(fileContents().value(AbacActionsKey),
+              QString::fromLatin1(edited.encodeToData().toHex()));
+}
+
+TEST_F(PreferenceWindow, SlidersKeepStoredValuesTheyCannotShow)
+{
+    testenv::writeSettingsFile("[General]\nTransparency=0.333\nHide%20Delay=30\n");
+    PreferenceController window;
+    EXPECT_EQ(window.hideDelaySlider()->value(), 10);
+    window.ok();
+    EXPECT_EQ(SettingsStore::standard().floatValue(AbacTransparencyKey), 0.333f);
+    EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"30") << "not turned into never";
+
+    window.transparencySlider()->setValue(80);
+    window.hideDelaySlider()->setValue(4);
+    window.ok();
+    EXPECT_EQ(SettingsStore::standard().floatValue(AbacTransparencyKey), 0.8f);
+    EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"4");
 }

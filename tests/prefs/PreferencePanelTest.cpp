@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences window as the application opens it, and its effect on the real
+// hot key grab, driven through the X server with xdotool.
+#include "prefs/HotKeyEntryView.h"
+#include "prefs/PreferenceController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+void pressKeys(const QString& keys)
+{
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys}));
+}
+
+// A key as the X server delivers it to the field: the X11 keycode as scan code.
+void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString& text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, x11Keycode, 0, 0, text);
+    QApplication::sendEvent(field, &event);
+}
+
+class PreferencePanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+        m_controller = std::make_unique<AbacController>();
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        testenv::resetSettings();
+    }
+    AbacWindow& window() { return *m_controller->window(); }
+    PreferenceController& preferences() { return *m_controller->preferenceController(); }
+    void openPreferences()
+    {
+        m_controller->showPreferencePanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+    }
+
+    std::unique_ptr<AbacController> m_controller;
+};
+
+} // namespace
+
+TEST_F(PreferencePanel, OneWindowOpenedFromTheCaptionAndTrackedUntilClosed)
+{
+    AbacView& view = *window().view();
+    const QPointF caption(410, 174 - 105);
+    QMouseEvent click(QEvent::MouseButtonPress, caption, view.mapToGlobal(caption), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &click);
+    ASSERT_NE(m_controller->preferenceController(), nullptr);
+    PreferenceController* first = m_controller->preferenceController();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(first));
+    EXPECT_EQ(first->windowTitle(), u"Abac Preferences");
+    EXPECT_TRUE(window().preferenceWindowActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->okButton()->hasFocus(); }, 2000))
+        << "OK holds the focus";
+
+    QTest::mouseClick(first->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(window().preferenceWindowActive());
+
+    openPreferences();
+    EXPECT_EQ(m_controller->preferenceController(), first) << "kept, not made again";
+    EXPECT_TRUE(window().preferenceWindowActive());
+    first->close(); // the title bar's close button
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(window().preferenceWindowActive());
+}
+
+TEST_F(PreferencePanel, ANewHotKeyThroughOkMovesTheGrab)
+{
+    openPreferences();
+    capture(preferences().hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
+    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    EXPECT_FALSE(preferences().isVisible());
+    EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 9);
+
+    pressKeys(QStringLiteral("super+alt+c"));
+    QTest::qWait(300);
+    EXPECT_FALSE(window().isVisible()) << "the old combination is free";
+    pressKeys(QStringLiteral("super+alt+v"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+}
+
+TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
+{
+    // Another client holds Super+Alt+V.
+    xcb_connection_t* client = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(client));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(client)).data;
+    std::free(xcb_request_check(
+        client, xcb_grab_key_checked(client, 1, screen->root, XCB_MOD_MASK_4 | XCB_MOD_MASK_1, 55,
+                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+    openPreferences();
+    EXPECT_FALSE(preferences().hotKeyProblemLabel()->isVisible()) << "Super+Alt+C is taken";
+
+    capture(preferences().hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
+    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    EXPECT_TRUE(preferences().isVisible()) << "stays open where the key can be changed";
+    EXPECT_TRUE(preferences().hotKeyProblemLabel()->isVisible());
+    EXPECT_TRUE(preferences().hotKeyProblemLabel()->text().contains(u"another program"))
+        << preferences().hotKeyProblemLabel()->text().toStdString();
+
+    capture(preferences().hotKeyView(), 56, Qt::Key_B, QStringLiteral("b"));
+    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    EXPECT_FALSE(preferences().isVisible());
+    EXPECT_FALSE(preferences().hotKeyProblemLabel()->isVisible());
+    pressKeys(QStringLiteral("super+alt+b"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    xcb_disconnect(client);
+}
+
+TEST(PreferencesOption, AFreshStartOpensThePreferences)
+{
+    QTemporaryDir home;
+    QProcess abac;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    abac.setProcessEnvironment(env);
+    abac.start(QStringLiteral(ABAC_BINARY), {QStringLiteral("--preferences")});
+    ASSERT_TRUE(abac.waitForStarted());
+    const auto windowShown = [] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), QStringLiteral("^Abac Preferences$")});
+    };
+    EXPECT_TRUE(QTest::qWaitFor(windowShown, 5000));
+    abac.terminate();
+    EXPECT_TRUE(abac.waitForFinished(3000));
+}
