@@ -344,22 +344,11 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
     if (!m_showActionDescriptions)
         return;
 
-    constexpr int kLinesPerColumn = 6;
-    constexpr int kMaxColumns = 5;
-    double column = 18;
-    QString lines;
-    int lineCount = 0;
-    int columns = 0;
-    for (int i = 0; i < int(m_actionList.count()) && columns < kMaxColumns; ++i) {
-        lines += m_actionList.actionAtIndex(i).string() + u'\n';
-        if (++lineCount == kLinesPerColumn) {
-            drawText(painter, QRectF(column, -90, w, h), m_textFont, lines);
-            column += 120;
-            ++columns;
-            lines.clear();
-            lineCount = 0;
-        }
+    for (const layout::DescriptionColumn& column :
+         layout::descriptionColumns(int(m_actionList.count()), w)) {
+        QString lines;
+        for (int i = column.first; i < column.first + column.count; ++i)
+            lines += m_actionList.actionAtIndex(i).string() + u'\n';
+        drawText(painter, QRectF(column.x, -90, w, h), m_textFont, lines);
     }
-    if (lineCount > 0)
-        drawText(painter, QRectF(column, -90, w, h), m_textFont, lines);
 }

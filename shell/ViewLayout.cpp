@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace layout {
@@ -12,7 +13,8 @@ namespace {
 // A tangent arc from the path's current point through corner towards target, as
 // PostScript's arct draws it: a line to where a circle of the radius touches the
 // first edge, then the arc to where it touches the second.
-void appendArcThrough(QPainterPath& path, const QPointF& corner, const QPointF& target, double radius)
+void appendArcThrough(QPainterPath& path, const QPointF& corner, const QPointF& target,
+                      double radius)
 {
     const QPointF current = path.currentPosition();
     const QLineF in(corner, current);
@@ -78,6 +80,26 @@ QPainterPath roundedBox(const QRectF& rect)
     appendArcThrough(path, inset.topLeft(), {middleX, bottom}, kCornerRadius);
     path.closeSubpath();
     return path;
+}
+
+QList<DescriptionColumn> descriptionColumns(int bindings, double viewWidth)
+{
+    constexpr double kFirstColumn = 18;
+    constexpr double kColumnWidth = 120;
+    // A column's text has the width of a column less the gap the first one keeps
+    // from the edge.
+    constexpr double kTextWidth = kColumnWidth - kFirstColumn;
+    constexpr int kLinesPerColumn = 6;
+    constexpr int kMaxColumns = 5;
+    QList<DescriptionColumn> columns;
+    for (int first = 0; first < bindings && columns.size() < kMaxColumns;
+         first += kLinesPerColumn) {
+        const double x = kFirstColumn + kColumnWidth * double(columns.size());
+        if (x + kTextWidth > viewWidth)
+            break;
+        columns.append({x, first, std::min(kLinesPerColumn, bindings - first)});
+    }
+    return columns;
 }
 
 bool inPreferencesCaption(const QPointF& p)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -25,6 +26,16 @@ QPointF toQt(const QPointF& bottomLeftPoint, double viewHeight);
 // The filled box: the rectangle inset by 2 with all corners rounded at radius 20,
 // built from tangent arcs through the corners. In bottom-left coordinates.
 QPainterPath roundedBox(const QRectF& rect);
+
+// The columns of binding descriptions: six lines each, 120 apart from x 18, at most
+// five, and only those with room for their text inside the view, so every
+// description drawn can be seen. Later bindings are not listed.
+struct DescriptionColumn {
+    double x;  // left edge
+    int first; // index of the first binding in it
+    int count; // 1 to 6
+};
+QList<DescriptionColumn> descriptionColumns(int bindings, double viewWidth);
 
 // Where the preferences caption takes clicks, in the window's bottom-left coordinates.
 bool inPreferencesCaption(const QPointF& bottomLeftPoint);

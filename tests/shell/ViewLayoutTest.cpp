@@ -21,13 +21,15 @@ TEST(ViewLayout, WindowPlacement)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.location);
-        const layout::Placement place = layout::placeWindow(QString::fromLatin1(row.location), screen, window);
+        const layout::Placement place =
+            layout::placeWindow(QString::fromLatin1(row.location), screen, window);
         EXPECT_FALSE(place.centred);
         EXPECT_EQ(place.topLeft, row.topLeft);
     }
     for (const char* centred : {"center", "middle", "", "Top Left"}) {
         SCOPED_TRACE(centred);
-        const layout::Placement place = layout::placeWindow(QString::fromLatin1(centred), screen, window);
+        const layout::Placement place =
+            layout::placeWindow(QString::fromLatin1(centred), screen, window);
         EXPECT_TRUE(place.centred);
         EXPECT_EQ(place.topLeft.x(), 400);
         EXPECT_LT(place.topLeft.y() + 87, 400) << "somewhat above the middle";
@@ -47,6 +49,44 @@ TEST(ViewLayout, PreferencesCaptionClicks)
     }
 }
 
+TEST(ViewLayout, DescriptionColumnsThatFitTheView)
+{
+    const struct {
+        int bindings;
+        double width;
+        QList<double> columns; // left edges
+        int listed;
+    } rows[] = {
+        {0, 480, {}, 0},
+        {6, 480, {18}, 6},
+        {7, 480, {18, 138}, 7},
+        {24, 480, {18, 138, 258, 378}, 24},
+        // The fifth column would start at 498, outside the view.
+        {31, 480, {18, 138, 258, 378}, 24},
+        {30, 600, {18, 138, 258, 378, 498}, 30},
+        {31, 600, {18, 138, 258, 378, 498}, 30},
+        {31, 599, {18, 138, 258, 378}, 24},
+        {31, 2000, {18, 138, 258, 378, 498}, 30},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.bindings << " bindings, width " << row.width);
+        QList<double> edges;
+        int listed = 0;
+        int next = 0;
+        for (const layout::DescriptionColumn& column :
+             layout::descriptionColumns(row.bindings, row.width)) {
+            edges << column.x;
+            EXPECT_EQ(column.first, next);
+            EXPECT_GE(column.count, 1);
+            EXPECT_LE(column.count, 6);
+            next += column.count;
+            listed += column.count;
+        }
+        EXPECT_EQ(edges, row.columns);
+        EXPECT_EQ(listed, row.listed);
+    }
+}
+
 TEST(ViewLayout, RoundedBoxIsTheInsetRectangleWithRoundCorners)
 {
     const QPainterPath box = layout::roundedBox(QRectF(0, 100, 480, 74));
@@ -59,7 +99,8 @@ TEST(ViewLayout, RoundedBoxIsTheInsetRectangleWithRoundCorners)
     const struct {
         QPointF centre;
         QPointF outward;
-    } corners[] = {{{22, 122}, {-1, -1}}, {{458, 122}, {1, -1}}, {{458, 152}, {1, 1}}, {{22, 152}, {-1, 1}}};
+    } corners[] = {
+        {{22, 122}, {-1, -1}}, {{458, 122}, {1, -1}}, {{458, 152}, {1, 1}}, {{22, 152}, {-1, 1}}};
     const double diagonal = 20 / std::sqrt(2.0);
     for (const auto& corner : corners) {
         SCOPED_TRACE(testing::Message() << corner.centre.x() << "," << corner.centre.y());
