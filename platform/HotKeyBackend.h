@@ -14,8 +14,10 @@ class HotKeyBackend : public QObject {
 public:
     using QObject::QObject;
 
-    // The backend for the running desktop, or none when it has no global hot keys.
-    static std::unique_ptr<HotKeyBackend> create();
+    // The backend for the running desktop: the desktop portal's global shortcuts on
+    // a Wayland session, an X11 grab on X11. None when the desktop has no global hot
+    // keys for us, with the reason in whyNone.
+    static std::unique_ptr<HotKeyBackend> create(QString* whyNone = nullptr);
 
     // Replaces any registered combination. False, with the reason in error, when the
     // desktop refused it (for example because another program holds it).
@@ -23,7 +25,26 @@ public:
     virtual void unregisterHotKey() = 0;
 
 Q_SIGNALS:
-    // The hot key was pressed; timestamp is the desktop's time of the key event,
-    // which a window needs to take the keyboard.
+    // The hot key was pressed; timestamp is the X server's time of the key event,
+    // which a window needs to take the keyboard, or 0 when the desktop gave none.
     void activated(unsigned long timestamp);
 };
+
+// Which backend a session gets, decided from what the session offers.
+struct HotKeyBackendChoice {
+    enum class Kind { X11, Portal, None };
+    Kind kind = Kind::None;
+    QString whyNone;
+};
+
+struct HotKeySession {
+    bool wayland = false;    // see isWaylandSession
+    bool x11Display = false; // the application runs on an X11 connection
+    bool portalOffered = false;
+    QString portalProblem; // why the portal has no global shortcuts
+};
+
+// A Wayland session, where an X11 grab through XWayland never sees keys pressed in
+// native windows: XDG_SESSION_TYPE says so, or, when it is unset, WAYLAND_DISPLAY is.
+bool isWaylandSession(const QString& sessionType, const QString& waylandDisplay);
+HotKeyBackendChoice chooseHotKeyBackend(const HotKeySession& session);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/KeyCodes.h"
 
+#include <Qt>
+
 #include <array>
 
 namespace keycodes {
@@ -8,30 +10,53 @@ namespace {
 
 struct KeyPair {
     int virtualKey;
-    int evdev; // linux/input-event-codes.h; the X11 keycode is this plus 8
+    int evdev;          // linux/input-event-codes.h; the X11 keycode is this plus 8
+    const char* keysym; // the key's XKB name on a US layout
+    int qtKey;
 };
 
+// clang-format off
 constexpr std::array kKeys{
-    KeyPair{0, 30},   KeyPair{1, 31},   KeyPair{2, 32},   KeyPair{3, 33},   // A S D F
-    KeyPair{4, 35},   KeyPair{5, 34},   KeyPair{6, 44},   KeyPair{7, 45},   // H G Z X
-    KeyPair{8, 46},   KeyPair{9, 47},   KeyPair{11, 48},  KeyPair{12, 16},  // C V B Q
-    KeyPair{13, 17},  KeyPair{14, 18},  KeyPair{15, 19},  KeyPair{16, 21},  // W E R Y
-    KeyPair{17, 20},  KeyPair{18, 2},   KeyPair{19, 3},   KeyPair{20, 4},   // T 1 2 3
-    KeyPair{21, 5},   KeyPair{22, 7},   KeyPair{23, 6},   KeyPair{24, 13},  // 4 6 5 =
-    KeyPair{25, 10},  KeyPair{26, 8},   KeyPair{27, 12},  KeyPair{28, 9},   // 9 7 - 8
-    KeyPair{29, 11},  KeyPair{30, 27},  KeyPair{31, 24},  KeyPair{32, 22},  // 0 ] O U
-    KeyPair{33, 26},  KeyPair{34, 23},  KeyPair{35, 25},  KeyPair{36, 28},  // [ I P Return
-    KeyPair{37, 38},  KeyPair{38, 36},  KeyPair{39, 40},  KeyPair{40, 37},  // L J ' K
-    KeyPair{41, 39},  KeyPair{42, 43},  KeyPair{43, 51},  KeyPair{44, 53},  // ; \ , /
-    KeyPair{45, 49},  KeyPair{46, 50},  KeyPair{47, 52},  KeyPair{48, 15},  // N M . Tab
-    KeyPair{49, 57},  KeyPair{50, 41},  KeyPair{51, 14},  KeyPair{53, 1},   // Space ` Backspace Esc
-    KeyPair{96, 63},  KeyPair{97, 64},  KeyPair{98, 65},  KeyPair{99, 61},  // F5 F6 F7 F3
-    KeyPair{100, 66}, KeyPair{101, 67}, KeyPair{103, 87}, KeyPair{105, 183}, // F8 F9 F11 F13
-    KeyPair{107, 184}, KeyPair{109, 68}, KeyPair{111, 88}, KeyPair{113, 185}, // F14 F10 F12 F15
-    KeyPair{115, 102}, KeyPair{116, 104}, KeyPair{117, 111}, KeyPair{118, 62}, // Home PgUp Del F4
-    KeyPair{119, 107}, KeyPair{120, 60}, KeyPair{121, 109}, KeyPair{122, 59}, // End F2 PgDn F1
-    KeyPair{123, 105}, KeyPair{124, 106}, KeyPair{125, 108}, KeyPair{126, 103}, // arrows
+    KeyPair{0, 30, "a", Qt::Key_A}, KeyPair{1, 31, "s", Qt::Key_S},
+    KeyPair{2, 32, "d", Qt::Key_D}, KeyPair{3, 33, "f", Qt::Key_F},
+    KeyPair{4, 35, "h", Qt::Key_H}, KeyPair{5, 34, "g", Qt::Key_G},
+    KeyPair{6, 44, "z", Qt::Key_Z}, KeyPair{7, 45, "x", Qt::Key_X},
+    KeyPair{8, 46, "c", Qt::Key_C}, KeyPair{9, 47, "v", Qt::Key_V},
+    KeyPair{11, 48, "b", Qt::Key_B}, KeyPair{12, 16, "q", Qt::Key_Q},
+    KeyPair{13, 17, "w", Qt::Key_W}, KeyPair{14, 18, "e", Qt::Key_E},
+    KeyPair{15, 19, "r", Qt::Key_R}, KeyPair{16, 21, "y", Qt::Key_Y},
+    KeyPair{17, 20, "t", Qt::Key_T}, KeyPair{18, 2, "1", Qt::Key_1},
+    KeyPair{19, 3, "2", Qt::Key_2}, KeyPair{20, 4, "3", Qt::Key_3},
+    KeyPair{21, 5, "4", Qt::Key_4}, KeyPair{22, 7, "6", Qt::Key_6},
+    KeyPair{23, 6, "5", Qt::Key_5}, KeyPair{24, 13, "equal", Qt::Key_Equal},
+    KeyPair{25, 10, "9", Qt::Key_9}, KeyPair{26, 8, "7", Qt::Key_7},
+    KeyPair{27, 12, "minus", Qt::Key_Minus}, KeyPair{28, 9, "8", Qt::Key_8},
+    KeyPair{29, 11, "0", Qt::Key_0}, KeyPair{30, 27, "bracketright", Qt::Key_BracketRight},
+    KeyPair{31, 24, "o", Qt::Key_O}, KeyPair{32, 22, "u", Qt::Key_U},
+    KeyPair{33, 26, "bracketleft", Qt::Key_BracketLeft}, KeyPair{34, 23, "i", Qt::Key_I},
+    KeyPair{35, 25, "p", Qt::Key_P}, KeyPair{36, 28, "Return", Qt::Key_Return},
+    KeyPair{37, 38, "l", Qt::Key_L}, KeyPair{38, 36, "j", Qt::Key_J},
+    KeyPair{39, 40, "apostrophe", Qt::Key_Apostrophe}, KeyPair{40, 37, "k", Qt::Key_K},
+    KeyPair{41, 39, "semicolon", Qt::Key_Semicolon}, KeyPair{42, 43, "backslash", Qt::Key_Backslash},
+    KeyPair{43, 51, "comma", Qt::Key_Comma}, KeyPair{44, 53, "slash", Qt::Key_Slash},
+    KeyPair{45, 49, "n", Qt::Key_N}, KeyPair{46, 50, "m", Qt::Key_M},
+    KeyPair{47, 52, "period", Qt::Key_Period}, KeyPair{48, 15, "Tab", Qt::Key_Tab},
+    KeyPair{49, 57, "space", Qt::Key_Space}, KeyPair{50, 41, "grave", Qt::Key_QuoteLeft},
+    KeyPair{51, 14, "BackSpace", Qt::Key_Backspace}, KeyPair{53, 1, "Escape", Qt::Key_Escape},
+    KeyPair{96, 63, "F5", Qt::Key_F5}, KeyPair{97, 64, "F6", Qt::Key_F6},
+    KeyPair{98, 65, "F7", Qt::Key_F7}, KeyPair{99, 61, "F3", Qt::Key_F3},
+    KeyPair{100, 66, "F8", Qt::Key_F8}, KeyPair{101, 67, "F9", Qt::Key_F9},
+    KeyPair{103, 87, "F11", Qt::Key_F11}, KeyPair{105, 183, "F13", Qt::Key_F13},
+    KeyPair{107, 184, "F14", Qt::Key_F14}, KeyPair{109, 68, "F10", Qt::Key_F10},
+    KeyPair{111, 88, "F12", Qt::Key_F12}, KeyPair{113, 185, "F15", Qt::Key_F15},
+    KeyPair{115, 102, "Home", Qt::Key_Home}, KeyPair{116, 104, "Page_Up", Qt::Key_PageUp},
+    KeyPair{117, 111, "Delete", Qt::Key_Delete}, KeyPair{118, 62, "F4", Qt::Key_F4},
+    KeyPair{119, 107, "End", Qt::Key_End}, KeyPair{120, 60, "F2", Qt::Key_F2},
+    KeyPair{121, 109, "Page_Down", Qt::Key_PageDown}, KeyPair{122, 59, "F1", Qt::Key_F1},
+    KeyPair{123, 105, "Left", Qt::Key_Left}, KeyPair{124, 106, "Right", Qt::Key_Right},
+    KeyPair{125, 108, "Down", Qt::Key_Down}, KeyPair{126, 103, "Up", Qt::Key_Up},
 };
+// clang-format on
 
 constexpr int kX11Offset = 8;
 
@@ -53,6 +78,24 @@ std::optional<int> virtualKeyForX11Keycode(std::uint8_t keycode)
             return key.virtualKey;
     }
     return std::nullopt;
+}
+
+int qtKeyForVirtualKey(int virtualKey)
+{
+    for (const KeyPair& key : kKeys) {
+        if (key.virtualKey == virtualKey)
+            return key.qtKey;
+    }
+    return 0;
+}
+
+const char* keysymNameForVirtualKey(int virtualKey)
+{
+    for (const KeyPair& key : kKeys) {
+        if (key.virtualKey == virtualKey)
+            return key.keysym;
+    }
+    return nullptr;
 }
 
 } // namespace keycodes

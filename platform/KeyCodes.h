@@ -6,7 +6,7 @@
 
 // The stored hot key uses a layout-independent physical key number (8 is the key at
 // the C position, 122 is F1) and its own modifier bits. This is the one table that
-// maps them to X11 keycodes and back; nothing here talks to a server.
+// maps them to X11 keycodes and back and names them; nothing here talks to a server.
 namespace keycodes {
 
 // The stored modifier bits.
@@ -17,5 +17,10 @@ constexpr int kControlModifier = 0x1000;
 
 std::optional<std::uint8_t> x11KeycodeForVirtualKey(int virtualKey);
 std::optional<int> virtualKeyForX11Keycode(std::uint8_t keycode);
+// The XKB keysym name of the key on a US layout ("c", "F1", "equal"), the key part
+// of a desktop portal trigger; none for a key outside the table.
+const char* keysymNameForVirtualKey(int virtualKey);
+// The Qt::Key of the key on a US layout; 0 for a key outside the table.
+int qtKeyForVirtualKey(int virtualKey);
 
 } // namespace keycodes

@@ -19,7 +19,7 @@ constexpr std::uint32_t kAltLKeysym = 0xffe9;
 
 } // namespace
 
-std::unique_ptr<HotKeyBackend> HotKeyBackend::create()
+std::unique_ptr<X11HotKeyBackend> X11HotKeyBackend::forApplication()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())

@@ -17,6 +17,8 @@ class X11HotKeyBackend : public HotKeyBackend, public QAbstractNativeEventFilter
     Q_OBJECT
 public:
     X11HotKeyBackend(xcb_connection_t* connection, std::uint32_t rootWindow);
+    // On the application's X11 connection and its first screen; none off X11.
+    static std::unique_ptr<X11HotKeyBackend> forApplication();
     ~X11HotKeyBackend() override;
 
     bool registerHotKey(int virtualKey, int modifiers, QString* error) override;

@@ -5,8 +5,11 @@
 #include "prefs/PreferenceController.h"
 #include "shell/AbacWindow.h"
 
-AbacController::AbacController() : m_window(std::make_unique<AbacWindow>(HotKeyBackend::create()))
+AbacController::AbacController()
 {
+    QString whyNoHotKey;
+    std::unique_ptr<HotKeyBackend> hotKey = HotKeyBackend::create(&whyNoHotKey);
+    m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
     m_window->view()->setController(this);
 }
 

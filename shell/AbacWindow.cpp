@@ -14,9 +14,9 @@
 
 #include <cstdio>
 
-AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey)
+AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKey)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      m_view(new AbacView(this)), m_hotKey(std::move(hotKey))
+      m_view(new AbacView(this)), m_hotKey(std::move(hotKey)), m_whyNoHotKey(std::move(whyNoHotKey))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("Abac"));
@@ -52,9 +52,10 @@ bool AbacWindow::registerEventHotKey()
 {
     m_hotKeyProblem.clear();
     if (!m_hotKey) {
-        m_hotKeyProblem = QStringLiteral("this desktop offers no global hot keys");
-        std::fprintf(stderr, "abac: this desktop offers no global hot key; the calculator "
-                             "cannot be called up with one.\n");
+        // Said once: a settings change cannot bring a hot key this desktop lacks.
+        if (!m_noHotKeyReported)
+            std::fprintf(stderr, "abac: %s\n", qPrintable(noHotKeyAdvice()));
+        m_noHotKeyReported = true;
         return false;
     }
     const SettingsStore& store = SettingsStore::standard();
@@ -66,6 +67,18 @@ bool AbacWindow::registerEventHotKey()
     }
     m_hotKeyProblem.clear();
     return true;
+}
+
+QString AbacWindow::noHotKeyAdvice() const
+{
+    if (m_hotKey)
+        return {};
+    const QString why = m_whyNoHotKey.isEmpty()
+                            ? QStringLiteral("this desktop offers no global hot keys")
+                            : m_whyNoHotKey;
+    return QStringLiteral("no global hot key: %1. Bind a key to the command \"abac --show\" in "
+                          "the desktop's keyboard settings to call the calculator up.")
+        .arg(why);
 }
 
 void AbacWindow::positionWindow(const QString& location)
@@ -86,6 +99,10 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     positionWindow(store.object(AbacScreenLocationKey).toString());
 
     ApplicationVisibility::unhide();
+    // Wayland compositors refuse focus to a window that asks for it while mapped, but
+    // give it to a window that is mapped anew.
+    if (isVisible() && !isActiveWindow())
+        hide();
     show();
     takeKeyboardFocus(this, timestamp);
     m_view->setFocus();

@@ -21,7 +21,8 @@ class AbacWindow : public QWidget {
 public:
     static constexpr int kTickMilliseconds = 30;
 
-    explicit AbacWindow(std::unique_ptr<HotKeyBackend> hotKey);
+    // Without a hot key, whyNoHotKey says why the desktop has none for us.
+    explicit AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKey = {});
     ~AbacWindow() override;
 
     AbacView* view() const { return m_view; }
@@ -35,8 +36,11 @@ public:
     // Re-registers the hot key from the settings; false, with a message on standard
     // error, when the desktop refused it.
     bool registerEventHotKey();
-    // Why the last registration failed, in the desktop's words; empty when it held.
+    // Why the last registration failed, in the desktop's words; empty when it held
+    // or when there is no hot key to register at all.
     QString hotKeyProblem() const { return m_hotKeyProblem; }
+    // When the desktop gives us no hot key: why, and what to bind instead.
+    QString noHotKeyAdvice() const;
     // The place the window goes for a "Screen Location" on its screen.
     void positionWindow(const QString& location);
 
@@ -54,4 +58,6 @@ private:
     QPointer<QWidget> m_historyWindow;
     bool m_preferenceWindowActive = false;
     QString m_hotKeyProblem;
+    QString m_whyNoHotKey;
+    bool m_noHotKeyReported = false;
 };

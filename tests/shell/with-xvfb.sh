@@ -17,6 +17,7 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(cat "$dir/display")"
 unset WAYLAND_DISPLAY
+export XDG_SESSION_TYPE=x11
 export QT_QPA_PLATFORM=xcb
 if [ $compositor = 1 ]; then
   xcompmgr >/dev/null 2>&1 &

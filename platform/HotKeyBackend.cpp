@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/HotKeyBackend.h"
+
+#include "platform/PortalHotKeyBackend.h"
+#include "platform/X11HotKeyBackend.h"
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+
+bool isWaylandSession(const QString& sessionType, const QString& waylandDisplay)
+{
+    if (!sessionType.isEmpty())
+        return sessionType == u"wayland";
+    return !waylandDisplay.isEmpty();
+}
+
+HotKeyBackendChoice chooseHotKeyBackend(const HotKeySession& session)
+{
+    using Kind = HotKeyBackendChoice::Kind;
+    if (session.wayland) {
+        if (session.portalOffered)
+            return {Kind::Portal, {}};
+        return {Kind::None, QStringLiteral("on this Wayland session the desktop portal offers no "
+                                           "global shortcuts (%1)")
+                                .arg(session.portalProblem)};
+    }
+    if (session.x11Display)
+        return {Kind::X11, {}};
+    return {Kind::None, QStringLiteral("the application has no X11 display")};
+}
+
+std::unique_ptr<HotKeyBackend> HotKeyBackend::create(QString* whyNone)
+{
+    HotKeySession session;
+    session.wayland = isWaylandSession(qEnvironmentVariable("XDG_SESSION_TYPE"),
+                                       qEnvironmentVariable("WAYLAND_DISPLAY"));
+    session.x11Display = qGuiApp && qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Asking the portal starts it when it is not running yet, so only a session that
+    // needs it asks.
+    if (session.wayland) {
+        session.portalOffered =
+            PortalHotKeyBackend::offeredOn(QDBusConnection::sessionBus(), &session.portalProblem);
+    }
+
+    const HotKeyBackendChoice choice = chooseHotKeyBackend(session);
+    std::unique_ptr<HotKeyBackend> backend;
+    QString problem = choice.whyNone;
+    switch (choice.kind) {
+    case HotKeyBackendChoice::Kind::Portal:
+        backend = std::make_unique<PortalHotKeyBackend>(QDBusConnection::sessionBus());
+        break;
+    case HotKeyBackendChoice::Kind::X11:
+        backend = X11HotKeyBackend::forApplication();
+        if (!backend)
+            problem = QStringLiteral("the X11 display has no root window");
+        break;
+    case HotKeyBackendChoice::Kind::None:
+        break;
+    }
+    if (!backend && whyNone)
+        *whyNone = problem;
+    return backend;
+}

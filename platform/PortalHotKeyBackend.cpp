@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PortalHotKeyBackend.h"
+
+#include "platform/KeyCodes.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QEventLoop>
+#include <QKeySequence>
+#include <QTimer>
+
+namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString kSessionInterface = QStringLiteral("org.freedesktop.portal.Session");
+const QString kDescription = QStringLiteral("Show the calculator");
+
+// A running portal answers at once; one that is being started needs a few hundred
+// milliseconds. A desktop that asks the user before binding waits for the user.
+constexpr int kCallTimeoutMs = 10000;
+constexpr int kResponseTimeoutMs = 30000;
+
+// One entry of the portal's a(sa{sv}) shortcut lists.
+struct PortalShortcut {
+    QString id;
+    QVariantMap properties;
+};
+using PortalShortcuts = QList<PortalShortcut>;
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcut& shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+QKeySequence keySequence(int virtualKey, int modifiers)
+{
+    const int key = keycodes::qtKeyForVirtualKey(virtualKey);
+    if (!key)
+        return {};
+    Qt::KeyboardModifiers qtModifiers;
+    if (modifiers & keycodes::kCommandModifier)
+        qtModifiers |= Qt::MetaModifier;
+    if (modifiers & keycodes::kControlModifier)
+        qtModifiers |= Qt::ControlModifier;
+    if (modifiers & keycodes::kOptionModifier)
+        qtModifiers |= Qt::AltModifier;
+    if (modifiers & keycodes::kShiftModifier)
+        qtModifiers |= Qt::ShiftModifier;
+    return QKeySequence(QKeyCombination(qtModifiers, Qt::Key(key)));
+}
+
+// KDE keeps the key it stored for a shortcut and takes a new preferred trigger only
+// as the default. Its own settings change the key through kglobalaccel, which tells
+// the portal; so does this. True when kglobalaccel then holds the key.
+bool assignKeyOnKde(const QDBusConnection& bus, const QKeySequence& key)
+{
+    const QString service = QStringLiteral("org.kde.kglobalaccel");
+    const QString interface = QStringLiteral("org.kde.KGlobalAccel");
+    // The portal names the component after the session token.
+    const QStringList action{QLatin1String(PortalHotKeyBackend::kSessionToken),
+                             QLatin1String(PortalHotKeyBackend::kShortcutId),
+                             QLatin1String(PortalHotKeyBackend::kSessionToken), kDescription};
+    const QList<int> keys{key[0].toCombined()};
+    QDBusMessage set = QDBusMessage::createMethodCall(
+        service, QStringLiteral("/kglobalaccel"), interface, QStringLiteral("setForeignShortcut"));
+    set << action << QVariant::fromValue(keys);
+    if (bus.call(set, QDBus::Block, kCallTimeoutMs).type() != QDBusMessage::ReplyMessage)
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
+                                                      interface, QStringLiteral("shortcut"));
+    get << action;
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kCallTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage &&
+           qdbus_cast<QList<int>>(reply.arguments().value(0)) == keys;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PortalShortcut)
+
+PortalHotKeyBackend::PortalHotKeyBackend(const QDBusConnection& bus) : m_bus(bus)
+{
+    qDBusRegisterMetaType<PortalShortcut>();
+    qDBusRegisterMetaType<PortalShortcuts>();
+    // Qt 6.4 cannot match this signal to a slot with typed arguments; the message
+    // form connects.
+    m_listening = m_bus.connect(kPortalService, kPortalPath, kShortcutsInterface,
+                                QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
+}
+
+PortalHotKeyBackend::~PortalHotKeyBackend()
+{
+    unregisterHotKey();
+}
+
+bool PortalHotKeyBackend::offeredOn(const QDBusConnection& bus, QString* problem)
+{
+    if (!bus.isConnected()) {
+        if (problem)
+            *problem = QStringLiteral("no D-Bus session bus");
+        return false;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << kShortcutsInterface << QStringLiteral("version");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        if (problem)
+            *problem = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+        return false;
+    }
+    const uint version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
+    if (version < 1) {
+        if (problem)
+            *problem = QStringLiteral("the portal reports no usable version");
+        return false;
+    }
+    return true;
+}
+
+QString PortalHotKeyBackend::trigger(int virtualKey, int modifiers)
+{
+    const char* key = keycodes::keysymNameForVirtualKey(virtualKey);
+    if (!key)
+        return {};
+    // The portal's syntax: XDG modifier names joined with '+', then the keysym name.
+    QString text;
+    if (modifiers & keycodes::kCommandModifier)
+        text += u"LOGO+";
+    if (modifiers & keycodes::kControlModifier)
+        text += u"CTRL+";
+    if (modifiers & keycodes::kOptionModifier)
+        text += u"ALT+";
+    if (modifiers & keycodes::kShiftModifier)
+        text += u"SHIFT+";
+    return text + QLatin1String(key);
+}
+
+QString PortalHotKeyBackend::requestPath(const QString& token) const
+{
+    QString sender = m_bus.baseService().mid(1);
+    sender.replace(u'.', u'_');
+    return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+}
+
+std::optional<QVariantMap> PortalHotKeyBackend::request(const QString& method,
+                                                        QList<QVariant> arguments,
+                                                        const QString& token, QString* error)
+{
+    const auto fail = [error](const QString& message) -> std::optional<QVariantMap> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    // The answer can come before the call returns, so listen first, on the path the
+    // portal derives from our name and the token.
+    QStringList paths{requestPath(token)};
+    const auto listen = [this](const QString& path) {
+        return m_bus.connect(kPortalService, path, kRequestInterface, QStringLiteral("Response"),
+                             this, SLOT(onResponse(QDBusMessage)));
+    };
+    const auto stopListening = [this, &paths] {
+        for (const QString& path : paths)
+            m_bus.disconnect(kPortalService, path, kRequestInterface, QStringLiteral("Response"),
+                             this, SLOT(onResponse(QDBusMessage)));
+    };
+    if (!listen(paths.front()))
+        return fail(QStringLiteral("cannot listen to the desktop portal's answers"));
+
+    m_response.reset();
+    m_awaitedPaths = paths;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kShortcutsInterface, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        stopListening();
+        return fail(
+            QStringLiteral("the desktop portal refused %1: %2").arg(method, reply.errorMessage()));
+    }
+    // Older portals chose the path themselves.
+    const QString handle = reply.arguments().value(0).value<QDBusObjectPath>().path();
+    if (!handle.isEmpty() && !paths.contains(handle) && listen(handle)) {
+        paths << handle;
+        m_awaitedPaths = paths;
+    }
+
+    if (!m_response) {
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        m_waiting = &loop;
+        timeout.start(kResponseTimeoutMs);
+        // Only the portal's answer is waited for; our own windows get no input meanwhile.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_waiting = nullptr;
+    }
+    stopListening();
+    m_awaitedPaths.clear();
+    if (!m_response)
+        return fail(QStringLiteral("the desktop portal did not answer %1").arg(method));
+    const auto [code, results] = *m_response;
+    m_response.reset();
+    if (code == 1)
+        return fail(QStringLiteral("the shortcut was declined on the desktop"));
+    if (code != 0)
+        return fail(QStringLiteral("the desktop portal ended %1 unanswered").arg(method));
+    return results;
+}
+
+void PortalHotKeyBackend::onResponse(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (!m_awaitedPaths.contains(message.path()) || arguments.size() < 2)
+        return;
+    m_response.emplace(arguments.at(0).toUInt(), qdbus_cast<QVariantMap>(arguments.at(1)));
+    if (m_waiting)
+        m_waiting->quit();
+}
+
+bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    unregisterHotKey();
+    if (!m_listening)
+        return fail(QStringLiteral("cannot listen to the desktop portal's shortcut signals"));
+    const QString wanted = trigger(virtualKey, modifiers);
+    if (wanted.isEmpty())
+        return fail(QStringLiteral("the hot key (key number %1) has no name the desktop portal "
+                                   "knows")
+                        .arg(virtualKey));
+
+    const PortalShortcuts shortcuts{{QLatin1String(kShortcutId),
+                                     {{QStringLiteral("description"), kDescription},
+                                      {QStringLiteral("preferred_trigger"), wanted}}}};
+    // KDE registers only the shortcuts given when the session is created, so they go
+    // there as well as to BindShortcuts, where the portal's documentation puts them.
+    QString token = QStringLiteral("abac_%1").arg(++m_requests);
+    const std::optional<QVariantMap> created =
+        request(QStringLiteral("CreateSession"),
+                {QVariantMap{{QStringLiteral("handle_token"), token},
+                             {QStringLiteral("session_handle_token"), QLatin1String(kSessionToken)},
+                             {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts)}}},
+                token, error);
+    if (!created)
+        return false;
+    // KDE answers with a string where the documentation says object path.
+    const QVariant handle = created->value(QStringLiteral("session_handle"));
+    m_session = handle.metaType() == QMetaType::fromType<QDBusObjectPath>()
+                    ? handle.value<QDBusObjectPath>().path()
+                    : handle.toString();
+    if (m_session.isEmpty())
+        return fail(QStringLiteral("the desktop portal opened no shortcut session"));
+
+    token = QStringLiteral("abac_%1").arg(++m_requests);
+    const std::optional<QVariantMap> bound =
+        request(QStringLiteral("BindShortcuts"),
+                {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
+                 QString(), QVariantMap{{QStringLiteral("handle_token"), token}}},
+                token, error);
+    if (!bound) {
+        unregisterHotKey();
+        return false;
+    }
+    for (const PortalShortcut& shortcut :
+         qdbus_cast<PortalShortcuts>(bound->value(QStringLiteral("shortcuts")))) {
+        if (shortcut.id != QLatin1String(kShortcutId))
+            continue;
+        const QVariant description =
+            shortcut.properties.value(QStringLiteral("trigger_description"));
+        // A desktop that could not read the trigger binds the shortcut without a key.
+        if (description.isValid() && description.toString().isEmpty()) {
+            unregisterHotKey();
+            return fail(QStringLiteral("the desktop bound no key for %1").arg(wanted));
+        }
+        m_boundTrigger = description.toString();
+        const QKeySequence wantedKey = keySequence(virtualKey, modifiers);
+        const QKeySequence boundKey =
+            QKeySequence::fromString(m_boundTrigger, QKeySequence::PortableText);
+        // A description in words of its own cannot be compared; the desktop decided.
+        if (boundKey.isEmpty() || boundKey == wantedKey)
+            return true;
+        if (assignKeyOnKde(m_bus, wantedKey)) {
+            m_boundTrigger = wantedKey.toString(QKeySequence::PortableText);
+            return true;
+        }
+        const QString kept = m_boundTrigger;
+        unregisterHotKey();
+        return fail(QStringLiteral("the desktop keeps its own key for the shortcut (%1); change "
+                                   "it in the desktop's keyboard settings")
+                        .arg(kept));
+    }
+    unregisterHotKey();
+    return fail(QStringLiteral("the desktop portal bound no shortcut"));
+}
+
+void PortalHotKeyBackend::unregisterHotKey()
+{
+    if (m_session.isEmpty())
+        return;
+    m_bus.call(QDBusMessage::createMethodCall(kPortalService, m_session, kSessionInterface,
+                                              QStringLiteral("Close")),
+               QDBus::NoBlock);
+    m_session.clear();
+    m_boundTrigger.clear();
+}
+
+void PortalHotKeyBackend::onActivated(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (m_session.isEmpty() || arguments.size() < 2)
+        return;
+    if (arguments.at(0).value<QDBusObjectPath>().path() != m_session ||
+        arguments.at(1).toString() != QLatin1String(kShortcutId))
+        return;
+    // The portal's time stamp is not the X server's, so the focus is taken "now".
+    Q_EMIT activated(0);
+}

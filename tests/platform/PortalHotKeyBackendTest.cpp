@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs on Xvfb with a private session bus on which the desktop portal, its KDE
+// backend and kglobalaccel5 start on demand; the keys are real X key presses.
+#include "platform/PortalHotKeyBackend.h"
+#include "platform/KeyCodes.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacWindow.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace keycodes;
+
+bool xdotoolKey(const QString& keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
+}
+
+// kglobalaccel5 takes its grab after the portal has answered, so the first press
+// may come too early; press again until the effect shows, a few times at most.
+bool pressUntil(const QString& keys, const std::function<bool()>& effect)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!xdotoolKey(keys))
+            return false;
+        if (QTest::qWaitFor(effect, 500))
+            return true;
+    }
+    return false;
+}
+
+class OnAWaylandSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        testenv::resetSettings();
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_SESSION_TYPE", "x11");
+        testenv::resetSettings();
+    }
+};
+
+TEST_F(OnAWaylandSession, ThePortalOffersGlobalShortcuts)
+{
+    QString problem;
+    EXPECT_TRUE(PortalHotKeyBackend::offeredOn(QDBusConnection::sessionBus(), &problem))
+        << problem.toStdString();
+    QString why;
+    std::unique_ptr<HotKeyBackend> backend = HotKeyBackend::create(&why);
+    EXPECT_NE(dynamic_cast<PortalHotKeyBackend*>(backend.get()), nullptr) << why.toStdString();
+}
+
+TEST_F(OnAWaylandSession, TheHotKeyShowsTheWindowAndFollowsTheSettings)
+{
+    QString why;
+    std::unique_ptr<HotKeyBackend> backend = HotKeyBackend::create(&why);
+    auto* portal = dynamic_cast<PortalHotKeyBackend*>(backend.get());
+    ASSERT_NE(portal, nullptr) << why.toStdString();
+    AbacWindow window(std::move(backend));
+    ASSERT_TRUE(window.hotKeyProblem().isEmpty()) << window.hotKeyProblem().toStdString();
+    EXPECT_EQ(portal->boundTrigger(), u"Meta+Alt+C");
+
+    EXPECT_TRUE(pressUntil(QStringLiteral("super+alt+c"), [&] { return window.isVisible(); }));
+    window.hide();
+
+    // Confirming new preferences binds the new combination and lets the old one go.
+    SettingsStore::standard().setInteger(AbacActivationModifiersKey,
+                                         kControlModifier | kOptionModifier);
+    testenv::setSetting(AbacActivationKeyKey, 40); // the K key
+    ASSERT_TRUE(window.hotKeyProblem().isEmpty()) << window.hotKeyProblem().toStdString();
+    EXPECT_EQ(portal->boundTrigger(), u"Ctrl+Alt+K");
+    EXPECT_TRUE(pressUntil(QStringLiteral("ctrl+alt+k"), [&] { return window.isVisible(); }));
+    window.hide();
+    ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+c")));
+    QTest::qWait(700);
+    EXPECT_FALSE(window.isVisible()) << "the old combination still shows the window";
+}
+
+TEST_F(OnAWaylandSession, OtherKeysAndUnboundShortcutsDoNotActivate)
+{
+    PortalHotKeyBackend portal(QDBusConnection::sessionBus());
+    QSignalSpy activations(&portal, &HotKeyBackend::activated);
+    QString error;
+    ASSERT_TRUE(portal.registerHotKey(8, kCommandModifier | kOptionModifier, &error))
+        << error.toStdString();
+    ASSERT_TRUE(pressUntil(QStringLiteral("super+alt+c"), [&] { return !activations.isEmpty(); }));
+    activations.clear();
+    ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+v")));
+    ASSERT_TRUE(xdotoolKey(QStringLiteral("alt+c")));
+    portal.unregisterHotKey();
+    ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+c")));
+    QTest::qWait(700);
+    EXPECT_EQ(activations.count(), 0);
+}
+
+TEST_F(OnAWaylandSession, AKeyWithoutANameIsRefusedNotClaimed)
+{
+    PortalHotKeyBackend portal(QDBusConnection::sessionBus());
+    QString error;
+    EXPECT_FALSE(portal.registerHotKey(10, kCommandModifier, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(NoHotKey, TheWindowProgramSaysOnceWhatToBind)
+{
+    // A Wayland session whose desktop offers no global shortcuts at all.
+    QTemporaryDir home;
+    QProcess abac;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=%1/no-bus").arg(home.path()));
+    abac.setProcessEnvironment(env);
+    abac.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
+    ASSERT_TRUE(abac.waitForStarted());
+    EXPECT_FALSE(abac.waitForFinished(1500)) << "it still runs, for abac --show";
+    abac.kill();
+    abac.waitForFinished(3000);
+    const QString errors = QString::fromLocal8Bit(abac.readAllStandardError());
+    EXPECT_EQ(errors.count(u"no global hot key"), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(u"abac --show")) << errors.toStdString();
+}
+
+} // namespace
