@@ -16,6 +16,8 @@ packages=(
   qdbus-qt6 poppler-utils hyperfine
   # installing: the icon rendered at build time, the Debian package and its checks
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
+  # the desktop portal's global shortcuts, as KDE provides them, for the Wayland hot key
+  xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin
 )
 
 missing=()
