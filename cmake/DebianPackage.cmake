@@ -9,8 +9,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its X11 platform plugin at run time, so no library link names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt loads its X11 platform plugin and the SVG icon engine (the tray images) at run
+# time, so no library link names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Abac waits in the background; a global hot key brings up a borderless,\n\
 translucent window where an expression is typed straight on the keyboard.\n\

@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libicu-dev libxcb1-dev libxcb-keysyms1-dev
   libgl-dev libgtest-dev libbenchmark-dev libxcb-xtest0-dev
+  # the SVG icon engine that draws the tray images
+  libqt6svg6
   # translations
   qt6-tools-dev qt6-l10n-tools
   # fonts the view draws with

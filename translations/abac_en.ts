@@ -29,5 +29,15 @@
     <message id="ActionLog10"><source>ActionLog10</source><translation>Base-10 logarithm</translation></message>
     <message id="ActionPi"><source>ActionPi</source><translation>Pi</translation></message>
     <message id="ActionShowHideHistory"><source>ActionShowHideHistory</source><translation>Show or hide the history</translation></message>
+    <message id="KeyNone"><source>KeyNone</source><translation>No key</translation></message>
+    <message id="ActionNone"><source>ActionNone</source><translation>No action</translation></message>
+    <message id="ActionMacro"><source>ActionMacro</source><translation>Macro</translation></message>
+    <message id="ColumnKey"><source>ColumnKey</source><translation>Key</translation></message>
+    <message id="ColumnCtrl"><source>ColumnCtrl</source><translation>Ctrl</translation></message>
+    <message id="ColumnAction"><source>ColumnAction</source><translation>Action</translation></message>
+    <message id="ColumnDescription"><source>ColumnDescription</source><translation>Description</translation></message>
+    <message id="ColumnMacro"><source>ColumnMacro</source><translation>Macro</translation></message>
+    <message id="AddActionButton"><source>AddActionButton</source><translation>Add</translation></message>
+    <message id="RemoveActionButton"><source>RemoveActionButton</source><translation>Remove</translation></message>
 </context>
 </TS>

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prefs/MenuController.h"
+
+#include "settings/Notifications.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+QIcon themedImage(const QString& name)
+{
+    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+}
+
+} // namespace
+
+MenuController::MenuController(QMenu* menu, QObject* parent) : QObject(parent), m_menu(menu)
+{
+    connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
+            &MenuController::preferencesChanged);
+    if (SettingsStore::standard().isYes(AbacShowMenuIconKey))
+        addMenu();
+}
+
+MenuController::~MenuController() = default;
+
+QIcon MenuController::menuImage()
+{
+    return themedImage(QStringLiteral("org.abac.Abac-menu"));
+}
+
+QIcon MenuController::alternativeMenuImage()
+{
+    return themedImage(QStringLiteral("org.abac.Abac-menu-alternative"));
+}
+
+void MenuController::addMenu()
+{
+    if (m_statusItem)
+        return;
+    m_statusItem = std::make_unique<QSystemTrayIcon>(menuImage());
+    m_statusItem->setToolTip(qtTrId("AbacText"));
+    if (m_menu) {
+        m_statusItem->setContextMenu(m_menu);
+        // The highlighted state: the alternative image while the menu is open.
+        QSystemTrayIcon* item = m_statusItem.get();
+        connect(m_menu, &QMenu::aboutToShow, item,
+                [item] { item->setIcon(alternativeMenuImage()); });
+        connect(m_menu, &QMenu::aboutToHide, item, [item] { item->setIcon(menuImage()); });
+    }
+    connect(m_statusItem.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    Q_EMIT showCalculatorRequested();
+            });
+    m_statusItem->show();
+}
+
+void MenuController::removeMenu()
+{
+    if (!m_statusItem)
+        return;
+    m_statusItem->hide();
+    m_statusItem.reset();
+}
+
+void MenuController::preferencesChanged()
+{
+    if (SettingsStore::standard().isYes(AbacShowMenuIconKey))
+        addMenu();
+    else
+        removeMenu();
+}

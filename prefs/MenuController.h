@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+
+// The optional tray icon through which the background app is reached: its menu
+// carries the application's commands and a left click shows the calculator. It is
+// there exactly while "Show Menu Icon" is "Yes" and follows the setting whenever the
+// preferences are confirmed, keeping an existing icon in place. Without a tray
+// nothing fails; Qt puts the icon in when a tray appears later.
+class MenuController : public QObject {
+    Q_OBJECT
+public:
+    // The menu is the application's and outlives this controller.
+    explicit MenuController(QMenu* menu, QObject* parent = nullptr);
+    ~MenuController() override;
+
+    // The icon, or none while it is not shown.
+    QSystemTrayIcon* statusItem() const { return m_statusItem.get(); }
+
+    void addMenu();
+    void removeMenu();
+
+    // The images from the icon theme, with the copies built into the program for a
+    // run from the build tree.
+    static QIcon menuImage();
+    static QIcon alternativeMenuImage();
+
+Q_SIGNALS:
+    // A left click on the icon.
+    void showCalculatorRequested();
+
+private:
+    void preferencesChanged();
+
+    QPointer<QMenu> m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_statusItem;
+};

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tray icon on a real X server with a real XEmbed tray (trayer), looked at from
+// the X server's side: is our icon embedded in the tray, does it show the image,
+// and do its clicks and its menu reach the calculator.
+#include "prefs/MenuController.h"
+#include "settings/SettingsKeys.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A connection of the test's own, so that what it sees is what the X server holds.
+class XServer {
+public:
+    XServer() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    }
+    ~XServer() { xcb_disconnect(m_c); }
+
+    xcb_atom_t atom(const char* name)
+    {
+        auto* reply = xcb_intern_atom_reply(
+            m_c, xcb_intern_atom(m_c, 0, quint16(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    bool trayRunning()
+    {
+        auto* reply = xcb_get_selection_owner_reply(
+            m_c, xcb_get_selection_owner(m_c, atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+        const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+        std::free(reply);
+        return owned;
+    }
+
+    // Mapped windows of this process that another client took in as its children:
+    // for a tray icon, embedded in the tray.
+    std::vector<xcb_window_t> embeddedWindowsOfThisProcess()
+    {
+        std::vector<xcb_window_t> found;
+        walk(m_root, 0, found);
+        return found;
+    }
+
+    // The window's place on the screen.
+    QRect geometry(xcb_window_t window)
+    {
+        auto* g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, window), nullptr);
+        auto* t = xcb_translate_coordinates_reply(
+            m_c, xcb_translate_coordinates(m_c, window, m_root, 0, 0), nullptr);
+        QRect r;
+        if (g && t)
+            r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return r;
+    }
+
+    // Pixels of the screen (the root window) in 0xRRGGBB.
+    std::vector<quint32> screenPixels(const QRect& r)
+    {
+        std::vector<quint32> pixels;
+        auto* image = xcb_get_image_reply(
+            m_c,
+            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(r.x()), qint16(r.y()),
+                          quint16(r.width()), quint16(r.height()), ~0u),
+            nullptr);
+        if (!image)
+            return pixels;
+        const auto* data = reinterpret_cast<const quint32*>(xcb_get_image_data(image));
+        const int n = xcb_get_image_data_length(image) / 4;
+        for (int i = 0; i < n; ++i)
+            pixels.push_back(data[i] & 0xFFFFFF);
+        std::free(image);
+        return pixels;
+    }
+
+private:
+    quint32 pidOf(xcb_window_t window)
+    {
+        auto* reply = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+            nullptr);
+        quint32 pid = 0;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            pid = *static_cast<quint32*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return pid;
+    }
+
+    bool mapped(xcb_window_t window)
+    {
+        auto* reply =
+            xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return viewable;
+    }
+
+    void walk(xcb_window_t window, int depth, std::vector<xcb_window_t>& found)
+    {
+        auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        for (int i = 0; i < count; ++i) {
+            // Below the top level: inside another client's window.
+            if (depth >= 1 && pidOf(children[i]) == quint32(getpid()) && mapped(children[i]))
+                found.push_back(children[i]);
+            walk(children[i], depth + 1, found);
+        }
+        std::free(tree);
+    }
+
+    xcb_connection_t* m_c;
+    xcb_window_t m_root;
+};
+
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+void clickAt(QPoint p, int button)
+{
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                 QStringLiteral("click"), QString::number(button)}));
+}
+
+// The blue of the calculator glyph's body and rim, which no tray background has.
+bool looksLikeTheGlyph(quint32 pixel)
+{
+    const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+    return b - r > 60 && b > g;
+}
+
+class TrayIcon : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        startTray();
+        m_controller = std::make_unique<AbacController>();
+        m_showCalculator = m_menu.addAction(QStringLiteral("Show Calculator"));
+        QObject::connect(m_showCalculator, &QAction::triggered, m_controller.get(),
+                         &AbacController::activateAbac);
+    }
+    void TearDown() override
+    {
+        m_menuController.reset();
+        m_controller.reset();
+        stopTray();
+        testenv::resetSettings();
+    }
+
+    void startTray()
+    {
+        m_tray = std::make_unique<QProcess>();
+        m_tray->start(QStringLiteral("trayer"),
+                      {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                       QStringLiteral("right"), QStringLiteral("--widthtype"),
+                       QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
+                       QStringLiteral("--transparent"), QStringLiteral("false"),
+                       QStringLiteral("--tint"), QStringLiteral("0xffffff")});
+        ASSERT_TRUE(m_tray->waitForStarted(5000)) << "trayer is not installed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.trayRunning(); }, 10000));
+    }
+    void stopTray()
+    {
+        if (!m_tray)
+            return;
+        m_tray->terminate();
+        m_tray->waitForFinished(5000);
+        m_tray.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_x.trayRunning(); }, 5000));
+    }
+    void startMenuController()
+    {
+        m_menuController = std::make_unique<MenuController>(&m_menu);
+        QObject::connect(m_menuController.get(), &MenuController::showCalculatorRequested,
+                         m_controller.get(), &AbacController::activateAbac);
+    }
+    size_t iconsInTray() { return m_x.embeddedWindowsOfThisProcess().size(); }
+    bool iconsInTrayBecome(size_t n, int ms = 5000)
+    {
+        return QTest::qWaitFor([&] { return iconsInTray() == n; }, ms);
+    }
+    // The icon's place on the screen, once it is embedded.
+    QRect iconGeometry()
+    {
+        const auto windows = m_x.embeddedWindowsOfThisProcess();
+        return windows.size() == 1 ? m_x.geometry(windows.front()) : QRect();
+    }
+
+    // Pixels of the icon on the screen in the glyph's blue.
+    int bluePixels()
+    {
+        int blue = 0;
+        for (quint32 p : m_x.screenPixels(iconGeometry()))
+            blue += looksLikeTheGlyph(p);
+        return blue;
+    }
+    // The middle of the glyph's display strip, near its top: light in the image, blue
+    // in the alternative one. A menu that opened at the icon's centre leaves it free.
+    bool displayStripIsBlue()
+    {
+        const QRect icon = iconGeometry();
+        const QRect strip(icon.center().x() - 2, icon.top() + icon.height() * 3 / 16, 5, 2);
+        int blue = 0;
+        const auto pixels = m_x.screenPixels(strip);
+        for (quint32 p : pixels)
+            blue += looksLikeTheGlyph(p);
+        return !pixels.empty() && blue == int(pixels.size());
+    }
+
+    XServer m_x;
+    std::unique_ptr<QProcess> m_tray;
+    std::unique_ptr<AbacController> m_controller;
+    QMenu m_menu;
+    QAction* m_showCalculator = nullptr;
+    std::unique_ptr<MenuController> m_menuController;
+};
+
+} // namespace
+
+TEST_F(TrayIcon, ShowsInTheTrayAtStartWithItsImage)
+{
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    const QRect place = iconGeometry();
+    ASSERT_FALSE(place.isEmpty());
+    // Painted: a good part of the icon is the glyph's blue body.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bluePixels() * 3 > place.width() * place.height(); }, 5000))
+        << bluePixels() << " of " << place.width() * place.height();
+}
+
+TEST_F(TrayIcon, FollowsTheSettingWhenThePreferencesAreConfirmed)
+{
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    const QSystemTrayIcon* first = m_menuController->statusItem();
+    const auto firstWindows = m_x.embeddedWindowsOfThisProcess();
+
+    // Confirmed unchanged: the same icon stays where it is.
+    testenv::setSetting(AbacShowMenuIconKey, AbacYes);
+    EXPECT_EQ(m_menuController->statusItem(), first);
+    QTest::qWait(300);
+    EXPECT_EQ(m_x.embeddedWindowsOfThisProcess(), firstWindows);
+
+    testenv::setSetting(AbacShowMenuIconKey, AbacNo);
+    EXPECT_EQ(m_menuController->statusItem(), nullptr);
+    EXPECT_TRUE(iconsInTrayBecome(0));
+
+    testenv::setSetting(AbacShowMenuIconKey, AbacYes);
+    ASSERT_NE(m_menuController->statusItem(), nullptr);
+    EXPECT_TRUE(iconsInTrayBecome(1));
+    testenv::setSetting(AbacShowMenuIconKey, AbacYes);
+    QTest::qWait(300);
+    EXPECT_EQ(iconsInTray(), 1u) << "never doubled";
+
+    // Only the exact "Yes" is on.
+    testenv::setSetting(AbacShowMenuIconKey, QStringLiteral("yes"));
+    EXPECT_TRUE(iconsInTrayBecome(0));
+}
+
+TEST_F(TrayIcon, StartsHiddenWhenTheSettingIsOff)
+{
+    testenv::setSetting(AbacShowMenuIconKey, AbacNo);
+    startMenuController();
+    EXPECT_EQ(m_menuController->statusItem(), nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(iconsInTray(), 0u);
+}
+
+TEST_F(TrayIcon, AppearsWhenATrayStartsLater)
+{
+    stopTray();
+    startMenuController();
+    EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    ASSERT_NE(m_menuController->statusItem(), nullptr);
+    QTest::qWait(300);
+    EXPECT_EQ(iconsInTray(), 0u);
+
+    startTray();
+    EXPECT_TRUE(iconsInTrayBecome(1, 10000));
+}
+
+TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
+{
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_FALSE(m_controller->window()->isVisible());
+    clickAt(iconGeometry().center(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 5000));
+}
+
+TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
+{
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bluePixels() > 20; }, 5000));
+    EXPECT_FALSE(displayStripIsBlue());
+    clickAt(iconGeometry().center(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 5000));
+    // The highlighted state while the menu is open: the light-bodied image.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return displayStripIsBlue(); }, 3000));
+    const QRect item = m_menu.actionGeometry(m_showCalculator).translated(m_menu.pos());
+    EXPECT_FALSE(m_controller->window()->isVisible());
+    clickAt(item.center(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, 3000));
+}
