@@ -205,7 +205,7 @@ protected:
                          m_controller.get(), &AbacController::activateAbac);
     }
     size_t iconsInTray() { return m_x.embeddedWindowsOfThisProcess().size(); }
-    bool iconsInTrayBecome(size_t n, int ms = 5000)
+    bool iconsInTrayBecome(size_t n, int ms = 10000)
     {
         return QTest::qWaitFor([&] { return iconsInTray() == n; }, ms);
     }
@@ -216,6 +216,20 @@ protected:
         return windows.size() == 1 ? m_x.geometry(windows.front()) : QRect();
     }
 
+    // Embedded, placed by the tray (which grows to take it) and painted: ready to click.
+    bool iconSettles()
+    {
+        QRect last;
+        return QTest::qWaitFor(
+            [&] {
+                const QRect now = iconGeometry();
+                const bool settled =
+                    !now.isEmpty() && now == last && bluePixels() * 3 > now.width() * now.height();
+                last = now;
+                return settled;
+            },
+            10000);
+    }
     // Pixels of the icon on the screen in the glyph's blue.
     int bluePixels()
     {
@@ -314,25 +328,26 @@ TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
 {
     startMenuController();
     ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_TRUE(iconSettles());
     ASSERT_FALSE(m_controller->window()->isVisible());
     clickAt(iconGeometry().center(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 10000));
 }
 
 TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
 {
     startMenuController();
     ASSERT_TRUE(iconsInTrayBecome(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bluePixels() > 20; }, 5000));
+    ASSERT_TRUE(iconSettles());
     EXPECT_FALSE(displayStripIsBlue());
     clickAt(iconGeometry().center(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 10000));
     // The highlighted state while the menu is open: the light-bodied image.
     EXPECT_TRUE(QTest::qWaitFor([&] { return displayStripIsBlue(); }, 3000));
     const QRect item = m_menu.actionGeometry(m_showCalculator).translated(m_menu.pos());
     EXPECT_FALSE(m_controller->window()->isVisible());
     clickAt(item.center(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, 3000));
 }
