@@ -3,6 +3,9 @@
 
 #include "settings/PreferenceControllerBase.h"
 #include "shell/AbacController.h"
+#include "shell/AbacService.h"
+#include "shell/AbacWindow.h"
+#include "shell/InstanceClient.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -60,7 +63,32 @@ int runApplication(int argc, char** argv)
     }
     PreferenceControllerBase::initDefaults();
 
+    // One calculator per session: a second start shows the first one's instead.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (instance::running(bus) &&
+        instance::call(bus, QStringLiteral("Show")).status == instance::Reply::Status::Answered)
+        return 0;
+
     AbacController controller;
+    AbacService service(*controller.window()->view());
+    QString reason;
+    switch (service.publish(bus, &reason)) {
+    case AbacService::Published::Yes:
+        break;
+    case AbacService::Published::AnotherInstance:
+        // Started at the same moment as another one, which won.
+        if (instance::call(bus, QStringLiteral("Show")).status == instance::Reply::Status::Answered)
+            return 0;
+        std::fprintf(stderr, "abac: another calculator holds the session bus name but does not "
+                             "answer; other programs cannot reach this one.\n");
+        break;
+    case AbacService::Published::NoBus:
+        std::fprintf(stderr,
+                     "abac: no session bus (%s); other programs cannot reach the "
+                     "calculator.\n",
+                     qPrintable(reason));
+        break;
+    }
     if (QApplication::arguments().contains(QStringLiteral("--preferences")))
         controller.showPreferencePanel();
     return app.exec();

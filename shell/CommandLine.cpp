@@ -12,10 +12,22 @@ const char* CommandLine::usage()
            "  --calculate [TEXT]  calculate TEXT, or each line of standard input, with your\n"
            "                      settings and key bindings, and print one result per line\n"
            "  --preferences       start with the preferences window open\n"
+           "\n"
+           "These ask the running calculator, over the session bus:\n"
+           "  --show [TEXT]          show the calculator, with TEXT typed in when given\n"
+           "  --show-selection       show the calculator with the selected text typed in\n"
+           "  --calculate-selection  show the calculator with the selected text calculated\n"
+           "  --replace-selection    calculate the selected text, put the result on the\n"
+           "                         clipboard (to paste over the selection) and print it\n"
+           "The selected text is the desktop's primary selection: whatever is selected\n"
+           "in any program (the clipboard where the desktop has no primary selection).\n"
+           "\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
-           "Exit status: 0 on success, 1 when the calculator cannot start, 2 on a usage error.\n";
+           "Exit status: 0 on success, 1 when the calculator cannot start or no running\n"
+           "calculator can be reached, 2 on a usage error, 3 when a text is longer than\n"
+           "1 MiB and was refused.\n";
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv)
@@ -38,13 +50,22 @@ CommandLine CommandLine::parse(int argc, const char* const* argv)
         result.mode = Mode::Preferences;
     else if (std::strcmp(option, "--calculate") == 0)
         result.mode = Mode::Calculate;
+    else if (std::strcmp(option, "--show") == 0)
+        result.mode = Mode::Show;
+    else if (std::strcmp(option, "--show-selection") == 0)
+        result.mode = Mode::ShowSelection;
+    else if (std::strcmp(option, "--calculate-selection") == 0)
+        result.mode = Mode::CalculateSelection;
+    else if (std::strcmp(option, "--replace-selection") == 0)
+        result.mode = Mode::ReplaceSelection;
     else
         return fail(QStringLiteral("unknown option '%1'").arg(QString::fromLocal8Bit(option)));
 
     const int extra = argc - 2;
-    if (result.mode == Mode::Calculate) {
+    if (result.mode == Mode::Calculate || result.mode == Mode::Show) {
         if (extra > 1)
-            return fail(QStringLiteral("--calculate takes at most one TEXT; quote it"));
+            return fail(QStringLiteral("'%1' takes at most one TEXT; quote it")
+                            .arg(QString::fromLocal8Bit(option)));
         if (extra == 1)
             result.text = QString::fromLocal8Bit(argv[2]);
     } else if (extra > 0) {

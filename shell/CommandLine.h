@@ -8,10 +8,22 @@
 // What the command line asks for. Parsing needs no Qt application object, so
 // `--help`, `--version` and `--calculate` run without a display.
 struct CommandLine {
-    enum class Mode { Run, Preferences, Help, Version, Calculate, UsageError };
+    enum class Mode {
+        Run,
+        Preferences,
+        Help,
+        Version,
+        Calculate,
+        // Requests to the running calculator.
+        Show,
+        ShowSelection,
+        CalculateSelection,
+        ReplaceSelection,
+        UsageError
+    };
 
     Mode mode = Mode::Run;
-    // The TEXT of --calculate; none means: read standard input.
+    // The TEXT of --calculate (none: read standard input) or of --show (none: just show).
     std::optional<QString> text;
     QString error;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `abac`: the command line. It links no GUI library, so that `--calculate` starts in
-// a few milliseconds; started without options it hands over to abac-window.
+// `abac`: the command line. It links no GUI library and no D-Bus, so that
+// `--calculate` starts in a few milliseconds. Started without options, or asked to
+// reach the running calculator, it hands over to abac-call, which talks to the
+// session bus and starts abac-window when none runs.
 #include "calculator/CalculateCommand.h"
 #include "settings/PreferenceControllerBase.h"
 #include "shell/CommandLine.h"
@@ -14,23 +16,25 @@
 
 namespace {
 
-// Installed, the window program lives in libexec; in the build tree, beside abac.
-std::string windowProgram()
+// Installed, the window program and abac-call live in libexec; in the build tree,
+// beside abac.
+std::string helperProgram(const std::string& name)
 {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
     const std::string directory = path.substr(0, path.rfind('/') + 1);
-    const std::string installed = directory + ABAC_WINDOW_FROM_BIN;
-    const std::string beside = directory + "abac-window";
+    const std::string window = directory + ABAC_WINDOW_FROM_BIN;
+    const std::string installed = window.substr(0, window.rfind('/') + 1) + name;
+    const std::string beside = directory + name;
     if (access(installed.c_str(), X_OK) != 0 && access(beside.c_str(), X_OK) == 0)
         return beside;
     return installed;
 }
 
-int runWindow(char** argv)
+int runHelper(const char* name, char** argv)
 {
-    std::string program = windowProgram();
+    std::string program = helperProgram(name);
     argv[0] = program.data();
     execv(program.c_str(), argv);
     std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
@@ -58,8 +62,13 @@ int main(int argc, char** argv)
         return runCalculateCommand(service, command.text, stdin, stdout);
     }
     case CommandLine::Mode::Run:
+    case CommandLine::Mode::Show:
+    case CommandLine::Mode::ShowSelection:
+    case CommandLine::Mode::CalculateSelection:
+    case CommandLine::Mode::ReplaceSelection:
+        return runHelper("abac-call", argv);
     case CommandLine::Mode::Preferences:
         break;
     }
-    return runWindow(argv);
+    return runHelper("abac-window", argv);
 }

@@ -35,6 +35,7 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 abac="$root/usr/bin/abac"
 [ -x "$root/usr/libexec/abac/abac-window" ] || fail "abac-window is not in usr/libexec/abac"
+[ -x "$root/usr/libexec/abac/abac-call" ] || fail "abac-call is not in usr/libexec/abac"
 
 export XDG_CONFIG_HOME="$work/config"
 [ "$("$abac" --version)" = "abac $version" ] || fail "installed abac --version: $("$abac" --version 2>&1)"
@@ -67,6 +68,10 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
 grep -q '<launchable type="desktop-id">org.abac.Abac.desktop</launchable>' "$metainfo" ||
   fail "the AppStream component does not launch the desktop file"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream release is not $version"
+
+service="$root/usr/share/dbus-1/services/org.abac.Abac.service"
+grep -qx 'Name=org.abac.Abac' "$service" && grep -qx 'Exec=/usr/libexec/abac/abac-window' "$service" ||
+  fail "the D-Bus activation file does not start the installed window program"
 
 manual="$root/usr/share/man/man1/abac.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >"$work/abac.txt")

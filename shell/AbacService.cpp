@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AbacService.h"
+
+#include "abacadaptor.h"
+
+#include "calculator/SelectionService.h"
+#include "shell/AbacView.h"
+#include "shell/BusNames.h"
+
+#include <QClipboard>
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+#include <QMimeData>
+
+AbacService::AbacService(AbacView& view) : m_view(view)
+{
+    new AbacAdaptor(this);
+}
+
+AbacService::~AbacService() = default;
+
+AbacService::Published AbacService::publish(QDBusConnection bus, QString* reason)
+{
+    if (!bus.isConnected()) {
+        *reason = bus.lastError().message();
+        return Published::NoBus;
+    }
+    // The object first: a call that started us (bus activation) is delivered the
+    // moment the name is ours.
+    if (!bus.registerObject(bus::kPath, this, QDBusConnection::ExportAdaptors)) {
+        *reason = QStringLiteral("the object %1 is taken on this connection").arg(bus::kPath);
+        return Published::NoBus;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(bus::kService, QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return Published::Yes;
+    bus.unregisterObject(bus::kPath);
+    if (reply.isValid())
+        return Published::AnotherInstance;
+    *reason = reply.error().message();
+    return Published::NoBus;
+}
+
+bool AbacService::refused(const QString& text)
+{
+    if (!selectionTooLong(text))
+        return false;
+    if (calledFromDBus())
+        sendErrorReply(bus::kTextTooLong,
+                       QStringLiteral("the text is longer than %1 bytes").arg(kMaxSelectionBytes));
+    return true;
+}
+
+QString AbacService::desktopSelection() const
+{
+    // Wayland desktops without a primary selection leave the clipboard.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QClipboard::Mode mode =
+        clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+    const QMimeData* data = clipboard->mimeData(mode);
+    return data && data->hasText() ? data->text() : QString();
+}
+
+void AbacService::Show()
+{
+    m_view.showAbac();
+}
+
+void AbacService::ShowSelection(const QString& text)
+{
+    if (refused(text))
+        return;
+    m_view.clear();
+    // Shown before the text is typed, so that a show that clears cannot wipe it.
+    m_view.showAbac();
+    m_view.readString(text);
+}
+
+void AbacService::CalculateSelection(const QString& text)
+{
+    if (refused(text))
+        return;
+    m_view.clear();
+    m_view.showAbac();
+    m_view.readString(text);
+    m_view.addCharacter(u'=', false);
+}
+
+QString AbacService::CalculateSelectionAndReturn(const QString& text)
+{
+    if (refused(text))
+        return {};
+    m_view.clear();
+    m_view.readString(text);
+    m_view.addCharacter(u'=', false);
+    return m_view.calculator().string();
+}
+
+void AbacService::ShowDesktopSelection()
+{
+    ShowSelection(desktopSelection());
+}
+
+void AbacService::CalculateDesktopSelection()
+{
+    CalculateSelection(desktopSelection());
+}
+
+QString AbacService::CalculateDesktopSelectionAndReturn()
+{
+    const QString text = desktopSelection();
+    if (refused(text))
+        return {};
+    const QString result = CalculateSelectionAndReturn(text);
+    // Nothing can write into another program's selection; the clipboard is where
+    // the user pastes it over the selection.
+    m_view.writeString(QClipboard::Clipboard);
+    return result;
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Where the running calculator answers on the session bus (org.abac.Abac.xml).
+namespace bus {
+inline const QString kService = QStringLiteral("org.abac.Abac");
+inline const QString kPath = QStringLiteral("/Abac");
+inline const QString kInterface = QStringLiteral("org.abac.Abac");
+inline const QString kTextTooLong = QStringLiteral("org.abac.Abac.Error.TextTooLong");
+} // namespace bus

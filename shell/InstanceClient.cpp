@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/InstanceClient.h"
+
+#include "shell/BusNames.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace instance {
+
+bool running(const QDBusConnection& bus)
+{
+    if (!bus.isConnected())
+        return false;
+    const QDBusReply<bool> owned = bus.interface()->isServiceRegistered(bus::kService);
+    return owned.isValid() && owned.value();
+}
+
+Reply call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments)
+{
+    Reply result;
+    if (!bus.isConnected()) {
+        result.message =
+            QStringLiteral("there is no session bus (%1)").arg(bus.lastError().message());
+        return result;
+    }
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(bus::kService, bus::kPath, bus::kInterface, method);
+    message.setArguments(arguments);
+    // Long enough for a calculator that is being started by the bus.
+    constexpr int kTimeoutMs = 10000;
+    const QDBusMessage reply = bus.call(message, QDBus::Block, kTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        result.status = Reply::Status::Answered;
+        if (!reply.arguments().isEmpty())
+            result.text = reply.arguments().constFirst().toString();
+        return result;
+    }
+    result.status = reply.errorName() == bus::kTextTooLong ? Reply::Status::TextTooLong
+                                                           : Reply::Status::Unreachable;
+    result.message = reply.errorMessage();
+    return result;
+}
+
+} // namespace instance

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <QVariantList>
+
+// Calls on the running calculator over the session bus, for the command line and
+// for a second start. Needs only Qt Core and QtDBus.
+namespace instance {
+
+struct Reply {
+    enum class Status { Answered, Unreachable, TextTooLong };
+    Status status = Status::Unreachable;
+    // The returned text, if the method returns one.
+    QString text;
+    // Why it failed, for the user.
+    QString message;
+};
+
+// Whether a calculator holds the name on the bus now.
+bool running(const QDBusConnection& bus);
+// One method call; where the bus knows how to start the calculator, it does.
+Reply call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {});
+
+} // namespace instance

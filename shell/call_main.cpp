@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `abac-call`: what `abac` hands the requests for the running calculator to, so that
+// `abac` itself loads no D-Bus library. Needs Qt Core and QtDBus only.
+#include "shell/CommandLine.h"
+#include "shell/InstanceClient.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// One request to the running calculator. Exit status 1 when none answers, 3 when
+// it refused the text as too long.
+int askInstance(const QString& method, const QVariantList& arguments, bool printAnswer)
+{
+    const instance::Reply reply = instance::call(QDBusConnection::sessionBus(), method, arguments);
+    switch (reply.status) {
+    case instance::Reply::Status::Answered:
+        if (printAnswer)
+            std::printf("%s\n", reply.text.toUtf8().constData());
+        return 0;
+    case instance::Reply::Status::TextTooLong:
+        std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
+                     qPrintable(reply.message));
+        return 3;
+    case instance::Reply::Status::Unreachable:
+        break;
+    }
+    std::fprintf(stderr, "abac: no running calculator can be reached: %s\n",
+                 qPrintable(reply.message));
+    return 1;
+}
+
+// A second start shows the calculator that runs; the first one starts the window
+// program, which lives beside this one.
+int run(char** argv)
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (instance::running(bus) &&
+        instance::call(bus, QStringLiteral("Show")).status == instance::Reply::Status::Answered)
+        return 0;
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
+    std::string program = path.substr(0, path.rfind('/') + 1) + "abac-window";
+    argv[0] = program.data();
+    execv(program.c_str(), argv);
+    std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine command = CommandLine::parse(argc, argv);
+    QCoreApplication app(argc, argv);
+    switch (command.mode) {
+    case CommandLine::Mode::Show:
+        if (command.text)
+            return askInstance(QStringLiteral("ShowSelection"), {*command.text}, false);
+        return askInstance(QStringLiteral("Show"), {}, false);
+    case CommandLine::Mode::ShowSelection:
+        return askInstance(QStringLiteral("ShowDesktopSelection"), {}, false);
+    case CommandLine::Mode::CalculateSelection:
+        return askInstance(QStringLiteral("CalculateDesktopSelection"), {}, false);
+    case CommandLine::Mode::ReplaceSelection:
+        return askInstance(QStringLiteral("CalculateDesktopSelectionAndReturn"), {}, true);
+    case CommandLine::Mode::Run:
+        return run(argv);
+    default:
+        std::fprintf(stderr, "abac-call: started by abac for the running calculator only\n");
+        return 2;
+    }
+}

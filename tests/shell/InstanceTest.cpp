@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The installed way of running: the real programs on a real session bus and X
+// server. One calculator per session; the command line reaches it; floods and odd
+// texts neither crash nor stall it.
+#include "calculator/SelectionService.h"
+#include "DesktopSession.h"
+#include "shell/BusNames.h"
+#include "shell/InstanceClient.h"
+#include "support/TestEnvironment.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using desktop::Finished;
+using desktop::pressKeys;
+using desktop::readSelection;
+using desktop::run;
+using desktop::typeText;
+
+namespace {
+
+bool calculatorWindowVisible(int waitMs)
+{
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), QStringLiteral("^Abac$")};
+    if (waitMs > 0)
+        arguments.insert(1, QStringLiteral("--sync"));
+    return run(QStringLiteral("xdotool"), arguments, {}, waitMs > 0 ? waitMs : 5000).exitCode == 0;
+}
+
+QDBusMessage calculate(const QDBusConnection& connection, const QString& text)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        bus::kService, bus::kPath, bus::kInterface, QStringLiteral("CalculateSelectionAndReturn"));
+    call << text;
+    return connection.call(call, QDBus::Block, 20000);
+}
+
+class Instance : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+    }
+    void TearDown() override
+    {
+        for (auto& process : m_started) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    QProcess& start(const char* program, const QStringList& arguments = {})
+    {
+        auto& process = m_started.emplace_back(std::make_unique<QProcess>());
+        process->setProcessEnvironment(m_environment);
+        process->start(QString::fromLocal8Bit(program), arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return *process;
+    }
+    Finished abac(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(QStringLiteral(ABAC_BINARY), arguments);
+        Finished result;
+        if (process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit)
+            result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+    static bool nameTaken(int waitMs)
+    {
+        return QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); },
+                               waitMs);
+    }
+    // A running window program, its name on the bus.
+    void startCalculator()
+    {
+        start(ABAC_WINDOW_BINARY);
+        ASSERT_TRUE(nameTaken(5000));
+    }
+
+    QTemporaryDir m_home;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::vector<std::unique_ptr<QProcess>> m_started;
+};
+
+} // namespace
+
+TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
+{
+    QProcess& first = start(ABAC_BINARY);
+    ASSERT_TRUE(nameTaken(5000));
+    EXPECT_FALSE(calculatorWindowVisible(0)) << "the first start waits in the background";
+
+    const Finished second = abac({});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(calculatorWindowVisible(3000));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // The window program started directly is told the same.
+    const Finished third = run(QStringLiteral(ABAC_WINDOW_BINARY), {});
+    EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(Instance, WithoutARunningCalculatorTheCommandsSaySo)
+{
+    const char* const options[] = {"--show", "--show-selection", "--calculate-selection",
+                                   "--replace-selection"};
+    for (const char* option : options) {
+        SCOPED_TRACE(option);
+        const Finished done = abac({QString::fromLatin1(option)});
+        EXPECT_EQ(done.exitCode, 1);
+        EXPECT_TRUE(done.err.startsWith("abac: no running calculator can be reached"))
+            << done.err.toStdString();
+    }
+}
+
+TEST_F(Instance, WithoutASessionBusTheWindowRunsAndSaysSoOnce)
+{
+    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                         QStringLiteral("unix:path=") + m_home.path() + QStringLiteral("/no-bus"));
+    QProcess& window = start(ABAC_BINARY);
+    EXPECT_FALSE(window.waitForFinished(1500)) << window.readAllStandardError().toStdString();
+    const QByteArray said = window.readAllStandardError();
+    EXPECT_EQ(said.count("other programs cannot reach the calculator"), 1) << said.toStdString();
+    pressKeys(QStringLiteral("super+alt+c"));
+    EXPECT_TRUE(calculatorWindowVisible(3000)) << "the hot key still works";
+
+    const Finished show = abac({QStringLiteral("--show")});
+    EXPECT_EQ(show.exitCode, 1);
+    EXPECT_TRUE(show.err.contains("no running calculator can be reached"))
+        << show.err.toStdString();
+}
+
+TEST_F(Instance, TheBusStartsTheCalculatorOnACall)
+{
+    // A session bus of its own that knows the build tree's activation file.
+    m_environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ABAC_BUILD_SHARE));
+    const QString script = QStringLiteral(
+        "qdbus=$1\n"
+        "answer=$($qdbus org.abac.Abac /Abac org.abac.Abac.CalculateSelectionAndReturn 2*21)\n"
+        "pid=$($qdbus org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID "
+        "org.abac.Abac)\n"
+        "kill \"$pid\"\n"
+        "echo \"$answer\"\n");
+    QProcess session;
+    session.setProcessEnvironment(m_environment);
+    session.start(QStringLiteral("dbus-run-session"),
+                  {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                   QStringLiteral("sh"), QStringLiteral(ABAC_QDBUS)});
+    ASSERT_TRUE(session.waitForFinished(20000));
+    EXPECT_EQ(session.exitCode(), 0);
+    EXPECT_EQ(session.readAllStandardOutput(), "42\n")
+        << session.readAllStandardError().toStdString();
+}
+
+TEST_F(Instance, OddTextsAreAnsweredAsTheCommandLineWould)
+{
+    startCalculator();
+    const QDBusConnection connection = QDBusConnection::sessionBus();
+    LocalSelectionService local; // the same settings: the defaults
+
+    // Every control character, as typed between two digits.
+    for (char16_t c = 1; c < 0x20; ++c) {
+        const QString text = QStringLiteral("4") + QChar(c) + QStringLiteral("5+1");
+        const QDBusMessage reply = calculate(connection, text);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << int(c);
+        EXPECT_EQ(reply.arguments().value(0).toString(), local.calculateSelectionAndReturn(text))
+            << int(c);
+    }
+    // Texts that cannot travel as they are (a NUL, halves of a pair), keys with no
+    // character, non-characters: answered, whatever they became on the way.
+    const QChar nul(0);
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const QString odd[] = {
+        QStringLiteral("1") + nul + QStringLiteral("2"),
+        high + QStringLiteral("1+1"),
+        QStringLiteral("1+1") + low,
+        QString::fromUtf16(u"\uFFFF\uFFFE9"),
+        QString::fromUtf16(u"\uF700\uF701\uF728\uF7397"),
+        QString::fromUtf16(u"\u200F-3\u202E"),
+        QString(kMaxSelectionBytes, u' '),
+    };
+    for (const QString& text : odd) {
+        const QDBusMessage reply = calculate(connection, text);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+
+    const QDBusMessage tooLong = calculate(connection, QString(kMaxSelectionBytes + 1, u'1'));
+    EXPECT_EQ(tooLong.errorName(), bus::kTextTooLong);
+    EXPECT_EQ(calculate(connection, QStringLiteral("2*21")).arguments().value(0),
+              QStringLiteral("42"));
+}
+
+TEST_F(Instance, FloodsAreAnsweredInOrderAndTheWindowKeepsAnswering)
+{
+    startCalculator();
+    const QDBusConnection connection = QDBusConnection::sessionBus();
+    for (int i = 0; i < 1000; ++i) {
+        const QDBusMessage reply = calculate(connection, QStringLiteral("%1*2").arg(i));
+        ASSERT_EQ(reply.arguments().value(0).toString(), QString::number(i * 2)) << i;
+    }
+
+    // Ten programs at once, each on a connection of its own.
+    constexpr int kClients = 10;
+    constexpr int kCalls = 200;
+    std::atomic<int> wrong{0};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([c, &wrong, &answered] {
+            const QString name = QStringLiteral("client%1").arg(c);
+            {
+                const QDBusConnection own =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+                for (int k = 0; k < kCalls; ++k) {
+                    const QDBusMessage reply =
+                        calculate(own, QStringLiteral("%1+%2").arg(c * 1000).arg(k));
+                    if (reply.arguments().value(0).toString() != QString::number(c * 1000 + k))
+                        ++wrong;
+                    ++answered;
+                }
+            }
+            QDBusConnection::disconnectFromBus(name);
+        });
+    }
+    // Meanwhile the hot key still shows the window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered > 50; }, 10000));
+    pressKeys(QStringLiteral("super+alt+c"));
+    EXPECT_TRUE(calculatorWindowVisible(5000));
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(answered, kClients * kCalls);
+
+    pressKeys(QStringLiteral("super+alt+c"));
+    typeText(QStringLiteral("6*7"));
+    pressKeys(QStringLiteral("Return"));
+    pressKeys(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return readSelection() == QStringLiteral("42"); }, 3000));
+}
