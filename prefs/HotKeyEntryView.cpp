@@ -55,6 +55,7 @@ HotKeyEntryView::HotKeyEntryView(QWidget* parent)
     : QWidget(parent), m_font(QStringLiteral("Helvetica"))
 {
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_font.setPixelSize(12);
     setAccessibleName(tr("Hot key"));
 }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
@@ -227,8 +228,13 @@ QWidget* PreferenceController::buildHotKeyGroup()
     row->addWidget(m_altCheckbox);
     row->addWidget(m_shiftCheckbox);
     row->addWidget(m_ctrlCheckbox);
+    row->addWidget(new QLabel(QStringLiteral("+"), group));
     row->addWidget(m_hotKeyView, 1);
     box->addLayout(row);
+    auto* hint =
+        new QLabel(tr("Click the field and press the key that brings up the calculator."), group);
+    hint->setWordWrap(true);
+    box->addWidget(hint);
     connect(m_hotKeyView, &HotKeyEntryView::hotKeyChanged, this,
             &PreferenceController::hotKeyChanged);
 
@@ -237,6 +243,7 @@ QWidget* PreferenceController::buildHotKeyGroup()
     m_hotKeyProblem->setVisible(false);
     m_hotKeyProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->addWidget(m_hotKeyProblem);
+    box->addStretch();
     return group;
 }
 
@@ -557,6 +564,9 @@ void PreferenceController::keyPressEvent(QKeyEvent* event)
 void PreferenceController::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Help is offered only where someone opens the guide.
+    m_helpButton->setVisible(
+        isSignalConnected(QMetaMethod::fromSignal(&PreferenceController::helpRequested)));
     showHotKeyProblem();
 }
 

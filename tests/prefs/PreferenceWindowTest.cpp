@@ -94,6 +94,15 @@ TEST_F(PreferenceWindow, IsADialogTitledForTheApplication)
     EXPECT_EQ(window.altCheckbox()->text(), u"Alt");
     EXPECT_EQ(window.shiftCheckbox()->text(), u"Shift");
     EXPECT_EQ(window.ctrlCheckbox()->text(), u"Ctrl");
+    EXPECT_FALSE(window.helpButton()->isVisible()) << "nobody to open the guide";
+    window.hide();
+    int helpRequests = 0;
+    QObject::connect(&window, &PreferenceController::helpRequested, [&] { ++helpRequests; });
+    window.show();
+    ASSERT_TRUE(window.helpButton()->isVisible());
+    QTest::mouseClick(window.helpButton(), Qt::LeftButton);
+    EXPECT_EQ(helpRequests, 1);
+    EXPECT_TRUE(window.isVisible()) << "Help leaves the window open";
     // Link buttons without a configured address are not shown.
     EXPECT_EQ(window.websiteButton()->isVisible(), !window.websiteButton()->toolTip().isEmpty());
 }
