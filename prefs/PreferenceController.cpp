@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationVisibility.h"
 #include "platform/KeyCodes.h"
+#include "prefs/ActionEditor.h"
 #include "prefs/CornerIcon.h"
 #include "prefs/HotKeyEntryView.h"
 #include "settings/SettingsStore.h"
@@ -98,6 +99,12 @@ PreferenceController::PreferenceController(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Abac Preferences"));
     setObjectName(QStringLiteral("Preferences"));
     buildWindow();
+    auto* editor =
+        new ActionEditor(&m_actionList, nullptr, m_addActionButton, m_removeActionButton);
+    setActionEditor(editor);
+    // The working list is replaced in place on loading and on Cancel.
+    connect(this, &PreferenceController::actionListReloaded, editor,
+            [this, editor] { editor->setActionList(&m_actionList); });
     defaultsToControls();
 }
 
