@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pop-up beside a bare Qt window of the same size (the floor), on Xvfb:
 # hot key to first painted frame, key to repaint, proportional memory (PSS) shown
-# and hidden, and wake-ups per second while hidden.
+# and hidden, and wake-ups per second while hidden and while shown and idle (no
+# fade running, "Hide Delay" never).
 # Usage: bench/popup.sh [build directory]
 set -euo pipefail
 build=${1:-build}
@@ -41,10 +42,12 @@ def switches(pid):
             pass
     return counts
 
-def wakeups_per_second(pid, seconds=5.0):
+def wakeups_per_second(pid, seconds=5.0, main_thread_only=False):
     before = switches(pid)
     time.sleep(seconds)
     after = switches(pid)
+    if main_thread_only:
+        return (after.get(str(pid), 0) - before.get(str(pid), 0)) / seconds
     woken = sum(after[t] - before.get(t, 0) for t in after)
     woken += sum(1 for t in before if t not in after)  # each ended thread woke to end
     return woken / seconds
@@ -84,6 +87,11 @@ def median(values):
 runs = 20
 report = {}
 
+# Never hiding on inactivity, so the window stays shown while it is measured idle.
+os.makedirs(os.path.join(work, "abac"), exist_ok=True)
+with open(os.path.join(work, "abac", "abac.conf"), "w") as conf:
+    conf.write("[General]\nHide%20Delay=10\n")
+
 abac = Traced([os.path.join(build, "shell", "abac-window")])
 report["abac hidden PSS KiB"] = pss_kib(abac.process.pid)
 report["abac hidden wake-ups/s"] = wakeups_per_second(abac.process.pid)
@@ -101,6 +109,11 @@ report["abac key to repaint ms"] = median(abac.latencies("key"))
 # after 30 idle seconds; measure once they have.
 time.sleep(31)
 report["abac wake-ups/s after hiding"] = wakeups_per_second(abac.process.pid)
+xdotool("key", "super+alt+c")
+time.sleep(1.5)  # past any fade
+report["abac shown idle wake-ups/s"] = wakeups_per_second(abac.process.pid)
+report["abac shown idle main thread /s"] = wakeups_per_second(abac.process.pid, main_thread_only=True)
+xdotool("key", "Escape")
 abac.stop()
 
 bare = Traced([os.path.join(build, "bench", "bare_window")])
@@ -112,6 +125,7 @@ for _ in range(runs):
     xdotool("key", "--delay", "20", "1", "2", "3")
     time.sleep(0.1)
 report["floor shown PSS KiB"] = pss_kib(bare.process.pid)
+report["floor shown idle wake-ups/s"] = wakeups_per_second(bare.process.pid)
 report["floor show to frame ms"] = median(bare.latencies("hotkey"))
 report["floor key to repaint ms"] = median(bare.latencies("key"))
 bare.stop()

@@ -118,10 +118,23 @@ void AbacView::clear()
     update();
 }
 
+void AbacView::senseActivity()
+{
+    m_lastActivity = Clock::now();
+    Q_EMIT activityChanged();
+}
+
 void AbacView::ageActivity()
 {
     m_lock = false;
     m_escape = true;
+    Q_EMIT activityChanged();
+}
+
+void AbacView::swapLock()
+{
+    m_lock = !m_lock;
+    Q_EMIT activityChanged();
 }
 
 double AbacView::secondsSinceLastActivity() const
@@ -217,8 +230,10 @@ bool AbacView::readString(const QString& text)
 void AbacView::copy()
 {
     writeString();
-    if (SettingsStore::standard().isYes(AbacHideOnCopyKey))
+    if (SettingsStore::standard().isYes(AbacHideOnCopyKey)) {
         m_escape = true;
+        Q_EMIT activityChanged();
+    }
 }
 
 void AbacView::cut()

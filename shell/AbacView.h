@@ -56,9 +56,9 @@ public:
     void clear();
     void addCharacter(char16_t c, bool ctrl);
 
-    void senseActivity() { m_lastActivity = Clock::now(); }
+    void senseActivity();
     void ageActivity();
-    void swapLock() { m_lock = !m_lock; }
+    void swapLock();
     bool locked() const { return m_lock; }
     bool escaped() const { return m_escape; }
     // 0 before any activity.
@@ -83,6 +83,11 @@ public:
     void preferencesChanged();
 
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The activity time, the lock or the escape flag changed: what the window's
+    // timer decides by.
+    void activityChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

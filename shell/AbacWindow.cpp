@@ -29,14 +29,17 @@ AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKe
     // The fade steps are made on timer ticks; each must reach the server at its tick.
     flushX11RequestsBeforeWaiting();
 
-    m_timer.setInterval(kTickMilliseconds);
+    m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AbacWindow::checkDeactivate);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive && m_timer.isActive())
+                if (state != Qt::ApplicationActive && m_shown) {
                     m_fader.applicationDeactivated();
+                    wake();
+                }
             });
+    connect(m_view, &AbacView::activityChanged, this, &AbacWindow::wake);
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
             &AbacWindow::registerEventHotKey, Qt::DirectConnection);
     if (m_hotKey) {
@@ -110,7 +113,35 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     setWindowOpacity(m_fader.alpha());
     if (m_historyWindow)
         m_historyWindow->setWindowOpacity(m_fader.alpha());
-    m_timer.start();
+    // A show again while shown restarts the grid.
+    m_shown = true;
+    m_tickOrigin = Clock::now();
+    m_timer.stop();
+    tickAt(nextTickAfter(m_tickOrigin));
+}
+
+AbacWindow::Clock::time_point AbacWindow::nextTickAfter(Clock::time_point moment) const
+{
+    constexpr Clock::duration kTick = std::chrono::milliseconds(kTickMilliseconds);
+    const Clock::duration elapsed = moment - m_tickOrigin;
+    const auto ticks = elapsed < Clock::duration::zero() ? 0 : elapsed / kTick;
+    return m_tickOrigin + (ticks + 1) * kTick;
+}
+
+void AbacWindow::tickAt(Clock::time_point moment)
+{
+    if (m_timer.isActive() && m_nextTick <= moment)
+        return;
+    m_nextTick = moment;
+    // Rounded up: a tick before the deadline would find nothing to do.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(moment - Clock::now());
+    m_timer.start(std::max(wait, std::chrono::milliseconds::zero()));
+}
+
+void AbacWindow::wake()
+{
+    if (m_shown)
+        tickAt(nextTickAfter(Clock::now()));
 }
 
 void AbacWindow::applyAlpha(const WindowFader::Step& step)
@@ -131,9 +162,19 @@ void AbacWindow::checkDeactivate()
     const WindowFader::Step step =
         m_fader.tick({m_view->secondsSinceLastActivity(), m_view->locked(), m_view->escaped()});
     applyAlpha(step);
-    if (!step.hideCompleted)
+    if (!step.hideCompleted) {
+        const Clock::time_point now = Clock::now();
+        if (!m_fader.steady()) {
+            tickAt(nextTickAfter(now)); // fading, or the first tick after an event
+        } else if (m_fader.hideDelay() != WindowFader::kEndlessDelay && !m_view->locked()) {
+            const auto idle = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(m_view->secondsSinceLastActivity()));
+            tickAt(nextTickAfter(now - idle + std::chrono::seconds(m_fader.hideDelay())));
+        }
         return;
+    }
 
+    m_shown = false;
     m_timer.stop();
     if (!m_fader.otherApplicationActivated() && !m_preferenceWindowActive) {
         ApplicationVisibility::hide();

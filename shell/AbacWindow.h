@@ -9,13 +9,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 // The borderless, translucent, always-on-top calculator window. It owns the global
 // hot key, runs the show sequence (place, unhide, take the keyboard, fade in) and,
-// while shown, a 0.03 s timer whose ticks hide it after inactivity, on the hide
-// key, after a copy, or when another application became active. The timer runs
-// only from a show until the hide completes.
+// while shown, ticks on a 0.03 s grid that hide it after inactivity, on the hide
+// key, after a copy, or when another application became active. A tick runs only
+// when it can change something: every 0.03 s while fading, at the first grid tick
+// after the inactivity deadline, and at the next grid tick after an event (a key,
+// the lock, the hide key, another application); shown and idle, nothing wakes.
 class AbacWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,15 +48,27 @@ public:
     void positionWindow(const QString& location);
 
     const WindowFader& fader() const { return m_fader; }
+    // A tick is due (the window is fading, or waiting for a deadline).
     bool timerRunning() const { return m_timer.isActive(); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void checkDeactivate();
+    // Something changed that a tick decides on: tick at the next grid moment.
+    void wake();
+    // The first grid moment strictly after the given one.
+    Clock::time_point nextTickAfter(Clock::time_point moment) const;
+    // Arms the timer for that moment unless it is already due sooner.
+    void tickAt(Clock::time_point moment);
     void applyAlpha(const WindowFader::Step& step);
 
     AbacView* m_view;
     std::unique_ptr<HotKeyBackend> m_hotKey;
     QTimer m_timer;
+    Clock::time_point m_tickOrigin; // the show; ticks fall 0.03 s apart from it
+    Clock::time_point m_nextTick;
+    bool m_shown = false; // from a show until the hide completes
     WindowFader m_fader;
     QPointer<QWidget> m_historyWindow;
     bool m_preferenceWindowActive = false;

@@ -10,6 +10,7 @@ void WindowFader::show(int fade, int hideDelay)
     m_hideDelay = hideDelay;
     m_alpha = (fade == kFadeNever || fade == kFadeOnHide) ? 1.0f : 0.01f;
     m_showing = true;
+    m_steady = false;
 }
 
 bool WindowFader::hideCondition(const Activity& activity) const
@@ -22,6 +23,7 @@ bool WindowFader::hideCondition(const Activity& activity) const
 WindowFader::Step WindowFader::tick(const Activity& activity)
 {
     Step step;
+    m_steady = false;
     if (hideCondition(activity)) {
         m_showing = false;
         if (m_fade == kFadeNever || m_fade == kFadeOnShow) {
@@ -49,6 +51,7 @@ WindowFader::Step WindowFader::tick(const Activity& activity)
         return step;
     }
     m_alpha = kSteadyAlpha;
+    m_steady = true;
     step.alpha = Step::Alpha::Set;
     step.value = kSteadyAlpha;
     return step;

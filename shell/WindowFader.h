@@ -38,6 +38,9 @@ public:
 
     bool otherApplicationActivated() const { return m_otherApplicationActivated; }
     bool showing() const { return m_showing; }
+    // The last tick found the window shown and held its alpha: until the inactivity
+    // deadline or an event, further ticks would change nothing.
+    bool steady() const { return m_steady; }
     float alpha() const { return m_alpha; }
     int fade() const { return m_fade; }
     int hideDelay() const { return m_hideDelay; }
@@ -47,6 +50,7 @@ private:
 
     float m_alpha = 0.0f;
     bool m_showing = false;
+    bool m_steady = false;
     bool m_otherApplicationActivated = false;
     int m_fade = kFadeOnHide;
     int m_hideDelay = 5;

@@ -136,6 +136,40 @@ TEST_F(Popup, LockHoldsTheWindow)
     EXPECT_TRUE(hidesWithin(2000));
 }
 
+TEST_F(Popup, ShownAndIdleNothingIsDueUntilAnEvent)
+{
+    const auto idle = [&] {
+        return QTest::qWaitFor(
+            [&] { return window().fader().steady() && !window().timerRunning(); }, 2000);
+    };
+    SettingsStore::standard().setInteger(AbacHideDelayKey, 10);
+    SettingsStore::standard().setInteger(AbacFadeKey, 4);
+    showWithHotKey();
+    ASSERT_TRUE(idle()) << "after the fade-in";
+    QTest::qWait(200);
+    EXPECT_FALSE(window().timerRunning());
+    EXPECT_EQ(window().fader().alpha(), 0.9999f);
+    typeText(QStringLiteral("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"1"; }, 2000));
+    EXPECT_TRUE(idle()) << "after a key";
+    pressKeys(QStringLiteral("Escape"));
+    EXPECT_TRUE(hidesWithin(2000)) << "the hide key wakes the timer";
+}
+
+TEST_F(Popup, WithAHideDelayOnlyTheDeadlineIsDue)
+{
+    SettingsStore::standard().setInteger(AbacHideDelayKey, 2);
+    showWithHotKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().steady(); }, 2000));
+    EXPECT_TRUE(window().timerRunning());
+    typeText(QStringLiteral("l")); // the lock: no deadline
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().locked() && !window().timerRunning(); }, 2000));
+    typeText(QStringLiteral("l")); // unlocked: counted from this key
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view().locked() && window().timerRunning(); }, 2000));
+    EXPECT_FALSE(hidesWithin(1500));
+    EXPECT_TRUE(hidesWithin(3000));
+}
+
 TEST_F(Popup, AnotherApplicationHidesTheWindowButNotTheApplication)
 {
     // Another window of this application, standing in for the preferences window.

@@ -25,8 +25,15 @@ template <typename T> Reply<T> reply(T* pointer)
 
 ScreenSampler::ScreenSampler() : m_connection(xcb_connect(nullptr, nullptr))
 {
-    if (connected())
-        m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    if (!connected())
+        return;
+    m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
+    if (xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 'c')) {
+        m_hotKeyCode = codes[0];
+        std::free(codes);
+    }
+    xcb_key_symbols_free(symbols);
 }
 
 ScreenSampler::~ScreenSampler()
@@ -61,12 +68,14 @@ bool ScreenSampler::waitForCompositor(int milliseconds)
 void ScreenSampler::showBackground(quint32 rgb)
 {
     m_background = xcb_generate_id(m_connection);
-    const uint32_t values[] = {rgb, 1};
+    const uint32_t values[] = {rgb, 1, XCB_EVENT_MASK_KEY_PRESS};
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_background, m_screen->root, 0, 0,
                       m_screen->width_in_pixels, m_screen->height_in_pixels, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     xcb_map_window(m_connection, m_background);
+    sync();
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_background, XCB_CURRENT_TIME);
     sync();
     // The compositor paints the new window on its next round.
     const auto deadline = Clock::now() + std::chrono::seconds(5);
@@ -74,29 +83,16 @@ void ScreenSampler::showBackground(quint32 rgb)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-bool ScreenSampler::waitForHotKeyGrab(int milliseconds)
+bool ScreenSampler::keyReachedBackground()
 {
-    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
-    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 'c');
-    const xcb_keycode_t code = codes ? codes[0] : 0;
-    std::free(codes);
-    xcb_key_symbols_free(symbols);
-    if (!code)
-        return false;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (Clock::now() < deadline) {
-        // A grab of the same combination fails with BadAccess while another client holds it.
-        auto error = reply(xcb_request_check(
-            m_connection,
-            xcb_grab_key_checked(m_connection, 1, m_screen->root, XCB_MOD_MASK_4 | XCB_MOD_MASK_1,
-                                 code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
-        if (error)
-            return true;
-        xcb_ungrab_key(m_connection, code, m_screen->root, XCB_MOD_MASK_4 | XCB_MOD_MASK_1);
-        sync();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    bool reached = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        // Super and Alt reach it in any case; the C key only when nobody grabbed it.
+        reached |= (event->response_type & 0x7f) == XCB_KEY_PRESS &&
+                   reinterpret_cast<xcb_key_press_event_t*>(event)->detail == m_hotKeyCode;
+        std::free(event);
     }
-    return false;
+    return reached;
 }
 
 QImage ScreenSampler::grab(const QRect& rect)
@@ -122,8 +118,9 @@ int ScreenSampler::level(const QPoint& point)
 }
 
 std::vector<ScreenSampler::Sample>
-ScreenSampler::record(const QPoint& point, const std::function<void()>& action,
-                      const std::function<bool(const std::vector<Sample>&)>& done, int milliseconds)
+ScreenSampler::recordOnce(const QPoint& point, const std::function<void()>& action,
+                          const std::function<bool(const std::vector<Sample>&)>& done,
+                          int milliseconds)
 {
     std::vector<Sample> samples;
     const auto start = Clock::now();
@@ -134,6 +131,34 @@ ScreenSampler::record(const QPoint& point, const std::function<void()>& action,
         if (done(samples))
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return samples;
+}
+
+std::vector<ScreenSampler::Sample>
+ScreenSampler::recordHotKey(const QPoint& point,
+                            const std::function<bool(const std::vector<Sample>&)>& done,
+                            int milliseconds)
+{
+    keyReachedBackground();
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    std::vector<Sample> samples;
+    while (Clock::now() < deadline) {
+        bool missed = false;
+        samples = recordOnce(
+            point,
+            [] {
+                xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+            },
+            [&](const std::vector<Sample>& so) {
+                missed = missed || keyReachedBackground();
+                return missed || done(so);
+            },
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count()));
+        if (!missed)
+            return samples;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return samples;
 }

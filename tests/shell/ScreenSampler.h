@@ -35,19 +35,26 @@ public:
     bool connected() const { return m_connection && !xcb_connection_has_error(m_connection); }
     // Waits until a compositing manager owns the screen's selection.
     bool waitForCompositor(int milliseconds);
-    // Maps a window of one colour over the whole screen, below everything mapped later.
+    // Maps a window of one colour over the whole screen, below everything mapped
+    // later, and gives it the keyboard: keys that no other client takes reach it.
     void showBackground(quint32 rgb);
-    // Waits until another client holds a grab of Super+Alt+C.
-    bool waitForHotKeyGrab(int milliseconds);
+    // Whether a key press reached the background window since the last call: the
+    // hot key did, when the program had not grabbed it yet.
+    bool keyReachedBackground();
 
     int level(const QPoint& point);
     QImage grab(const QRect& rect);
 
     // Samples the point about every 2 ms, starting with action, until done says
     // the recording is complete or the time is up.
-    std::vector<Sample> record(const QPoint& point, const std::function<void()>& action,
-                               const std::function<bool(const std::vector<Sample>&)>& done,
-                               int milliseconds);
+    std::vector<Sample> recordOnce(const QPoint& point, const std::function<void()>& action,
+                                   const std::function<bool(const std::vector<Sample>&)>& done,
+                                   int milliseconds);
+    // The same, with the hot key as the action, pressed again until the program
+    // has its grab (it may still be starting).
+    std::vector<Sample> recordHotKey(const QPoint& point,
+                                     const std::function<bool(const std::vector<Sample>&)>& done,
+                                     int milliseconds);
 
 private:
     void sync();
@@ -55,6 +62,7 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_screen_t* m_screen = nullptr;
     xcb_window_t m_background = 0;
+    xcb_keycode_t m_hotKeyCode = 0; // the C key
 };
 
 // The window program, started with a settings file of its own.

@@ -114,14 +114,8 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
     AbacProcess abac({{QStringLiteral("Fade"), row.fade},
                       {QStringLiteral("Screen Location"), QStringLiteral("top left")},
                       {QStringLiteral("Hide Delay"), 10}});
-    ASSERT_TRUE(screen.waitForHotKeyGrab(10000));
-
-    const auto in = screen.record(
-        kInBox,
-        [] {
-            xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
-        },
-        [](const auto& samples) { return settledAt(samples, kSteady, 0.3); }, 10000);
+    const auto in = screen.recordHotKey(
+        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.3); }, 15000);
     const Ramp rampIn = rampBetween(in, kBackground, kSteady);
     ASSERT_TRUE(rampIn.reachedEnd) << describe(in);
     EXPECT_TRUE(settledAt(in, kSteady, 0.3)) << describe(in);
@@ -134,7 +128,7 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
         EXPECT_LE(rampIn.distinctIntermediate, 1) << describe(in);
     }
 
-    const auto out = screen.record(
+    const auto out = screen.recordOnce(
         kInBox,
         [] {
             xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -188,13 +182,13 @@ protected:
         ASSERT_TRUE(screen.connected());
         ASSERT_TRUE(screen.waitForCompositor(5000));
         screen.showBackground(kGrey);
-        ASSERT_TRUE(screen.waitForHotKeyGrab(10000));
     }
     // Shows the window and returns it as it stands with no expression.
     QImage show()
     {
         const QImage before = screen.grab(kWindow);
-        xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+        screen.recordHotKey(
+            kInBox, [](const auto& samples) { return samples.back().level < 100; }, 15000);
         return settledGrab(screen, before);
     }
     void hide(const QImage& shown)
@@ -264,18 +258,13 @@ TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
                       {QStringLiteral("Screen Location"), QStringLiteral("top left")},
                       {QStringLiteral("Hide Delay"), 10}},
                      {QStringLiteral("QT_SCALE_FACTOR=2")});
-    ASSERT_TRUE(screen.waitForHotKeyGrab(10000));
     // The top-left corner of the display box, in device pixels.
     const QRect corner(2 * 20, 2 * 184, 48, 48);
     const QImage before = screen.grab(corner);
-    xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
-    QImage shown;
-    for (int i = 0; i < 200 && (shown.isNull() || shown == before); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        shown = screen.grab(corner);
-    }
+    screen.recordHotKey(
+        kInBox * 2, [](const auto& samples) { return samples.back().level < 100; }, 15000);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    shown = screen.grab(corner);
+    const QImage shown = screen.grab(corner);
     ASSERT_NE(shown, before);
     EXPECT_LT(qGreen(shown.pixel(40, 40)), 100) << "the box, at twice the size";
 

@@ -150,3 +150,24 @@ TEST(WindowFader, ShowingAgainRestartsTheFadeAndForgetsTheOtherApplication)
     EXPECT_EQ(run.fader.alpha(), 0.01f);
     EXPECT_FALSE(run.tick().hideCompleted);
 }
+
+TEST(WindowFader, SteadyOnlyOnceFadedInAndNotHiding)
+{
+    // The window's timer sleeps while the fader is steady, so it must not be steady
+    // while a tick would still change the alpha.
+    TimerRun run(WindowFader::kFadeAlways, 1);
+    EXPECT_FALSE(run.fader.steady());
+    while (run.fader.showing()) {
+        EXPECT_FALSE(run.fader.steady());
+        run.tick();
+    }
+    EXPECT_FALSE(run.fader.steady()) << "the tick that sets the steady alpha is still due";
+    run.tick();
+    EXPECT_TRUE(run.fader.steady());
+    EXPECT_EQ(run.fader.alpha(), WindowFader::kSteadyAlpha);
+    while (run.now - run.lastActivity <= 1.0)
+        run.tick();
+    EXPECT_FALSE(run.fader.steady()) << "fading out";
+    run.fader.show(WindowFader::kFadeAlways, 1);
+    EXPECT_FALSE(run.fader.steady());
+}
