@@ -87,6 +87,33 @@ std::string describe(const std::vector<ScreenSampler::Sample>& samples)
     return text;
 }
 
+// A fade as the eye sees it: many levels, one way, over about 0.75 s (25 steps of
+// 0.04 every 0.03 s; the timer may be late under load, never early).
+::testing::AssertionResult gradual(const std::vector<ScreenSampler::Sample>& samples, int from,
+                                   int to)
+{
+    const Ramp ramp = rampBetween(samples, from, to);
+    if (ramp.reachedEnd && ramp.distinctIntermediate >= 10 && ramp.monotonic && ramp.seconds >= 0.5)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << ramp.distinctIntermediate << " levels, " << (ramp.monotonic ? "" : "not ")
+           << "monotonic, " << ramp.seconds << " s: " << describe(samples);
+}
+
+::testing::AssertionResult atOnce(const std::vector<ScreenSampler::Sample>& samples, int from,
+                                  int to)
+{
+    const Ramp ramp = rampBetween(samples, from, to);
+    if (ramp.reachedEnd && ramp.distinctIntermediate <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << describe(samples);
+}
+
+void pressAsync(const char* keys)
+{
+    xdotoolAsync({QStringLiteral("key"), QString::fromLatin1(keys)});
+}
+
 struct FadeRow {
     int fade;
     bool fadesIn;
@@ -116,34 +143,56 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
                       {QStringLiteral("Hide Delay"), 10}});
     const auto in = screen.recordHotKey(
         kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.3); }, 15000);
-    const Ramp rampIn = rampBetween(in, kBackground, kSteady);
-    ASSERT_TRUE(rampIn.reachedEnd) << describe(in);
     EXPECT_TRUE(settledAt(in, kSteady, 0.3)) << describe(in);
+    EXPECT_TRUE(row.fadesIn ? gradual(in, kBackground, kSteady) : atOnce(in, kBackground, kSteady));
+
+    // Pressed again while shown, the hot key shows again: from alpha 0.01 when fading in.
+    const auto again = screen.recordOnce(
+        kInBox, [] { pressAsync("super+alt+c"); },
+        [&](const auto& samples) {
+            return row.fadesIn ? settledAt(samples, kSteady, 0.3) : samples.back().seconds > 0.6;
+        },
+        10000);
     if (row.fadesIn) {
-        // 25 steps of 0.04 every 0.03 s; the timer may be late under load, never early.
-        EXPECT_GE(rampIn.distinctIntermediate, 10) << describe(in);
-        EXPECT_TRUE(rampIn.monotonic) << describe(in);
-        EXPECT_GE(rampIn.seconds, 0.5) << describe(in);
+        const auto lowest =
+            std::max_element(again.begin(), again.end(),
+                             [](const auto& a, const auto& b) { return a.level < b.level; });
+        ASSERT_NE(lowest, again.end());
+        EXPECT_TRUE(near(lowest->level, kBackground)) << describe(again);
+        EXPECT_TRUE(gradual({lowest, again.end()}, kBackground, kSteady));
     } else {
-        EXPECT_LE(rampIn.distinctIntermediate, 1) << describe(in);
+        EXPECT_TRUE(std::all_of(again.begin(), again.end(), [](const auto& s) {
+            return near(s.level, kSteady);
+        })) << describe(again);
     }
 
     const auto out = screen.recordOnce(
-        kInBox,
-        [] {
-            xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
-        },
+        kInBox, [] { pressAsync("Escape"); },
         [](const auto& samples) { return settledAt(samples, kBackground, 0.3); }, 10000);
-    const Ramp rampOut = rampBetween(out, kSteady, kBackground);
-    ASSERT_TRUE(rampOut.reachedEnd) << describe(out);
     EXPECT_TRUE(settledAt(out, kBackground, 0.3)) << describe(out);
-    if (row.fadesOut) {
-        EXPECT_GE(rampOut.distinctIntermediate, 10) << describe(out);
-        EXPECT_TRUE(rampOut.monotonic) << describe(out);
-        EXPECT_GE(rampOut.seconds, 0.5) << describe(out);
-    } else {
-        EXPECT_LE(rampOut.distinctIntermediate, 1) << describe(out);
-    }
+    EXPECT_TRUE(row.fadesOut ? gradual(out, kSteady, kBackground)
+                             : atOnce(out, kSteady, kBackground));
+}
+
+TEST(ScreenAutoHide, FadesOutOnScreenAfterTheHideDelay)
+{
+    ScreenSampler screen;
+    ASSERT_TRUE(screen.connected());
+    ASSERT_TRUE(screen.waitForCompositor(5000));
+    screen.showBackground(kWhite);
+    AbacProcess abac({{QStringLiteral("Screen Location"), QStringLiteral("top left")},
+                      {QStringLiteral("Hide Delay"), 1}});
+    const auto in = screen.recordHotKey(
+        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); }, 15000);
+    ASSERT_TRUE(settledAt(in, kSteady, 0.2)) << describe(in);
+    const auto out = screen.recordOnce(
+        kInBox, [] {}, [](const auto& samples) { return settledAt(samples, kBackground, 0.3); },
+        8000);
+    EXPECT_TRUE(gradual(out, kSteady, kBackground));
+    const auto left =
+        std::find_if(out.begin(), out.end(), [](const auto& s) { return !near(s.level, kSteady); });
+    ASSERT_NE(left, out.end());
+    EXPECT_GE(left->seconds, 0.5) << "not before the delay";
 }
 
 INSTANTIATE_TEST_SUITE_P(FadeSettings, ScreenFade,
