@@ -115,7 +115,9 @@ QString AbacService::CalculateDesktopSelectionAndReturn()
         return {};
     const QString result = CalculateSelectionAndReturn(text);
     // Nothing can write into another program's selection; the clipboard is where
-    // the user pastes it over the selection.
-    m_view.writeString(QClipboard::Clipboard);
+    // the user pastes it over the selection. With nothing selected there is nothing
+    // to replace, and the clipboard keeps what the user put there.
+    if (!text.isEmpty())
+        m_view.writeString(QClipboard::Clipboard);
     return result;
 }

@@ -164,3 +164,13 @@ TEST_F(Service, ATooLongSelectionIsRefusedAndChangesNothing)
         EXPECT_FALSE(window().isVisible());
     }
 }
+
+TEST_F(Service, ReplacingAnEmptySelectionKeepsTheClipboard)
+{
+    SelectionOwner clipboard(QStringLiteral("kept"));
+    ASSERT_TRUE(clipboard.ready());
+    const Finished done = abac({QStringLiteral("--replace-selection")});
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_EQ(done.out, "\n");
+    EXPECT_EQ(readSelection(), QStringLiteral("kept"));
+}
