@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         testenv::resetSettings();
+        // Only the hide key and copies hide, however slow the machine.
+        SettingsStore::standard().setInteger(AbacHideDelayKey, 10);
         m_controller = std::make_unique<AbacController>();
         pressKeys(QStringLiteral("super+alt+c"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); }, 3000));
@@ -71,7 +73,6 @@ TEST_F(Clipboard, CopyTakesTheTextAsShownAndItStaysAfterTheHide)
 TEST_F(Clipboard, CopyWithHideOnCopyHidesAndIsNoActivity)
 {
     SettingsStore::standard().setObject(AbacHideOnCopyKey, QStringLiteral("Yes"));
-    SettingsStore::standard().setInteger(AbacHideDelayKey, 10); // only the copy hides
     typeText(QStringLiteral("2*21="));
     ASSERT_TRUE(shows(QStringLiteral("42")));
     QTest::qWait(400);
