@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationVisibility.h"
 #include "platform/KeyCodes.h"
+#include "platform/LoginStart.h"
 #include "prefs/ActionEditor.h"
 #include "prefs/CornerIcon.h"
 #include "prefs/HotKeyEntryView.h"
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -25,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -250,6 +253,11 @@ QWidget* PreferenceController::buildHotKeyGroup()
     m_hotKeyProblem->setVisible(false);
     m_hotKeyProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->addWidget(m_hotKeyProblem);
+    m_noHotKeyAdvice = new QLabel(group);
+    m_noHotKeyAdvice->setWordWrap(true);
+    m_noHotKeyAdvice->setVisible(false);
+    m_noHotKeyAdvice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->addWidget(m_noHotKeyAdvice);
     box->addStretch();
     return group;
 }
@@ -265,11 +273,13 @@ QWidget* PreferenceController::buildBehaviourGroup()
     m_showActionDescriptions =
         new QCheckBox(tr("Show the &key bindings in the calculator"), m_behaviourGroup);
     m_showMenuIconCheckbox = new QCheckBox(tr("Show the &tray icon"), m_behaviourGroup);
+    m_startAtLoginCheckbox = new QCheckBox(tr("Start Abac at &login"), m_behaviourGroup);
     box->addWidget(m_clearOnHideCheckbox);
     box->addWidget(m_hideOnCopyCheckbox);
     box->addWidget(m_calculateImmediatelyCheckbox);
     box->addWidget(m_showActionDescriptions);
     box->addWidget(m_showMenuIconCheckbox);
+    box->addWidget(m_startAtLoginCheckbox);
     // Further on/off settings of the application go below these.
     box->addStretch();
     return m_behaviourGroup;
@@ -390,6 +400,15 @@ void PreferenceController::setHotKeyProblemSource(std::function<QString()> sourc
     showHotKeyProblem();
 }
 
+void PreferenceController::setNoHotKeyAdvice(const QString& advice)
+{
+    QString sentence = advice;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    m_noHotKeyAdvice->setText(sentence);
+    m_noHotKeyAdvice->setVisible(!sentence.isEmpty());
+}
+
 void PreferenceController::showHotKeyProblem()
 {
     const QString problem = m_hotKeyProblemSource ? m_hotKeyProblemSource() : QString();
@@ -415,6 +434,7 @@ void PreferenceController::updateSliderLabels()
 void PreferenceController::defaultsToControls()
 {
     const SettingsStore& store = SettingsStore::standard();
+    m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
 
     const QString location = store.object(AbacScreenLocationKey).toString();
     for (std::size_t i = 0; i < m_cornerButtons.size(); ++i)
@@ -524,6 +544,8 @@ void PreferenceController::ok()
     store.setObject(AbacFirstTimeKey, AbacNo);
     m_cancelButton->setEnabled(true);
 
+    applyStartAtLogin();
+
     commitPreferences();
     m_loadedTransparency = store.floatValue(AbacTransparencyKey);
     m_loadedTransparencyPosition = m_transparencySlider->value();
@@ -539,6 +561,20 @@ void PreferenceController::ok()
         return;
     }
     closeAndHide();
+}
+
+void PreferenceController::applyStartAtLogin()
+{
+    const bool wanted = m_startAtLoginCheckbox->isChecked();
+    // An entry the user keeps as it is stays untouched.
+    if (wanted == loginstart::isEnabled())
+        return;
+    QString error;
+    const QString command = loginstart::commandFor(QCoreApplication::applicationDirPath());
+    if (!loginstart::setEnabled(wanted, command, &error))
+        std::fprintf(stderr, "abac: the start at login could not be changed: %s\n",
+                     qPrintable(error));
+    m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
 }
 
 void PreferenceController::cancel()
@@ -574,6 +610,7 @@ void PreferenceController::showEvent(QShowEvent* event)
     // Help is offered only where someone opens the guide.
     m_helpButton->setVisible(
         isSignalConnected(QMetaMethod::fromSignal(&PreferenceController::helpRequested)));
+    m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
     showHotKeyProblem();
 }
 

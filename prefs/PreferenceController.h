@@ -50,6 +50,9 @@ public:
     // Where the registration of the hot key stands: empty when it is taken, otherwise
     // why not. Asked when the window shows and after OK.
     void setHotKeyProblemSource(std::function<QString()> source);
+    // When the desktop gives no hot key at all: why, and what to bind instead. Shown
+    // under the hot key; unlike a refused combination it does not hold OK back.
+    void setNoHotKeyAdvice(const QString& advice);
     // Puts the key-binding editor into its group, above the Add and Remove buttons.
     void setActionEditor(QWidget* editor);
     // The editor's working copy of the bindings, stored as "Actions" by OK.
@@ -66,6 +69,7 @@ public:
     QCheckBox* ctrlCheckbox() const { return m_ctrlCheckbox; }
     HotKeyEntryView* hotKeyView() const { return m_hotKeyView; }
     QLabel* hotKeyProblemLabel() const { return m_hotKeyProblem; }
+    QLabel* noHotKeyAdviceLabel() const { return m_noHotKeyAdvice; }
     QPushButton* cancelButton() const { return m_cancelButton; }
     QPushButton* okButton() const { return m_okButton; }
     QCheckBox* clearOnHideCheckbox() const { return m_clearOnHideCheckbox; }
@@ -78,6 +82,9 @@ public:
     QComboBox* scientificNotationPopup() const { return m_scientificNotationPopup; }
     QLabel* scientificSampleFormatting() const { return m_scientificSampleFormatting; }
     QCheckBox* showActionDescriptions() const { return m_showActionDescriptions; }
+    // Beyond the stored settings: whether the desktop starts Abac at login. Its state
+    // is the autostart entry itself, read when the window shows and written by OK.
+    QCheckBox* startAtLoginCheckbox() const { return m_startAtLoginCheckbox; }
     QGroupBox* behaviourGroup() const { return m_behaviourGroup; }
     QGroupBox* keyBindingGroup() const { return m_keyBindingGroup; }
     QPushButton* addActionButton() const { return m_addActionButton; }
@@ -111,6 +118,7 @@ private:
     QWidget* buildButtonRow();
     void closeAndHide();
     void showHotKeyProblem();
+    void applyStartAtLogin();
     void updateSliderLabels();
 
     std::array<QToolButton*, 5> m_cornerButtons{};
@@ -125,6 +133,7 @@ private:
     QCheckBox* m_ctrlCheckbox = nullptr;
     HotKeyEntryView* m_hotKeyView = nullptr;
     QLabel* m_hotKeyProblem = nullptr;
+    QLabel* m_noHotKeyAdvice = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_okButton = nullptr;
     QCheckBox* m_clearOnHideCheckbox = nullptr;
@@ -137,6 +146,7 @@ private:
     QComboBox* m_scientificNotationPopup = nullptr;
     QLabel* m_scientificSampleFormatting = nullptr;
     QCheckBox* m_showActionDescriptions = nullptr;
+    QCheckBox* m_startAtLoginCheckbox = nullptr;
     QGroupBox* m_behaviourGroup = nullptr;
     QGroupBox* m_keyBindingGroup = nullptr;
     QVBoxLayout* m_keyBindingLayout = nullptr;

@@ -29,6 +29,7 @@ void AbacController::showPreferencePanel()
                 &AbacController::preferenceWindowClosed);
         m_preferenceController->setHotKeyProblemSource(
             [window = m_window.get()] { return window->hotKeyProblem(); });
+        m_preferenceController->setNoHotKeyAdvice(m_window->noHotKeyAdvice());
     }
     m_preferenceController->show();
     takeKeyboardFocus(m_preferenceController.get(), 0);

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LoginStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace loginstart {
+namespace {
+
+// An Exec argument with the characters the desktop entry format reserves quoted.
+QString execArgument(QString argument)
+{
+    argument.replace(u'%', QStringLiteral("%%"));
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    if (std::none_of(argument.begin(), argument.end(),
+                     [](QChar c) { return reserved.contains(c); }))
+        return argument;
+    QString quoted;
+    for (QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    // In a desktop file's string value a backslash is itself escaped.
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+QString entryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/org.abac.Abac.desktop");
+}
+
+bool isEnabled()
+{
+    const QString path = entryPath();
+    if (!QFileInfo(path).isFile())
+        return false;
+    QSettings entry(path, QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    const auto isFalse = [](const QVariant& value) {
+        return value.toString().compare(u"false", Qt::CaseInsensitive) == 0;
+    };
+    const auto isTrue = [](const QVariant& value) {
+        return value.toString().compare(u"true", Qt::CaseInsensitive) == 0;
+    };
+    return !isTrue(entry.value(QStringLiteral("Hidden"))) &&
+           !isFalse(entry.value(QStringLiteral("X-GNOME-Autostart-enabled")));
+}
+
+bool setEnabled(bool enabled, const QString& command, QString* error)
+{
+    const QString path = entryPath();
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, why);
+        return false;
+    };
+    if (!enabled) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            return fail(file.errorString());
+        return true;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("cannot create the folder"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return fail(file.errorString());
+    const QString text = QStringLiteral("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name=Abac\n"
+                                        "Comment=Pop-up calculator for the keyboard\n"
+                                        "Exec=%1\n"
+                                        "Icon=org.abac.Abac\n"
+                                        "Terminal=false\n"
+                                        "X-GNOME-Autostart-enabled=true\n")
+                             .arg(execArgument(command));
+    file.write(text.toUtf8());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+QString commandFor(const QString& windowProgramDirectory)
+{
+    const QDir directory(windowProgramDirectory);
+    // Installed, abac-window sits in libexec/abac and abac in bin; in the build tree
+    // they are side by side.
+    for (const QString& candidate : {directory.filePath(QStringLiteral(ABAC_COMMAND_FROM_WINDOW)),
+                                     directory.filePath(QStringLiteral("abac"))}) {
+        const QFileInfo command(candidate);
+        if (!command.isFile() || !command.isExecutable())
+            continue;
+        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("abac"));
+        if (!onPath.isEmpty() &&
+            QFileInfo(onPath).canonicalFilePath() == command.canonicalFilePath())
+            return QStringLiteral("abac");
+        return command.canonicalFilePath();
+    }
+    return QStringLiteral("abac");
+}
+
+} // namespace loginstart
