@@ -47,6 +47,12 @@ status=$?
 [ $status -eq 1 ] && [[ $message == *"no X11 display"* ]] ||
   fail "installed abac did not start abac-window (status $status): $message"
 
+# The session bus starts the installed window program, by its installed path.
+service="$root/usr/share/dbus-1/services/org.abac.Abac.service"
+grep -qx 'Name=org.abac.Abac' "$service" 2>/dev/null || fail "no D-Bus activation file for org.abac.Abac"
+[ "$(sed -n 's/^Exec=//p' "$service" 2>/dev/null)" = /usr/libexec/abac/abac-window ] ||
+  fail "the D-Bus activation file does not run /usr/libexec/abac/abac-window"
+
 desktop="$root/usr/share/applications/org.abac.Abac.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=abac' "$desktop" || fail "the menu entry does not run abac"
