@@ -102,10 +102,6 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     positionWindow(store.object(AbacScreenLocationKey).toString());
 
     ApplicationVisibility::unhide();
-    // Wayland compositors refuse focus to a window that asks for it while mapped, but
-    // give it to a window that is mapped anew.
-    if (isVisible() && !isActiveWindow())
-        hide();
     show();
     takeKeyboardFocus(this, timestamp);
     m_view->setFocus();
