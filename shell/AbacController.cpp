@@ -1,19 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AbacController.h"
 
+#include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
 #include "prefs/PreferenceController.h"
+#include "settings/Notifications.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacWindow.h"
+#include "shell/HistoryPanel.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+const QString kHelpDocumentName = QStringLiteral("ReadMe.pdf");
+
+} // namespace
 
 AbacController::AbacController()
+    : m_historyPanel(std::make_unique<HistoryPanel>()), m_commands(new AbacCommands(*this))
 {
     QString whyNoHotKey;
     std::unique_ptr<HotKeyBackend> hotKey = HotKeyBackend::create(&whyNoHotKey);
     m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
     m_window->view()->setController(this);
+    m_window->setHistoryWindow(m_historyPanel.get());
+    connect(&Notifications::instance(), &Notifications::historyEntryAdded, this,
+            &AbacController::historyEntryAdded, Qt::DirectConnection);
 }
 
 AbacController::~AbacController() = default;
+
+QString AbacController::hotKeyName()
+{
+    const SettingsStore& store = SettingsStore::standard();
+    const int modifiers = store.integer(AbacActivationModifiersKey);
+    QString name;
+    const std::pair<int, const char*> names[] = {{keycodes::kCommandModifier, "Super+"},
+                                                 {keycodes::kControlModifier, "Ctrl+"},
+                                                 {keycodes::kOptionModifier, "Alt+"},
+                                                 {keycodes::kShiftModifier, "Shift+"}};
+    for (const auto& [bit, text] : names)
+        if (modifiers & bit)
+            name += QLatin1String(text);
+    return name + store.object(AbacActivationStringKey).toString();
+}
+
+bool AbacController::welcomeFirstTimeUser()
+{
+    if (!SettingsStore::standard().isYes(AbacFirstTimeKey))
+        return false;
+    QMessageBox welcome(QMessageBox::Information, QStringLiteral("Abac"),
+                        qtTrId("WelcomeText").arg(hotKeyName()), QMessageBox::Ok);
+    welcome.setObjectName(QStringLiteral("welcome"));
+    welcome.show();
+    // Started in the background, the application has no window that could have the
+    // keyboard; the alert takes it, so that Return answers it.
+    takeKeyboardFocus(&welcome, 0);
+    welcome.exec();
+    showPreferencePanel();
+    return true;
+}
 
 void AbacController::activateAbac()
 {
@@ -42,18 +96,48 @@ void AbacController::preferenceWindowClosed()
     m_window->setPreferenceWindowActive(false);
 }
 
-void AbacController::setHistoryPanel(QWidget* panel)
+QString AbacController::helpDocumentPath()
 {
-    m_historyPanel = panel;
-    m_window->setHistoryWindow(panel);
+    // Beside the program in the build tree, then where the package puts it.
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpDocumentName);
+    if (QFileInfo(beside).isFile())
+        return beside;
+#ifdef ABAC_DATADIR
+    const QString installed =
+        QDir(QStringLiteral(ABAC_DATADIR "/abac")).filePath(kHelpDocumentName);
+    if (QFileInfo(installed).isFile())
+        return installed;
+#endif
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                  QStringLiteral("abac/") + kHelpDocumentName);
+}
+
+void AbacController::showHelp()
+{
+    const QString path = helpDocumentPath();
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void AbacController::showHistory()
+{
+    m_historyPanel->show();
+    m_historyPanel->raise();
+    m_historyPanel->setWindowOpacity(1.0);
+    // The application becomes active; a calculator window that has the keyboard keeps it.
+    if (!QApplication::activeWindow())
+        takeKeyboardFocus(m_historyPanel.get(), 0);
 }
 
 void AbacController::toggleHistoryVisible()
 {
-    if (!m_historyPanel)
-        return;
     if (m_historyPanel->isVisible())
         m_historyPanel->hide();
     else
         m_historyPanel->show();
+}
+
+void AbacController::historyEntryAdded(const QString& text)
+{
+    m_historyPanel->appendEntry(text);
 }

@@ -3,15 +3,21 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class AbacCommands;
 class AbacWindow;
+class HistoryPanel;
 class PreferenceController;
 
-// The application's commands: show the calculator, the preferences and the history
-// panel. It creates the calculator window with the desktop's hot key. The
-// preferences window is created on its first request and kept; the history panel
-// attaches to it when it exists.
+// The application's commands: show the calculator, the preferences, the help and
+// the history panel, and quit. It creates the calculator window with the desktop's
+// hot key and the history panel, and keeps the panel's text up to date; the
+// preferences window is created on its first request and kept. Menus take their
+// items from commands(), the one set of actions.
 class AbacController : public QObject {
     Q_OBJECT
 public:
@@ -19,20 +25,38 @@ public:
     ~AbacController() override;
 
     AbacWindow* window() const { return m_window.get(); }
+    HistoryPanel* historyPanel() const { return m_historyPanel.get(); }
+    const AbacCommands& commands() const { return *m_commands; }
+
+    // While "First Time Use" is "Yes": the welcome alert, then the preferences. The
+    // calculator window stays hidden. Returns whether it welcomed.
+    bool welcomeFirstTimeUser();
+    // The hot key as the user sees it on this desktop, for example "Super+Alt+C".
+    static QString hotKeyName();
 
     void activateAbac();
     void showPreferencePanel();
     void preferenceWindowClosed();
     PreferenceController* preferenceController() const { return m_preferenceController.get(); }
+    // Shows the user's guide with the desktop's handler for PDF files; without the
+    // document, nothing happens.
+    void showHelp();
+    // The help document, or an empty text when there is none.
+    static QString helpDocumentPath();
+    // Brings the panel up at full alpha, whatever the calculator window is doing.
+    void showHistory();
+    // The history key: shows or hides the panel, which then follows the window's fades.
     void toggleHistoryVisible();
-    void setHistoryPanel(QWidget* panel);
 
 Q_SIGNALS:
     // The preferences caption was clicked (or the menu asked for the preferences).
     void preferencesRequested();
 
 private:
+    void historyEntryAdded(const QString& text);
+
     std::unique_ptr<AbacWindow> m_window;
-    QPointer<QWidget> m_historyPanel;
+    std::unique_ptr<HistoryPanel> m_historyPanel;
     std::unique_ptr<PreferenceController> m_preferenceController;
+    AbacCommands* m_commands;
 };

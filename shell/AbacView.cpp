@@ -6,6 +6,7 @@
 #include "settings/Notifications.h"
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/ViewLayout.h"
 
@@ -16,6 +17,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -257,11 +259,29 @@ void AbacView::showAbac()
 
 void AbacView::mousePressEvent(QMouseEvent* event)
 {
+    // The right button opens the context menu, wherever it is pressed.
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
     const QPointF windowPoint = mapTo(window(), event->position());
     const QPointF fromBottom(windowPoint.x(), window()->height() - windowPoint.y());
     if (layout::inPreferencesCaption(fromBottom) && m_controller)
         m_controller->showPreferencePanel();
+}
+
+void AbacView::contextMenuEvent(QContextMenuEvent* event)
+{
     event->accept();
+    if (!m_controller)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(m_controller->commands().windowMenu());
+    // Moving through the menu counts as activity, so the window does not hide under it.
+    connect(menu, &QMenu::hovered, this, &AbacView::senseActivity);
+    connect(menu, &QMenu::aboutToHide, this, &AbacView::senseActivity);
+    senseActivity();
+    menu->popup(event->globalPos());
 }
 
 void AbacView::paintEvent(QPaintEvent*)

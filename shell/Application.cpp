@@ -89,7 +89,8 @@ int runApplication(int argc, char** argv)
                      qPrintable(reason));
         break;
     }
-    if (QApplication::arguments().contains(QStringLiteral("--preferences")))
+    if (!controller.welcomeFirstTimeUser() &&
+        QApplication::arguments().contains(QStringLiteral("--preferences")))
         controller.showPreferencePanel();
     return app.exec();
 }

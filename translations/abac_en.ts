@@ -6,7 +6,11 @@
     <message id="AbacText"><source>AbacText</source><translation>Abac</translation></message>
     <message id="PreferencesText"><source>PreferencesText</source><translation>Preferences…</translation></message>
     <message id="InvalidSystemVersion"><source>InvalidSystemVersion</source><translation>Abac needs a newer Qt than the one installed (6.4 or later).</translation></message>
-    <message id="WelcomeText"><source>WelcomeText</source><translation>Welcome to Abac. Press the hot key (Super+Alt+C) to calculate; set it and everything else in the preferences.</translation></message>
+    <message id="WelcomeText"><source>WelcomeText</source><translation>Welcome to Abac, the calculator that waits in the background until you call it.
+
+Press %1 in any application to bring it up, type a calculation such as 12*(3+4) and press Return. Ctrl+C copies the result; the window hides again by itself.
+
+The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</translation></message>
     <message id="ActionHide"><source>ActionHide</source><translation>Hide</translation></message>
     <message id="ActionClear"><source>ActionClear</source><translation>Clear</translation></message>
     <message id="ActionLock"><source>ActionLock</source><translation>Lock</translation></message>
@@ -39,5 +43,11 @@
     <message id="ColumnMacro"><source>ColumnMacro</source><translation>Macro</translation></message>
     <message id="AddActionButton"><source>AddActionButton</source><translation>Add</translation></message>
     <message id="RemoveActionButton"><source>RemoveActionButton</source><translation>Remove</translation></message>
+    <message id="MenuShowCalculator"><source>MenuShowCalculator</source><translation>Show Calculator</translation></message>
+    <message id="MenuShowHistory"><source>MenuShowHistory</source><translation>Show History</translation></message>
+    <message id="MenuPreferences"><source>MenuPreferences</source><translation>Preferences…</translation></message>
+    <message id="MenuHelp"><source>MenuHelp</source><translation>Help</translation></message>
+    <message id="MenuQuit"><source>MenuQuit</source><translation>Quit</translation></message>
+    <message id="HistoryTitle"><source>HistoryTitle</source><translation>Abac History</translation></message>
 </context>
 </TS>

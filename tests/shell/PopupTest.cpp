@@ -232,6 +232,11 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
     QProcess abac;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    {
+        SettingsStore settings(home.filePath(QStringLiteral("abac/abac.conf")));
+        settings.setObject(AbacFirstTimeKey, AbacNo); // no welcome
+        ASSERT_TRUE(settings.flush());
+    }
     abac.setProcessEnvironment(env);
     abac.start(QStringLiteral(ABAC_BINARY), {});
     ASSERT_TRUE(abac.waitForStarted());

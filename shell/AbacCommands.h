@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class AbacController;
+class QAction;
+class QMenu;
+
+// The application's commands as actions, made once and shared by every menu that
+// offers them (the calculator window's context menu, the tray menu), so that a
+// command has one text, one shortcut and one behaviour wherever it appears.
+class AbacCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit AbacCommands(AbacController& controller);
+
+    QAction* showCalculator() const { return m_showCalculator; }
+    QAction* showHistory() const { return m_showHistory; }
+    QAction* preferences() const { return m_preferences; }
+    QAction* help() const { return m_help; }
+    QAction* quit() const { return m_quit; }
+
+    // What the calculator window's context menu lists, separators included. The
+    // window is already up there, so it has no Show Calculator.
+    QList<QAction*> windowMenu() const;
+    // What the tray menu lists, separators included.
+    QList<QAction*> trayMenu() const;
+
+private:
+    QAction* makeAction(const char* textId);
+    QAction* makeSeparator();
+
+    QAction* m_showCalculator;
+    QAction* m_showHistory;
+    QAction* m_preferences;
+    QAction* m_help;
+    QAction* m_quit;
+    QAction* m_beforeQuit;
+};

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controller's commands in the running application, on a real X server: the
+// context menu, the history panel and the help, driven with xdotool.
+#include "prefs/PreferenceController.h"
+#include "settings/ActionList.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacCommands.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "shell/HistoryPanel.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+namespace {
+
+void xdotool(const QStringList& arguments)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << arguments.join(u' ').toStdString();
+}
+
+void pressKeys(const QString& keys)
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")} +
+            keys.split(u' '));
+}
+
+void typeText(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+}
+
+// The alpha the X server holds for a window, as a compositor reads it; none when
+// the property is absent (fully opaque).
+std::optional<double> serverOpacity(const QWidget& window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const char name[] = "_NET_WM_WINDOW_OPACITY";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(window.winId()),
+                                                atom->atom, XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr);
+    std::optional<double> opacity;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        opacity = *static_cast<const quint32*>(xcb_get_property_value(reply)) / double(0xffffffffu);
+    std::free(reply);
+    std::free(atom);
+    xcb_disconnect(connection);
+    return opacity;
+}
+
+// Records the URLs the application hands to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void openUrl(const QUrl& url) { urls.append(url); }
+};
+
+class Controller : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        ActionList bindings = ActionList::standardList();
+        bindings.addAction(Action::createAction(Action::ShowHideHistory, u'h', false));
+        testenv::setSetting(AbacActionsKey, bindings.encodeToData());
+        m_controller = std::make_unique<AbacController>();
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        testenv::resetSettings();
+    }
+    AbacWindow& window() { return *m_controller->window(); }
+    HistoryPanel& panel() { return *m_controller->historyPanel(); }
+    void showWithHotKey()
+    {
+        pressKeys(QStringLiteral("super+alt+c"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == window().view(); }, 3000));
+    }
+    // Right-clicks the calculator window and waits for its menu.
+    QMenu* openContextMenu()
+    {
+        const QPoint centre = window().mapToGlobal(window().rect().center());
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                 QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
+        QMenu* menu = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 3000);
+        return menu;
+    }
+
+    std::unique_ptr<AbacController> m_controller;
+};
+
+} // namespace
+
+TEST_F(Controller, TheContextMenuOffersTheCommandsAndRunsThem)
+{
+    showWithHotKey();
+    QMenu* menu = openContextMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("--") : action->text());
+    // The test carries no translations: the texts are their ids.
+    EXPECT_EQ(texts.join(u'|'), u"MenuShowHistory|MenuPreferences|MenuHelp|--|MenuQuit");
+
+    EXPECT_FALSE(panel().isVisible());
+    pressKeys(QStringLiteral("Down Return")); // the first item: Show History
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(window().isVisible()) << "choosing from the menu keeps the calculator up";
+}
+
+TEST_F(Controller, PreferencesFromTheContextMenu)
+{
+    int requests = 0;
+    QObject::connect(m_controller.get(), &AbacController::preferencesRequested,
+                     [&] { ++requests; });
+    showWithHotKey();
+    ASSERT_NE(openContextMenu(), nullptr);
+    pressKeys(QStringLiteral("Down Down Return"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 3000));
+    ASSERT_NE(m_controller->preferenceController(), nullptr);
+    EXPECT_TRUE(m_controller->preferenceController()->isVisible());
+}
+
+TEST_F(Controller, TheTrayMenuSharesTheSameActions)
+{
+    const AbacCommands& commands = m_controller->commands();
+    const QList<QAction*> tray = commands.trayMenu();
+    ASSERT_FALSE(tray.isEmpty());
+    EXPECT_EQ(tray.first(), commands.showCalculator());
+    for (QAction* action : commands.windowMenu())
+        EXPECT_TRUE(tray.contains(action)) << action->text().toStdString();
+
+    commands.showCalculator()->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+}
+
+TEST_F(Controller, EntriesAppearInOrderWithThePanelScrolledToTheEnd)
+{
+    panel().resize(200, 80);
+    m_controller->showHistory();
+    showWithHotKey();
+    for (const char* line : {"1+2", "3*4", "10/4", "2^10"}) {
+        typeText(QString::fromLatin1(line));
+        pressKeys(QStringLiteral("Return"));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().text().endsWith(u"1024\n\n"); }, 3000))
+        << panel().text().toStdString();
+    EXPECT_EQ(panel().text(), u"1 + 2 =\n3\n\n3 * 4 =\n12\n\n10 / 4 =\n2.5\n\n2 ^ 10 =\n1024\n\n");
+    const QScrollBar* bar = panel().textView()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "the text is longer than the panel";
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(Controller, TheHistoryKeyTogglesThePanelAndLeavesTheKeyboardWithTheCalculator)
+{
+    showWithHotKey();
+    typeText(QStringLiteral("h"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), window().view());
+    typeText(QStringLiteral("h"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isVisible(); }, 3000));
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(Controller, ShowHistoryRaisesThePanelAtFullAlphaAndThePanelFollowsTheFades)
+{
+    panel().setWindowOpacity(0.25);
+    m_controller->showHistory();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
+    EXPECT_EQ(panel().windowOpacity(), 1.0);
+    QTest::qWait(50);
+    EXPECT_GE(serverOpacity(panel()).value_or(1.0), 0.999);
+    showWithHotKey();
+    pressKeys(QStringLiteral("Escape"));
+    // The default fade: the panel fades out with the calculator and goes with it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverOpacity(panel()).value_or(1.0) < 0.7; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
+    EXPECT_FALSE(panel().isVisible());
+
+    pressKeys(QStringLiteral("super+alt+c"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(panel().isVisible()) << "the next show brings it back";
+}
+
+TEST_F(Controller, HelpHandsTheDocumentToTheDesktopAndWithoutOneOpensNothing)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "openUrl");
+    QTemporaryDir data;
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+
+    m_controller->commands().help()->trigger();
+    EXPECT_TRUE(recorder.urls.isEmpty()) << "no document, nothing opened";
+
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("abac")));
+    QFile document(data.filePath(QStringLiteral("abac/ReadMe.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4\n");
+    document.close();
+    m_controller->commands().help()->trigger();
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(document.fileName()));
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qputenv("XDG_DATA_HOME", oldDataHome);
+}
+
+TEST(HotKeyName, NamesTheKeysAsLinuxDoes)
+{
+    testenv::resetSettings();
+    EXPECT_EQ(AbacController::hotKeyName(), u"Super+Alt+C");
+    SettingsStore::standard().setInteger(AbacActivationModifiersKey, 0x1000 | 0x200);
+    SettingsStore::standard().setObject(AbacActivationStringKey, QStringLiteral("F5"));
+    EXPECT_EQ(AbacController::hotKeyName(), u"Ctrl+Shift+F5");
+    testenv::resetSettings();
+}
+
+#include "ControllerTest.moc"
