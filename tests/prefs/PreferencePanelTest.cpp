@@ -144,6 +144,11 @@ TEST(PreferencesOption, AFreshStartOpensThePreferences)
     QProcess abac;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    {
+        SettingsStore settings(home.filePath(QStringLiteral("abac/abac.conf")));
+        settings.setObject(AbacFirstTimeKey, AbacNo); // past the welcome
+        ASSERT_TRUE(settings.flush());
+    }
     abac.setProcessEnvironment(env);
     abac.start(QStringLiteral(ABAC_BINARY), {QStringLiteral("--preferences")});
     ASSERT_TRUE(abac.waitForStarted());
