@@ -6,6 +6,7 @@
 #include "DesktopSession.h"
 #include "shell/BusNames.h"
 #include "shell/InstanceClient.h"
+#include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnectionInterface>
@@ -50,6 +51,9 @@ protected:
     {
         ASSERT_TRUE(m_home.isValid());
         m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        SettingsStore settings(m_home.filePath(QStringLiteral("abac/abac.conf")));
+        settings.setObject(AbacFirstTimeKey, AbacNo); // past the welcome
+        ASSERT_TRUE(settings.flush());
     }
     void TearDown() override
     {
