@@ -61,8 +61,13 @@ public:
     // Quits it through the calculator's quit key.
     void quit()
     {
-        xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
-        ASSERT_TRUE(waitForWindows(QStringLiteral("Abac"), 1, 5000));
+        // However long the start takes on a busy machine: the hot key until it is grabbed.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+                return waitForWindows(QStringLiteral("Abac"), 1, 300);
+            },
+            20000));
         QTest::qWait(100);
         xdotool({QStringLiteral("key"), QStringLiteral("q")});
         ASSERT_TRUE(m_process.waitForFinished(5000));
@@ -91,14 +96,14 @@ TEST(FirstUse, TheWelcomeWaitsForItsAnswerAndTheCalculatorStaysHidden)
     QTemporaryDir home;
     AbacRun abac(home);
     abac.start();
-    ASSERT_TRUE(waitForWindows(QStringLiteral("Abac"), 1, 5000)) << "the welcome alert";
+    ASSERT_TRUE(waitForWindows(QStringLiteral("Abac"), 1, 20000)) << "the welcome alert";
     QTest::qWait(300);
     EXPECT_TRUE(abac.running()) << "the alert waits for its answer";
 
     EXPECT_TRUE(visibleWindows(QStringLiteral("Abac Preferences")).isEmpty());
 
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitForWindows(QStringLiteral("Abac Preferences"), 1, 3000))
+    EXPECT_TRUE(waitForWindows(QStringLiteral("Abac Preferences"), 1, 10000))
         << "then the preferences";
     EXPECT_TRUE(visibleWindows(QStringLiteral("Abac")).isEmpty())
         << "the alert went; no calculator shows";

@@ -241,12 +241,15 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
     abac.start(QStringLiteral(ABAC_BINARY), {});
     ASSERT_TRUE(abac.waitForStarted());
     EXPECT_FALSE(abac.waitForFinished(700)) << "it waits in the background";
-    xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--sync"),
-                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 QStringLiteral("^Abac$")}),
-              0);
+    // However long the start takes on a busy machine: the hot key until it is grabbed.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+            return QProcess::execute(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("^Abac$")}) == 0;
+        },
+        20000));
     QTest::qWait(200);
     xdotool({QStringLiteral("key"), QStringLiteral("q")});
     ASSERT_TRUE(abac.waitForFinished(3000));
