@@ -42,7 +42,7 @@ export XDG_CONFIG_HOME="$work/config"
 answer=$("$abac" --calculate '2*21' 2>&1)
 [ "$answer" = 42 ] || fail "installed abac --calculate '2*21' gave '$answer'"
 # Without a display it is abac-window that answers, so abac found it in libexec.
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY "$abac" 2>&1 </dev/null)
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$abac" 2>&1 </dev/null)
 status=$?
 [ $status -eq 1 ] && [[ $message == *"no X11 display"* ]] ||
   fail "installed abac did not start abac-window (status $status): $message"
@@ -52,6 +52,28 @@ service="$root/usr/share/dbus-1/services/org.abac.Abac.service"
 grep -qx 'Name=org.abac.Abac' "$service" 2>/dev/null || fail "no D-Bus activation file for org.abac.Abac"
 [ "$(sed -n 's/^Exec=//p' "$service" 2>/dev/null)" = /usr/libexec/abac/abac-window ] ||
   fail "the D-Bus activation file does not run /usr/libexec/abac/abac-window"
+
+# The helper that reaches the running calculator is found in libexec too.
+message=$(DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$abac" --show 2>&1)
+[[ $message == *"no running calculator can be reached"* ]] ||
+  fail "installed abac --show did not start abac-call: $message"
+# On the display and session bus the runner gives: the installed calculator starts,
+# waits in the background and answers abac --show.
+if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  "$abac" >"$work/window.log" 2>&1 &
+  window=$!
+  shown=0
+  for _ in $(seq 50); do
+    if "$abac" --show >/dev/null 2>&1; then
+      shown=1
+      break
+    fi
+    sleep 0.2
+  done
+  [ $shown = 1 ] || fail "the installed calculator did not answer abac --show: $(cat "$work/window.log")"
+  kill "$window" 2>/dev/null
+  wait "$window" 2>/dev/null
+fi
 
 desktop="$root/usr/share/applications/org.abac.Abac.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
