@@ -253,11 +253,6 @@ QWidget* PreferenceController::buildHotKeyGroup()
     m_hotKeyProblem->setVisible(false);
     m_hotKeyProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->addWidget(m_hotKeyProblem);
-    m_noHotKeyAdvice = new QLabel(group);
-    m_noHotKeyAdvice->setWordWrap(true);
-    m_noHotKeyAdvice->setVisible(false);
-    m_noHotKeyAdvice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->addWidget(m_noHotKeyAdvice);
     box->addStretch();
     return group;
 }
@@ -394,33 +389,33 @@ void PreferenceController::setActionEditor(QWidget* editor)
     setTabOrder(editor, m_addActionButton);
 }
 
-void PreferenceController::setHotKeyProblemSource(std::function<QString()> source)
+void PreferenceController::setHotKeyStatusSource(std::function<HotKeyStatus()> source)
 {
-    m_hotKeyProblemSource = std::move(source);
+    m_hotKeyStatusSource = std::move(source);
     showHotKeyProblem();
 }
 
-void PreferenceController::setNoHotKeyAdvice(const QString& advice)
+bool PreferenceController::showHotKeyProblem()
 {
-    QString sentence = advice;
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    m_noHotKeyAdvice->setText(sentence);
-    m_noHotKeyAdvice->setVisible(!sentence.isEmpty());
-}
-
-void PreferenceController::showHotKeyProblem()
-{
-    const QString problem = m_hotKeyProblemSource ? m_hotKeyProblemSource() : QString();
-    if (problem.isEmpty()) {
+    const HotKeyStatus status = m_hotKeyStatusSource ? m_hotKeyStatusSource() : HotKeyStatus();
+    if (status.available && status.problem.isEmpty()) {
         m_hotKeyProblem->clear();
         m_hotKeyProblem->setVisible(false);
-        return;
+        return false;
     }
-    m_hotKeyProblem->setText(
-        tr("The hot key does not work: %1. Choose another key or other modifiers, then OK.")
-            .arg(problem));
+    const QString fallback = tr("bind a key to the command \"abac --show\" in the "
+                                "desktop's keyboard settings");
+    if (!status.available) {
+        m_hotKeyProblem->setText(
+            tr("Abac cannot set a hot key here: %1. To call it up with a key, %2.")
+                .arg(status.problem, fallback));
+    } else {
+        m_hotKeyProblem->setText(tr("The hot key does not work: %1. Choose another key or other "
+                                    "modifiers and press OK, or %2.")
+                                     .arg(status.problem, fallback));
+    }
     m_hotKeyProblem->setVisible(true);
+    return status.available;
 }
 
 void PreferenceController::updateSliderLabels()
@@ -553,10 +548,9 @@ void PreferenceController::ok()
     m_loadedHideDelayPosition = m_hideDelaySlider->value();
     m_storedActionsUnreadable = false;
 
-    showHotKeyProblem();
     // A hot key the desktop refused is said here, where it can be changed, rather
     // than discovered later when it does nothing.
-    if (m_hotKeyProblem->isVisible()) {
+    if (showHotKeyProblem()) {
         m_hotKeyView->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -25,6 +25,14 @@ class QVBoxLayout;
 // one change notification and the rebuild of the shared bindings and formatter.
 // Nothing the user does here takes effect before OK. The program-wide side (the
 // defaults, the shared list and formatter) is PreferenceControllerBase.
+// Where the desktop's hot key stands, as the application knows it.
+struct HotKeyStatus {
+    // False when the desktop offers no global hot keys at all.
+    bool available = true;
+    // Why the hot key is not taken (or, unavailable, why there is none); empty when it is.
+    QString problem;
+};
+
 class PreferenceController : public QDialog, public PreferenceControllerBase {
     Q_OBJECT
 public:
@@ -47,12 +55,9 @@ public:
     void openWebsite();
     void openDonate();
 
-    // Where the registration of the hot key stands: empty when it is taken, otherwise
-    // why not. Asked when the window shows and after OK.
-    void setHotKeyProblemSource(std::function<QString()> source);
-    // When the desktop gives no hot key at all: why, and what to bind instead. Shown
-    // under the hot key; unlike a refused combination it does not hold OK back.
-    void setNoHotKeyAdvice(const QString& advice);
+    // Where the registration of the hot key stands; asked when the window shows and
+    // after OK.
+    void setHotKeyStatusSource(std::function<HotKeyStatus()> source);
     // Puts the key-binding editor into its group, above the Add and Remove buttons.
     void setActionEditor(QWidget* editor);
     // The editor's working copy of the bindings, stored as "Actions" by OK.
@@ -69,7 +74,6 @@ public:
     QCheckBox* ctrlCheckbox() const { return m_ctrlCheckbox; }
     HotKeyEntryView* hotKeyView() const { return m_hotKeyView; }
     QLabel* hotKeyProblemLabel() const { return m_hotKeyProblem; }
-    QLabel* noHotKeyAdviceLabel() const { return m_noHotKeyAdvice; }
     QPushButton* cancelButton() const { return m_cancelButton; }
     QPushButton* okButton() const { return m_okButton; }
     QCheckBox* clearOnHideCheckbox() const { return m_clearOnHideCheckbox; }
@@ -117,7 +121,8 @@ private:
     QWidget* buildKeyBindingGroup();
     QWidget* buildButtonRow();
     void closeAndHide();
-    void showHotKeyProblem();
+    // True when a hot key the desktop refused is shown.
+    bool showHotKeyProblem();
     void applyStartAtLogin();
     void updateSliderLabels();
 
@@ -133,7 +138,6 @@ private:
     QCheckBox* m_ctrlCheckbox = nullptr;
     HotKeyEntryView* m_hotKeyView = nullptr;
     QLabel* m_hotKeyProblem = nullptr;
-    QLabel* m_noHotKeyAdvice = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_okButton = nullptr;
     QCheckBox* m_clearOnHideCheckbox = nullptr;
@@ -169,7 +173,7 @@ private:
     int m_loadedTransparencyPosition = 0;
     int m_loadedHideDelay = 0;
     int m_loadedHideDelayPosition = 0;
-    std::function<QString()> m_hotKeyProblemSource;
+    std::function<HotKeyStatus()> m_hotKeyStatusSource;
 };
 
 // Selects the item of a pop-up list whose tag is the given one; with no such item

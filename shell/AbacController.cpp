@@ -81,9 +81,13 @@ void AbacController::showPreferencePanel()
         m_preferenceController = std::make_unique<PreferenceController>();
         connect(m_preferenceController.get(), &QDialog::finished, this,
                 &AbacController::preferenceWindowClosed);
-        m_preferenceController->setHotKeyProblemSource(
-            [window = m_window.get()] { return window->hotKeyProblem(); });
-        m_preferenceController->setNoHotKeyAdvice(m_window->noHotKeyAdvice());
+        connect(m_preferenceController.get(), &PreferenceController::helpRequested, this,
+                &AbacController::showHelp);
+        m_preferenceController->setHotKeyStatusSource([window = m_window.get()] {
+            if (!window->hasHotKeyBackend())
+                return HotKeyStatus{false, window->noHotKeyReason()};
+            return HotKeyStatus{true, window->hotKeyProblem()};
+        });
     }
     m_preferenceController->show();
     takeKeyboardFocus(m_preferenceController.get(), 0);

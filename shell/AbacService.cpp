@@ -4,6 +4,7 @@
 #include "abacadaptor.h"
 
 #include "calculator/SelectionService.h"
+#include "shell/AbacController.h"
 #include "shell/AbacView.h"
 #include "shell/BusNames.h"
 
@@ -66,6 +67,12 @@ QString AbacService::desktopSelection() const
 void AbacService::Show()
 {
     m_view.showAbac();
+}
+
+void AbacService::ShowPreferences()
+{
+    if (AbacController* controller = m_view.controller())
+        controller->showPreferencePanel();
 }
 
 void AbacService::ShowSelection(const QString& text)

@@ -26,6 +26,7 @@ public:
 
 public Q_SLOTS:
     void Show();
+    void ShowPreferences();
     void ShowSelection(const QString& text);
     void CalculateSelection(const QString& text);
     QString CalculateSelectionAndReturn(const QString& text);

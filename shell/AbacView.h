@@ -44,6 +44,7 @@ public:
     ~AbacView() override;
 
     void setController(AbacController* controller) { m_controller = controller; }
+    AbacController* controller() const { return m_controller; }
     Abaculator& calculator() { return m_calculator; }
 
     // The character and Ctrl flag a key event stands for: lower-cased, Shift still

@@ -76,12 +76,15 @@ QString AbacWindow::noHotKeyAdvice() const
 {
     if (m_hotKey)
         return {};
-    const QString why = m_whyNoHotKey.isEmpty()
-                            ? QStringLiteral("this desktop offers no global hot keys")
-                            : m_whyNoHotKey;
     return QStringLiteral("no global hot key: %1. Bind a key to the command \"abac --show\" in "
                           "the desktop's keyboard settings to call the calculator up.")
-        .arg(why);
+        .arg(noHotKeyReason());
+}
+
+QString AbacWindow::noHotKeyReason() const
+{
+    return m_whyNoHotKey.isEmpty() ? QStringLiteral("this desktop offers no global hot keys")
+                                   : m_whyNoHotKey;
 }
 
 void AbacWindow::positionWindow(const QString& location)

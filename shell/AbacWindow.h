@@ -44,6 +44,9 @@ public:
     QString hotKeyProblem() const { return m_hotKeyProblem; }
     // When the desktop gives us no hot key: why, and what to bind instead.
     QString noHotKeyAdvice() const;
+    // Whether the desktop offers global hot keys at all, and if not, why.
+    bool hasHotKeyBackend() const { return m_hotKey != nullptr; }
+    QString noHotKeyReason() const;
     // The place the window goes for a "Screen Location" on its screen.
     void positionWindow(const QString& location);
 

@@ -64,9 +64,11 @@ int runApplication(int argc, char** argv)
     PreferenceControllerBase::initDefaults();
 
     // One calculator per session: a second start shows the first one's instead.
+    const bool preferences = QApplication::arguments().contains(QStringLiteral("--preferences"));
+    const QString showMethod = preferences ? QStringLiteral("ShowPreferences") : QStringLiteral("Show");
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (instance::running(bus) &&
-        instance::call(bus, QStringLiteral("Show")).status == instance::Reply::Status::Answered)
+        instance::call(bus, showMethod).status == instance::Reply::Status::Answered)
         return 0;
 
     AbacController controller;
@@ -77,7 +79,7 @@ int runApplication(int argc, char** argv)
         break;
     case AbacService::Published::AnotherInstance:
         // Started at the same moment as another one, which won.
-        if (instance::call(bus, QStringLiteral("Show")).status == instance::Reply::Status::Answered)
+        if (instance::call(bus, showMethod).status == instance::Reply::Status::Answered)
             return 0;
         std::fprintf(stderr, "abac: another calculator holds the session bus name but does not "
                              "answer; other programs cannot reach this one.\n");
@@ -89,8 +91,7 @@ int runApplication(int argc, char** argv)
                      qPrintable(reason));
         break;
     }
-    if (!controller.welcomeFirstTimeUser() &&
-        QApplication::arguments().contains(QStringLiteral("--preferences")))
+    if (!controller.welcomeFirstTimeUser() && preferences)
         controller.showPreferencePanel();
     return app.exec();
 }

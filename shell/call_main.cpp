@@ -38,13 +38,13 @@ int askInstance(const QString& method, const QVariantList& arguments, bool print
     return 1;
 }
 
-// A second start shows the calculator that runs; the first one starts the window
-// program, which lives beside this one.
-int run(char** argv)
+// A second start shows the calculator (or its preferences) that runs; the first one
+// starts the window program, which lives beside this one.
+int run(char** argv, const QString& method)
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (instance::running(bus) &&
-        instance::call(bus, QStringLiteral("Show")).status == instance::Reply::Status::Answered)
+        instance::call(bus, method).status == instance::Reply::Status::Answered)
         return 0;
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -74,7 +74,9 @@ int main(int argc, char** argv)
     case CommandLine::Mode::ReplaceSelection:
         return askInstance(QStringLiteral("CalculateDesktopSelectionAndReturn"), {}, true);
     case CommandLine::Mode::Run:
-        return run(argv);
+        return run(argv, QStringLiteral("Show"));
+    case CommandLine::Mode::Preferences:
+        return run(argv, QStringLiteral("ShowPreferences"));
     default:
         std::fprintf(stderr, "abac-call: started by abac for the running calculator only\n");
         return 2;

@@ -62,13 +62,12 @@ int main(int argc, char** argv)
         return runCalculateCommand(service, command.text, stdin, stdout);
     }
     case CommandLine::Mode::Run:
+    case CommandLine::Mode::Preferences:
     case CommandLine::Mode::Show:
     case CommandLine::Mode::ShowSelection:
     case CommandLine::Mode::CalculateSelection:
     case CommandLine::Mode::ReplaceSelection:
         return runHelper("abac-call", argv);
-    case CommandLine::Mode::Preferences:
-        break;
     }
     return runHelper("abac-window", argv);
 }

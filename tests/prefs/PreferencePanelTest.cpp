@@ -10,6 +10,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,14 @@ void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString&
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, x11Keycode, 0, 0, text);
     QApplication::sendEvent(field, &event);
 }
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void openUrl(const QUrl& url) { urls.append(url); }
+};
 
 class PreferencePanel : public ::testing::Test {
 protected:
@@ -95,6 +107,30 @@ TEST_F(PreferencePanel, OneWindowOpenedFromTheCaptionAndTrackedUntilClosed)
     EXPECT_FALSE(window().preferenceWindowActive());
 }
 
+TEST_F(PreferencePanel, HelpOpensTheUsersGuideAsTheApplicationDoes)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "openUrl");
+    QTemporaryDir data;
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("abac")));
+    QFile document(data.filePath(QStringLiteral("abac/ReadMe.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4\n");
+    document.close();
+
+    openPreferences();
+    ASSERT_TRUE(preferences().helpButton()->isVisible());
+    QTest::mouseClick(preferences().helpButton(), Qt::LeftButton);
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(AbacController::helpDocumentPath()));
+    EXPECT_TRUE(preferences().isVisible());
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qputenv("XDG_DATA_HOME", oldDataHome);
+}
+
 TEST_F(PreferencePanel, ANewHotKeyThroughOkMovesTheGrab)
 {
     openPreferences();
@@ -126,8 +162,9 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
     EXPECT_TRUE(preferences().isVisible()) << "stays open where the key can be changed";
     EXPECT_TRUE(preferences().hotKeyProblemLabel()->isVisible());
-    EXPECT_TRUE(preferences().hotKeyProblemLabel()->text().contains(u"another program"))
-        << preferences().hotKeyProblemLabel()->text().toStdString();
+    const QString said = preferences().hotKeyProblemLabel()->text();
+    EXPECT_TRUE(said.contains(u"another program")) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"\"abac --show\"")) << "names the fallback";
 
     capture(preferences().hotKeyView(), 56, Qt::Key_B, QStringLiteral("b"));
     QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
@@ -160,3 +197,5 @@ TEST(PreferencesOption, AFreshStartOpensThePreferences)
     abac.terminate();
     EXPECT_TRUE(abac.waitForFinished(3000));
 }
+
+#include "PreferencePanelTest.moc"

@@ -110,10 +110,10 @@ TEST(NoHotKeyAdvice, ThePreferencesShowWhatToBindAndOkStillCloses)
         PreferenceController* window = controller.preferenceController();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(window->noHotKeyAdviceLabel()->isVisible());
-        EXPECT_TRUE(window->noHotKeyAdviceLabel()->text().contains(u"abac --show"))
-            << window->noHotKeyAdviceLabel()->text().toStdString();
-        EXPECT_FALSE(window->hotKeyProblemLabel()->isVisible());
+        const QString said = window->hotKeyProblemLabel()->text();
+        EXPECT_TRUE(window->hotKeyProblemLabel()->isVisible());
+        EXPECT_TRUE(said.contains(u"abac --show")) << said.toStdString();
+        EXPECT_FALSE(said.contains(u"another key")) << "no other key would help";
         window->ok();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
     }

@@ -118,6 +118,25 @@ TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
+TEST_F(Instance, PreferencesOpenInTheRunningCalculator)
+{
+    const auto preferencesShown = [](int waitMs) {
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--sync"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QStringLiteral("^Abac Preferences$")},
+                   {}, waitMs)
+                   .exitCode == 0;
+    };
+    QProcess& first = start(ABAC_BINARY);
+    ASSERT_TRUE(nameTaken(5000));
+    const Finished second = abac({QStringLiteral("--preferences")});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(preferencesShown(3000));
+    EXPECT_EQ(first.state(), QProcess::Running) << "the window is the first one's";
+    EXPECT_FALSE(calculatorWindowVisible(0)) << "only the preferences";
+}
+
 TEST_F(Instance, WithoutARunningCalculatorTheCommandsSaySo)
 {
     const char* const options[] = {"--show", "--show-selection", "--calculate-selection",
