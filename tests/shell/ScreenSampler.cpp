@@ -122,12 +122,15 @@ ScreenSampler::recordOnce(const QPoint& point, const std::function<void()>& acti
                           const std::function<bool(const std::vector<Sample>&)>& done,
                           int milliseconds)
 {
-    std::vector<Sample> samples;
     const auto start = Clock::now();
+    const auto sample = [&] {
+        return Sample{std::chrono::duration<double>(Clock::now() - start).count(), level(point)};
+    };
+    // The state before the action, which a change at once may leave before the next sample.
+    std::vector<Sample> samples{sample()};
     action();
     while (Clock::now() - start < std::chrono::milliseconds(milliseconds)) {
-        samples.push_back(
-            {std::chrono::duration<double>(Clock::now() - start).count(), level(point)});
+        samples.push_back(sample());
         if (done(samples))
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

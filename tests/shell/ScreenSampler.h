@@ -45,8 +45,8 @@ public:
     int level(const QPoint& point);
     QImage grab(const QRect& rect);
 
-    // Samples the point about every 2 ms, starting with action, until done says
-    // the recording is complete or the time is up.
+    // Samples the point once, runs action, and samples about every 2 ms until done
+    // says the recording is complete or the time is up.
     std::vector<Sample> recordOnce(const QPoint& point, const std::function<void()>& action,
                                    const std::function<bool(const std::vector<Sample>&)>& done,
                                    int milliseconds);
