@@ -171,6 +171,8 @@ AbacProcess::AbacProcess(const QVariantMap& settings, const QStringList& extraEn
     QDir().mkpath(m_home.path() + QStringLiteral("/abac"));
     {
         QSettings file(m_home.path() + QStringLiteral("/abac/abac.conf"), QSettings::IniFormat);
+        // Not a first use: no welcome over the screen.
+        file.setValue(QStringLiteral("First Time Use"), QStringLiteral("No"));
         file.setValue(QStringLiteral("First Time Use"), QStringLiteral("No")); // no welcome alert
         for (auto it = settings.begin(); it != settings.end(); ++it)
             file.setValue(it.key(), it.value());
