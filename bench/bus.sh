@@ -13,6 +13,10 @@ import os, statistics, subprocess, sys, tempfile, time
 build = sys.argv[1]
 work = tempfile.mkdtemp()
 env = dict(os.environ, ABAC_TRACE_FRAMES="1", XDG_CONFIG_HOME=work)
+# Past the first-use welcome, as a user who has used Abac before.
+os.makedirs(os.path.join(work, "abac"))
+with open(os.path.join(work, "abac", "abac.conf"), "w") as settings:
+    settings.write("[General]\nFirst%20Time%20Use=No\n")
 log = open(os.path.join(work, "abac-window.log"), "w+")
 window = subprocess.Popen([os.path.join(build, "shell", "abac-window")], env=env, stderr=log)
 for _ in range(100):
