@@ -2,6 +2,8 @@
 #include "shell/AbacCommands.h"
 
 #include "shell/AbacController.h"
+#include "shell/AbacView.h"
+#include "shell/AbacWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,7 +11,9 @@
 AbacCommands::AbacCommands(AbacController& controller)
     : QObject(&controller), m_showCalculator(makeAction("MenuShowCalculator")),
       m_showHistory(makeAction("MenuShowHistory")), m_preferences(makeAction("MenuPreferences")),
-      m_help(makeAction("MenuHelp")), m_quit(makeAction("MenuQuit")), m_beforeQuit(makeSeparator())
+      m_help(makeAction("MenuHelp")), m_quit(makeAction("MenuQuit")), m_beforeQuit(makeSeparator()),
+      m_copy(makeAction("MenuCopy")), m_cut(makeAction("MenuCut")), m_paste(makeAction("MenuPaste")),
+      m_afterEdit(makeSeparator())
 {
     m_preferences->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
@@ -18,6 +22,21 @@ AbacCommands::AbacCommands(AbacController& controller)
     connect(m_showHistory, &QAction::triggered, &controller, &AbacController::showHistory);
     connect(m_preferences, &QAction::triggered, &controller, &AbacController::showPreferencePanel);
     connect(m_help, &QAction::triggered, &controller, &AbacController::showHelp);
+    // The view handles these keys itself, before its bindings; in a menu the
+    // shortcuts are shown, and act only while that menu has the keyboard.
+    const struct {
+        QAction* action;
+        QKeySequence::StandardKey key;
+        void (AbacView::*command)();
+    } edits[] = {{m_copy, QKeySequence::Copy, &AbacView::copy},
+                 {m_cut, QKeySequence::Cut, &AbacView::cut},
+                 {m_paste, QKeySequence::Paste, &AbacView::paste}};
+    for (const auto& edit : edits) {
+        edit.action->setShortcut(edit.key);
+        edit.action->setShortcutContext(Qt::WidgetShortcut);
+        connect(edit.action, &QAction::triggered, &controller,
+                [&controller, command = edit.command] { (controller.window()->view()->*command)(); });
+    }
     // Queued, so that the menu that asked has closed before the event loop ends.
     connect(m_quit, &QAction::triggered, this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -36,7 +55,7 @@ QAction* AbacCommands::makeSeparator()
 
 QList<QAction*> AbacCommands::windowMenu() const
 {
-    return {m_showHistory, m_preferences, m_help, m_beforeQuit, m_quit};
+    return {m_copy, m_cut, m_paste, m_afterEdit, m_showHistory, m_preferences, m_help, m_beforeQuit, m_quit};
 }
 
 QList<QAction*> AbacCommands::trayMenu() const

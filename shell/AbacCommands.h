@@ -21,11 +21,16 @@ public:
     QAction* preferences() const { return m_preferences; }
     QAction* help() const { return m_help; }
     QAction* quit() const { return m_quit; }
+    // The calculator window's edit commands, on the desktop's clipboard.
+    QAction* copy() const { return m_copy; }
+    QAction* cut() const { return m_cut; }
+    QAction* paste() const { return m_paste; }
 
-    // What the calculator window's context menu lists, separators included. The
-    // window is already up there, so it has no Show Calculator.
+    // What the calculator window's context menu lists, separators included: the edit
+    // commands first. The window is already up there, so it has no Show Calculator.
     QList<QAction*> windowMenu() const;
-    // What the tray menu lists, separators included.
+    // What the tray menu lists, separators included; no edit commands, which act on
+    // the calculator window.
     QList<QAction*> trayMenu() const;
 
 private:
@@ -38,4 +43,8 @@ private:
     QAction* m_help;
     QAction* m_quit;
     QAction* m_beforeQuit;
+    QAction* m_copy;
+    QAction* m_cut;
+    QAction* m_paste;
+    QAction* m_afterEdit;
 };

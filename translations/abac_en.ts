@@ -46,6 +46,9 @@ The preferences open next: there you can choose another hot key, where the windo
     <message id="MenuShowCalculator"><source>MenuShowCalculator</source><translation>Show Calculator</translation></message>
     <message id="MenuShowHistory"><source>MenuShowHistory</source><translation>Show History</translation></message>
     <message id="MenuPreferences"><source>MenuPreferences</source><translation>Preferences…</translation></message>
+    <message id="MenuCopy"><source>MenuCopy</source><translation>Copy</translation></message>
+    <message id="MenuCut"><source>MenuCut</source><translation>Cut</translation></message>
+    <message id="MenuPaste"><source>MenuPaste</source><translation>Paste</translation></message>
     <message id="MenuHelp"><source>MenuHelp</source><translation>Help</translation></message>
     <message id="MenuQuit"><source>MenuQuit</source><translation>Quit</translation></message>
     <message id="HistoryTitle"><source>HistoryTitle</source><translation>Abac History</translation></message>

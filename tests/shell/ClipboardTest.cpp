@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,36 @@ protected:
     bool hidesWithin(int milliseconds)
     {
         return QTest::qWaitFor([&] { return !window().isVisible(); }, milliseconds);
+    }
+
+    // Chooses the context menu's item at a position (0: the first).
+    bool chooseFromContextMenu(int item)
+    {
+        // A right click just after the last menu closed may open none; click again,
+        // as a user would.
+        const QPoint centre = window().mapToGlobal(window().rect().center());
+        bool opened = false;
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+            desktop::run(QStringLiteral("xdotool"),
+                         {QStringLiteral("mousemove"), QString::number(centre.x()),
+                          QString::number(centre.y()), QStringLiteral("click"),
+                          QStringLiteral("3")});
+            opened = QTest::qWaitFor(
+                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+                1000);
+        }
+        if (!opened) {
+            ADD_FAILURE() << "no menu";
+            return false;
+        }
+        for (int i = 0; i <= item; ++i)
+            pressKeys(QStringLiteral("Down"));
+        pressKeys(QStringLiteral("Return"));
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 3000)) {
+            ADD_FAILURE() << "the menu stays";
+            return false;
+        }
+        return true;
     }
 
     std::unique_ptr<AbacController> m_controller;
@@ -147,4 +178,24 @@ TEST_F(Clipboard, PasteOfNothingOrTooMuchChangesNothing)
     EXPECT_EQ(shown(), QStringLiteral("5 + "));
     typeText(QStringLiteral("1="));
     EXPECT_TRUE(shows(QStringLiteral("6"))) << "the keys still work";
+}
+
+TEST_F(Clipboard, TheContextMenuCopiesCutsAndPastes)
+{
+    typeText(QStringLiteral("6*7="));
+    ASSERT_TRUE(shows(QStringLiteral("42")));
+    ASSERT_TRUE(chooseFromContextMenu(0)); // Copy
+    EXPECT_EQ(readSelection(), QStringLiteral("42"));
+    EXPECT_EQ(shown(), QStringLiteral("42"));
+
+    {
+        SelectionOwner owner(QStringLiteral("1+2"));
+        ASSERT_TRUE(owner.ready());
+        ASSERT_TRUE(chooseFromContextMenu(2)); // Paste
+        // After a result, typing starts a new expression.
+        EXPECT_TRUE(shows(QStringLiteral("1 + 2"))) << shown().toStdString();
+    }
+    ASSERT_TRUE(chooseFromContextMenu(1)); // Cut
+    EXPECT_TRUE(shows(QString()));
+    EXPECT_EQ(readSelection(), QStringLiteral("1 + 2"));
 }

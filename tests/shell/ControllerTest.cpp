@@ -130,10 +130,11 @@ TEST_F(Controller, TheContextMenuOffersTheCommandsAndRunsThem)
     for (const QAction* action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("--") : action->text());
     // The test carries no translations: the texts are their ids.
-    EXPECT_EQ(texts.join(u'|'), u"MenuShowHistory|MenuPreferences|MenuHelp|--|MenuQuit");
+    EXPECT_EQ(texts.join(u'|'),
+              u"MenuCopy|MenuCut|MenuPaste|--|MenuShowHistory|MenuPreferences|MenuHelp|--|MenuQuit");
 
     EXPECT_FALSE(panel().isVisible());
-    pressKeys(QStringLiteral("Down Return")); // the first item: Show History
+    pressKeys(QStringLiteral("Down Down Down Down Return")); // past the edit commands: Show History
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(window().isVisible()) << "choosing from the menu keeps the calculator up";
@@ -146,7 +147,7 @@ TEST_F(Controller, PreferencesFromTheContextMenu)
                      [&] { ++requests; });
     showWithHotKey();
     ASSERT_NE(openContextMenu(), nullptr);
-    pressKeys(QStringLiteral("Down Down Return"));
+    pressKeys(QStringLiteral("Down Down Down Down Down Return")); // Preferences
     EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 3000));
     ASSERT_NE(m_controller->preferenceController(), nullptr);
     EXPECT_TRUE(m_controller->preferenceController()->isVisible());
@@ -158,8 +159,14 @@ TEST_F(Controller, TheTrayMenuSharesTheSameActions)
     const QList<QAction*> tray = commands.trayMenu();
     ASSERT_FALSE(tray.isEmpty());
     EXPECT_EQ(tray.first(), commands.showCalculator());
-    for (QAction* action : commands.windowMenu())
-        EXPECT_TRUE(tray.contains(action)) << action->text().toStdString();
+    // All but the edit commands, which act on the calculator window.
+    for (QAction* action : commands.windowMenu()) {
+        const bool edit = action->isSeparator() || action == commands.copy() ||
+                          action == commands.cut() || action == commands.paste();
+        if (!edit) {
+            EXPECT_TRUE(tray.contains(action)) << action->text().toStdString();
+        }
+    }
 
     commands.showCalculator()->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
