@@ -6,8 +6,8 @@
 //
 //   popup_probe [--keys N] -- PROGRAM [ARGS...]
 //
-// Prints one "name value" line per figure. The program must show a window centred
-// on the screen on Super+Alt+C and hide it on Escape.
+// Prints one "name value" line per figure. The program must show a window
+// on Super+Alt+C and hide it on Escape.
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
@@ -134,7 +134,47 @@ public:
         return std::nullopt;
     }
 
-    std::uint16_t superMask() const { return m_superMask; }
+    // A grey desktop, so that a window's transparent parts (black without a
+    // compositor) differ from what was there before.
+    void greyDesktop()
+    {
+        const std::uint32_t grey = 0x808080;
+        xcb_change_window_attributes(m_connection, m_screen->root, XCB_CW_BACK_PIXEL, &grey);
+        xcb_clear_area(m_connection, 0, m_screen->root, 0, 0, 0, 0);
+        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_screen->root, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(m_connection);
+    }
+
+    void dropEvents()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            std::free(event);
+    }
+
+    // The rectangle of the next top-level window mapped, on the root.
+    std::optional<Rect> nextMappedWindow(Clock::time_point start, double timeoutMs = 2000)
+    {
+        while (millisecondsSince(start) < timeoutMs) {
+            xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+            if (!event)
+                continue;
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            const xcb_window_t window =
+                mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+            std::free(event);
+            if (!mapped)
+                continue;
+            xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
+                m_connection, xcb_get_geometry(m_connection, window), nullptr);
+            if (!geometry)
+                continue;
+            const Rect r{geometry->x, geometry->y, geometry->width, geometry->height};
+            std::free(geometry);
+            return r;
+        }
+        return std::nullopt;
+    }
 
 private:
     std::uint16_t modifierMaskOf(xcb_keysym_t keysym)
@@ -236,6 +276,7 @@ int main(int argc, char** argv)
     char** command = argv + first + 1;
 
     Probe probe;
+    probe.greyDesktop();
     if (probe.hotKeyHeldElsewhere())
         fail("the hot key is already held before the program starts");
 
@@ -263,18 +304,31 @@ int main(int argc, char** argv)
     // Let the start-up finish (idle work after the grab) before the first show.
     sleepMs(700);
 
-    const Rect view{(probe.width() - 480) / 2, (probe.height() - 174) / 2, 480, 174};
-    const Rect middleRow{view.x, view.y + view.h / 2, view.w, 1};
+    const Rect screen{0, 0, probe.width(), probe.height()};
     const xcb_keycode_t super = probe.keycode(0xffeb), alt = probe.keycode(0xffe9),
                         c = probe.keycode('c'), escape = probe.keycode(0xff1b),
                         one = probe.keycode('1'), backspace = probe.keycode(0xff08);
 
-    const std::vector<std::uint8_t> hidden = probe.pixels(middleRow);
+    const std::vector<std::uint8_t> desktop = probe.pixels(screen);
+    probe.dropEvents();
     probe.key(super, true);
     probe.key(alt, true);
     const Clock::time_point pressed = Clock::now();
     probe.key(c, true);
-    const std::optional<double> shown = probe.untilChanged(middleRow, hidden, pressed);
+    // Nothing can change on the screen before the window maps; then its rectangle is
+    // compared with what the desktop showed there.
+    const std::optional<Rect> mapped = probe.nextMappedWindow(pressed);
+    std::optional<double> shown;
+    Rect view{};
+    if (mapped) {
+        view = *mapped;
+        std::vector<std::uint8_t> before;
+        for (int y = view.y; y < view.y + view.h; ++y) {
+            const auto row = desktop.begin() + (std::ptrdiff_t(y) * screen.w + view.x) * 4;
+            before.insert(before.end(), row, row + std::ptrdiff_t(view.w) * 4);
+        }
+        shown = probe.untilChanged(view, before, pressed);
+    }
     probe.key(c, false);
     probe.key(alt, false);
     probe.key(super, false);

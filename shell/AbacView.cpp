@@ -20,8 +20,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -58,6 +60,25 @@ QFont helveticaOrSystemFont(int pixelSize)
 
 } // namespace
 
+void fillOnThisThread(QPainter& painter, const QPainterPath& path, const QColor& color)
+{
+    // Qt's raster engine hands one fill of more than about a hundred spans (rows and
+    // runs of one coverage) to a pool of threads it starts on first use, which then
+    // idle for half a minute. Each band of a few device rows stays below that; the
+    // coverage of every pixel is the same as in one fill.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double bandHeight = 8 / ratio;
+    const QPainterPath devicePath = painter.transform().map(path);
+    const QRectF bounds = devicePath.boundingRect();
+    painter.save();
+    painter.resetTransform();
+    for (double top = std::floor(bounds.top()); top < bounds.bottom(); top += bandHeight) {
+        painter.setClipRect(QRectF(bounds.left() - 1, top, bounds.width() + 2, bandHeight));
+        painter.fillPath(devicePath, color);
+    }
+    painter.restore();
+}
+
 FrameTrace::FrameTrace(const char* what)
     : m_what(what), m_enabled(qEnvironmentVariableIsSet("ABAC_TRACE_FRAMES"))
 {
@@ -79,9 +100,14 @@ AbacView::Typeface AbacView::typeface(int pixelSize)
     return {font, TextPlacement::forFont(font)};
 }
 
-AbacView::AbacView(QWidget* parent)
-    : QWidget(parent), m_font(typeface(60)), m_smallFont(typeface(30)), m_textFont(typeface(9)),
-      m_metrics(m_font.font), m_smallMetrics(m_smallFont.font)
+const AbacView::Typefaces& AbacView::typefaces() const
+{
+    if (!m_typefaces)
+        m_typefaces.emplace();
+    return *m_typefaces;
+}
+
+AbacView::AbacView(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -89,6 +115,14 @@ AbacView::AbacView(QWidget* parent)
         connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
                 &AbacView::preferencesChanged, Qt::DirectConnection);
     preferencesChanged();
+    // Runs once the event loop has started, after the hot key was taken.
+    QTimer::singleShot(0, this, &AbacView::prepareFirstFrame);
+}
+
+void AbacView::prepareFirstFrame()
+{
+    if (!isVisible())
+        staticLayer();
 }
 
 AbacView::~AbacView() = default;
@@ -323,9 +357,10 @@ const QImage& AbacView::staticLayer() const
             // The fill darkened by 15 %; black stays black.
             QColor shadow = fill.darker(int(100 / 0.85));
             shadow.setAlphaF(alpha);
-            painter.fillPath(layout::roundedBox(QRectF(0, 0, width(), height())), shadow);
+            fillOnThisThread(painter, layout::roundedBox(QRectF(0, 0, width(), height())), shadow);
         }
-        painter.fillPath(layout::roundedBox(QRectF(0, layout::kDescriptionsHeight, width(),
+        fillOnThisThread(painter,
+                         layout::roundedBox(QRectF(0, layout::kDescriptionsHeight, width(),
                                                    height() - layout::kDescriptionsHeight)),
                          fill);
         painter.resetTransform();
@@ -352,12 +387,13 @@ void AbacView::drawStringRight(QPainter& painter) const
     const QString text = m_calculator.string();
     const double w = width();
     const double h = height();
-    double textWidth = m_metrics.horizontalAdvance(text);
-    const Typeface* face = &m_font;
+    const Typefaces& faces = typefaces();
+    double textWidth = faces.largeMetrics.horizontalAdvance(text);
+    const Typeface* face = &faces.large;
     double lowered = 0;
     if (textWidth > w - 20) {
-        face = &m_smallFont;
-        textWidth = m_smallMetrics.horizontalAdvance(text);
+        face = &faces.small;
+        textWidth = faces.smallMetrics.horizontalAdvance(text);
         lowered = 18;
     }
     drawText(painter, QRectF(w - textWidth - 10, -lowered, textWidth, h), *face, text);
@@ -366,7 +402,7 @@ void AbacView::drawStringRight(QPainter& painter) const
 void AbacView::drawMemory(QPainter& painter) const
 {
     if (m_calculator.memoryFilled())
-        drawText(painter, QRectF(width() - 25, -3, width(), height()), m_textFont,
+        drawText(painter, QRectF(width() - 25, -3, width(), height()), typefaces().text,
                  QStringLiteral("M"));
 }
 
@@ -374,8 +410,9 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
 {
     const double w = width();
     const double h = height();
-    drawText(painter, QRectF(18, -60, w, h), m_textFont, qtTrId("AbacText"));
-    drawText(painter, QRectF(18 + 395, -60, w, h), m_textFont, qtTrId("PreferencesText"));
+    const Typeface& face = typefaces().text;
+    drawText(painter, QRectF(18, -60, w, h), face, qtTrId("AbacText"));
+    drawText(painter, QRectF(18 + 395, -60, w, h), face, qtTrId("PreferencesText"));
     if (!m_showActionDescriptions)
         return;
 
@@ -384,6 +421,6 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
         QString lines;
         for (int i = column.first; i < column.first + column.count; ++i)
             lines += m_actionList.actionAtIndex(i).string() + u'\n';
-        drawText(painter, QRectF(column.x, -90, w, h), m_textFont, lines);
+        drawText(painter, QRectF(column.x, -90, w, h), face, lines);
     }
 }

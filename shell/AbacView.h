@@ -17,6 +17,8 @@
 
 class AbacController;
 class QKeyEvent;
+class QPainter;
+class QPainterPath;
 
 // With ABAC_TRACE_FRAMES set, prints the monotonic time when it goes out of scope,
 // for the latency benchmark (bench/popup.sh).
@@ -29,6 +31,10 @@ private:
     const char* m_what;
     bool m_enabled;
 };
+
+// Fills a path as QPainter::fillPath does, pixel for pixel, without waking the raster
+// engine's thread pool.
+void fillOnThisThread(QPainter& painter, const QPainterPath& path, const QColor& color);
 
 // The one view of the calculator window: it owns the calculator, turns key events
 // into a character and a Ctrl flag, acts on the window-level bindings (hide, history
@@ -108,6 +114,19 @@ private:
     };
     // Helvetica at this pixel size, or the system font where there is none.
     static Typeface typeface(int pixelSize);
+    // The three text sizes and the metrics of the two expression sizes.
+    struct Typefaces {
+        Typeface large = typeface(60);
+        Typeface small = typeface(30);
+        Typeface text = typeface(9);
+        QFontMetricsF largeMetrics{large.font};
+        QFontMetricsF smallMetrics{small.font};
+    };
+    // Resolved on first use: finding the fonts opens many font files, which must
+    // not delay taking the hot key at start-up.
+    const Typefaces& typefaces() const;
+    // What the first frame needs, made while the application is idle after start.
+    void prepareFirstFrame();
     // Draws text hanging from the top of a rectangle given in bottom-left coordinates.
     void drawText(QPainter& painter, const QRectF& bottomLeftRect, const Typeface& face,
                   const QString& text) const;
@@ -119,11 +138,7 @@ private:
     bool m_escape = false;
     std::optional<Clock::time_point> m_lastActivity;
     AbacController* m_controller = nullptr;
-    Typeface m_font;
-    Typeface m_smallFont;
-    Typeface m_textFont;
-    QFontMetricsF m_metrics;
-    QFontMetricsF m_smallMetrics;
+    mutable std::optional<Typefaces> m_typefaces;
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;

@@ -24,6 +24,9 @@ AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKe
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_view);
+    // The size the layout gives the view when shown, so its first frame can be
+    // prepared while the window is still hidden.
+    m_view->resize(layout::kViewSize);
     setFocusProxy(m_view);
     setWindowOpacity(0.0);
     // The fade steps are made on timer ticks; each must reach the server at its tick.

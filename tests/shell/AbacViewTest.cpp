@@ -3,6 +3,7 @@
 #include "settings/SettingsKeys.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "shell/ViewLayout.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -253,4 +255,39 @@ TEST_F(AbacViewTest, DescriptionColumns)
     const auto [thirtyOne, tallest] = columnsWithText(31);
     EXPECT_EQ(thirtyOne, QList<int>({0, 1, 2, 3, 4}));
     EXPECT_EQ(tallest, sixHeight) << "six lines a column";
+}
+
+TEST(FillOnThisThread, GivesThePixelsOfOneFill)
+{
+    // The display box and the box with the descriptions, drawn flipped from the bottom
+    // as the view draws them, at two pixel ratios, translucent and opaque.
+    const QRectF boxes[] = {QRectF(0, 0, 480, 174), QRectF(0, 102, 480, 72)};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const QRectF& box : boxes) {
+            for (const double alpha : {0.6, 1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << ratio << "x, box at " << box.y() << ", " << alpha);
+                QColor fill(20, 40, 60);
+                fill.setAlphaF(alpha);
+                auto draw = [&](bool banded) {
+                    QImage image(QSize(480, 174) * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::transparent);
+                    QPainter painter(&image);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.setTransform(QTransform(1, 0, 0, -1, 0, 174));
+                    const QPainterPath path = layout::roundedBox(box);
+                    if (banded)
+                        fillOnThisThread(painter, path, fill);
+                    else
+                        painter.fillPath(path, fill);
+                    return image;
+                };
+                const QImage banded = draw(true);
+                EXPECT_EQ(banded, draw(false));
+                const QPointF centre(240, 174 - box.center().y());
+                EXPECT_NE(banded.pixel((centre * ratio).toPoint()), 0u) << "the box is drawn";
+            }
+        }
+    }
 }

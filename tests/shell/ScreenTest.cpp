@@ -5,6 +5,9 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -324,4 +327,34 @@ TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
         for (int x = 0; x + 1 < corner.width(); x += 2)
             stepsWithinBlocks += shown.pixel(x, y) != shown.pixel(x + 1, y);
     EXPECT_GE(stepsWithinBlocks, 10);
+}
+
+TEST(ScreenThreads, TheShownWindowIsPaintedOnTheProgramsOwnThreads)
+{
+    ScreenSampler screen;
+    ASSERT_TRUE(screen.connected());
+    ASSERT_TRUE(screen.waitForCompositor(5000));
+    screen.showBackground(kGrey);
+    // Both boxes, the captions and the binding descriptions.
+    AbacProcess abac({{QStringLiteral("Fade"), 1},
+                      {QStringLiteral("Screen Location"), QStringLiteral("top left")},
+                      {QStringLiteral("Show Action Descriptions"), QStringLiteral("Yes")},
+                      {QStringLiteral("Hide Delay"), 10}});
+    screen.recordHotKey(
+        kInBox, [](const auto& samples) { return samples.back().level < 100; }, 15000);
+    pressAsync("1 2 plus 3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Qt's raster engine starts a pool of painting threads for large fills; the
+    // window's boxes must not be such fills.
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(abac.process().processId());
+    QStringList names;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + u'/' + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_FALSE(names.contains(QStringLiteral("Thread (pooled)")))
+        << names.join(u',').toStdString();
 }
