@@ -380,7 +380,8 @@ QWidget* PreferenceController::buildButtonRow()
 void PreferenceController::setActionEditor(QWidget* editor)
 {
     editor->setParent(m_keyBindingGroup);
-    m_keyBindingLayout->replaceWidget(m_actionEditor, editor);
+    // The layout hands back the placeholder's item, which is ours to delete.
+    delete m_keyBindingLayout->replaceWidget(m_actionEditor, editor);
     delete m_actionEditor;
     m_actionEditor = editor;
     m_addActionButton->setEnabled(true);
