@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Application.h"
 
+#include "prefs/MenuController.h"
 #include "settings/PreferenceControllerBase.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
 #include "shell/AbacWindow.h"
 #include "shell/InstanceClient.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QVersionNumber>
@@ -91,6 +95,13 @@ int runApplication(int argc, char** argv)
                      qPrintable(reason));
         break;
     }
+    // The tray icon and its menu: the application's own commands.
+    QMenu trayMenu;
+    trayMenu.addActions(controller.commands().trayMenu());
+    MenuController menuController(&trayMenu);
+    QObject::connect(&menuController, &MenuController::showCalculatorRequested,
+                     controller.commands().showCalculator(), &QAction::trigger);
+
     if (!controller.welcomeFirstTimeUser() && preferences)
         controller.showPreferencePanel();
     return app.exec();

@@ -4,15 +4,19 @@
 // and do its clicks and its menu reach the calculator.
 #include "prefs/MenuController.h"
 #include "settings/SettingsKeys.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,12 +59,29 @@ public:
         return owned;
     }
 
-    // Mapped windows of this process that another client took in as its children:
-    // for a tray icon, embedded in the tray.
-    std::vector<xcb_window_t> embeddedWindowsOfThisProcess()
+    // Mapped windows of a process that another client took in as its children: for a
+    // tray icon, embedded in the tray.
+    std::vector<xcb_window_t> embeddedWindowsOf(qint64 pid)
     {
         std::vector<xcb_window_t> found;
-        walk(m_root, 0, found);
+        walk(m_root, 0, quint32(pid), found);
+        return found;
+    }
+    std::vector<xcb_window_t> embeddedWindowsOfThisProcess() { return embeddedWindowsOf(getpid()); }
+
+    // Mapped top-level windows of a process.
+    std::vector<QRect> topLevelWindowsOf(qint64 pid)
+    {
+        std::vector<QRect> found;
+        auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
+        if (!tree)
+            return found;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            if (pidOf(children[i]) == quint32(pid) && mapped(children[i]))
+                found.push_back(geometry(children[i]));
+        }
+        std::free(tree);
         return found;
     }
 
@@ -119,7 +140,7 @@ private:
         return viewable;
     }
 
-    void walk(xcb_window_t window, int depth, std::vector<xcb_window_t>& found)
+    void walk(xcb_window_t window, int depth, quint32 pid, std::vector<xcb_window_t>& found)
     {
         auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
         if (!tree)
@@ -128,9 +149,9 @@ private:
         const int count = xcb_query_tree_children_length(tree);
         for (int i = 0; i < count; ++i) {
             // Below the top level: inside another client's window.
-            if (depth >= 1 && pidOf(children[i]) == quint32(getpid()) && mapped(children[i]))
+            if (depth >= 1 && pidOf(children[i]) == pid && mapped(children[i]))
                 found.push_back(children[i]);
-            walk(children[i], depth + 1, found);
+            walk(children[i], depth + 1, pid, found);
         }
         std::free(tree);
     }
@@ -165,9 +186,9 @@ protected:
         testenv::resetSettings();
         startTray();
         m_controller = std::make_unique<AbacController>();
-        m_showCalculator = m_menu.addAction(QStringLiteral("Show Calculator"));
-        QObject::connect(m_showCalculator, &QAction::triggered, m_controller.get(),
-                         &AbacController::activateAbac);
+        // The menu the application gives its tray icon: its own command set.
+        m_menu.addActions(m_controller->commands().trayMenu());
+        m_showCalculator = m_controller->commands().showCalculator();
     }
     void TearDown() override
     {
@@ -202,7 +223,7 @@ protected:
     {
         m_menuController = std::make_unique<MenuController>(&m_menu);
         QObject::connect(m_menuController.get(), &MenuController::showCalculatorRequested,
-                         m_controller.get(), &AbacController::activateAbac);
+                         m_showCalculator, &QAction::trigger);
     }
     size_t iconsInTray() { return m_x.embeddedWindowsOfThisProcess().size(); }
     bool iconsInTrayBecome(size_t n, int ms = 10000)
@@ -350,4 +371,48 @@ TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, 3000));
+}
+
+TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("abac"))));
+    QFile settings(config.filePath(QStringLiteral("abac/abac.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nFirst%20Time%20Use=No\n");
+    settings.close();
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    // No session bus: no other calculator to hand over to, and no StatusNotifierItem
+    // host for Qt to prefer over the XEmbed tray under test.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+    const qint64 pid = app.processId();
+    const auto embedded = [&] { return m_x.embeddedWindowsOf(pid); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return embedded().size() == 1; }, 15000))
+        << "the icon is in the tray";
+    // The calculator is a window of 480 by 174; nothing of that size is up yet.
+    const auto calculatorShown = [&] {
+        for (const QRect& r : m_x.topLevelWindowsOf(pid))
+            if (r.size() == QSize(480, 174))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(calculatorShown());
+    QTest::qWait(500); // the tray places the icon
+
+    // Its menu's first item is Show Calculator.
+    clickAt(m_x.geometry(embedded().front()).center(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 1; }, 10000))
+        << "the menu opens";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
+                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    EXPECT_TRUE(QTest::qWaitFor(calculatorShown, 10000)) << "Show Calculator shows the calculator";
+
+    app.terminate();
+    EXPECT_TRUE(app.waitForFinished(10000));
 }
