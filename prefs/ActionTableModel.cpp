@@ -7,6 +7,23 @@
 
 using namespace ActionPositions;
 
+namespace {
+
+struct ColumnName {
+    // The field the column edits.
+    const char* identifier;
+    const char* titleId;
+};
+
+// In the order of ActionTableModel::Column.
+constexpr ColumnName kColumns[ActionTableModel::ColumnCount] = {
+    {"key", "ColumnKey"},       {"ctrl", "ColumnCtrl"},
+    {"action", "ColumnAction"}, {"description", "ColumnDescription"},
+    {"macro", "ColumnMacro"},
+};
+
+} // namespace
+
 ActionTableModel::ActionTableModel(ActionList* list, QObject* parent)
     : QAbstractTableModel(parent), m_list(list)
 {
@@ -21,20 +38,8 @@ void ActionTableModel::setActionList(ActionList* list)
 
 QString ActionTableModel::columnIdentifier(int column)
 {
-    switch (column) {
-    case KeyColumn:
-        return QStringLiteral("key");
-    case CtrlColumn:
-        return QStringLiteral("ctrl");
-    case ActionColumn:
-        return QStringLiteral("action");
-    case DescriptionColumn:
-        return QStringLiteral("description");
-    case MacroColumn:
-        return QStringLiteral("macro");
-    default:
-        return QString();
-    }
+    return column >= 0 && column < ColumnCount ? QString::fromLatin1(kColumns[column].identifier)
+                                               : QString();
 }
 
 int ActionTableModel::rowCount(const QModelIndex& parent) const
@@ -90,22 +95,10 @@ QVariant ActionTableModel::data(const QModelIndex& index, int role) const
 
 QVariant ActionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case KeyColumn:
-        return qtTrId("ColumnKey");
-    case CtrlColumn:
-        return qtTrId("ColumnCtrl");
-    case ActionColumn:
-        return qtTrId("ColumnAction");
-    case DescriptionColumn:
-        return qtTrId("ColumnDescription");
-    case MacroColumn:
-        return qtTrId("ColumnMacro");
-    default:
-        return {};
-    }
+    return qtTrId(kColumns[section].titleId);
 }
 
 Qt::ItemFlags ActionTableModel::flags(const QModelIndex& index) const
