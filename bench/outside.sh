@@ -4,7 +4,9 @@
 # bench/popup_probe on a fresh Xvfb, in interleaved rounds:
 #   start -> hot key armed (the X server refuses a second client's grab),
 #   hot key -> first changed pixels, key -> changed pixels,
-#   PSS and threads while shown, wake-ups per second shown-idle and hidden.
+#   PSS and RSS and threads while shown, wake-ups per second shown-idle and hidden.
+# PSS shares each page among the processes that map it, so it falls while other Qt
+# programs run; RSS counts every page in full, as on a desktop of no other Qt program.
 # Prints min/median/max of each figure and the ratio of the medians.
 # Usage: bench/outside.sh [build directory] [rounds]
 set -euo pipefail
@@ -50,7 +52,7 @@ for _ in range(rounds):
             results[name].setdefault(figure, []).append(float(value))
 xvfb.terminate()
 
-figures = ["start_to_armed_ms", "hotkey_to_pixels_ms", "key_to_pixels_ms", "pss_shown_kib",
+figures = ["start_to_armed_ms", "hotkey_to_pixels_ms", "key_to_pixels_ms", "pss_shown_kib", "rss_shown_kib",
            "threads_shown", "wakeups_shown_per_s", "wakeups_hidden_per_s"]
 print(f"{rounds} interleaved rounds; each cell is min / median / max")
 print(f"{'figure':24s} {'abac':>28s} {'floor':>28s} {'ratio':>7s}")

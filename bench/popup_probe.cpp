@@ -222,13 +222,14 @@ std::map<std::string, long> procStatus(pid_t pid)
     return fields;
 }
 
-long pssKiB(pid_t pid)
+// One figure of /proc/PID/smaps_rollup ("Pss", "Rss"), in KiB.
+long memoryKiB(pid_t pid, const std::string& figure)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("Pss:", 0) == 0)
-            return std::strtol(line.c_str() + 4, nullptr, 10);
+        if (line.rfind(figure + ":", 0) == 0)
+            return std::strtol(line.c_str() + figure.size() + 1, nullptr, 10);
     return -1;
 }
 
@@ -356,7 +357,8 @@ int main(int argc, char** argv)
     std::printf("keys_seen %zu\n", keyLatencies.size());
 
     const auto status = procStatus(pid);
-    std::printf("pss_shown_kib %ld\n", pssKiB(pid));
+    std::printf("pss_shown_kib %ld\n", memoryKiB(pid, "Pss"));
+    std::printf("rss_shown_kib %ld\n", memoryKiB(pid, "Rss"));
     std::printf("threads_shown %ld\n", status.count("Threads") ? status.at("Threads") : -1);
     const long before = switches(pid);
     sleepMs(2000);

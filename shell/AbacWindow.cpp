@@ -96,8 +96,23 @@ void AbacWindow::positionWindow(const QString& location)
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1280, 800);
     const layout::Placement place =
         layout::placeWindow(location, screenSize, frameGeometry().size());
-    move(place.topLeft);
+    // Each move is a request to the X server; most shows find the window in place.
+    if (pos() != place.topLeft)
+        move(place.topLeft);
 }
+
+namespace {
+
+// The window keeps its opacity while hidden; a show that finds it at the wanted level
+// sends nothing.
+void setOpacity(QWidget* window, double alpha)
+{
+    // Qt keeps the level in 255ths, truncated.
+    if (qRound(window->windowOpacity() * 255) != int(qBound(0.0, alpha, 1.0) * 255))
+        window->setWindowOpacity(alpha);
+}
+
+} // namespace
 
 void AbacWindow::activateAbac(unsigned long timestamp)
 {
@@ -112,9 +127,9 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     takeKeyboardFocus(this, timestamp);
     m_view->setFocus();
 
-    setWindowOpacity(m_fader.alpha());
+    setOpacity(this, m_fader.alpha());
     if (m_historyWindow)
-        m_historyWindow->setWindowOpacity(m_fader.alpha());
+        setOpacity(m_historyWindow, m_fader.alpha());
     // A show again while shown restarts the grid.
     m_shown = true;
     m_tickOrigin = Clock::now();
