@@ -91,23 +91,4 @@ bool setEnabled(bool enabled, const QString& command, QString* error)
     return true;
 }
 
-QString commandFor(const QString& windowProgramDirectory)
-{
-    const QDir directory(windowProgramDirectory);
-    // Installed, abac-window sits in libexec/abac and abac in bin; in the build tree
-    // they are side by side.
-    for (const QString& candidate : {directory.filePath(QStringLiteral(ABAC_COMMAND_FROM_WINDOW)),
-                                     directory.filePath(QStringLiteral("abac"))}) {
-        const QFileInfo command(candidate);
-        if (!command.isFile() || !command.isExecutable())
-            continue;
-        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("abac"));
-        if (!onPath.isEmpty() &&
-            QFileInfo(onPath).canonicalFilePath() == command.canonicalFilePath())
-            return QStringLiteral("abac");
-        return command.canonicalFilePath();
-    }
-    return QStringLiteral("abac");
-}
-
 } // namespace loginstart

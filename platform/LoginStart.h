@@ -11,12 +11,9 @@ namespace loginstart {
 QString entryPath();
 // True when the entry is there and not switched off (Hidden, or GNOME's own key).
 bool isEnabled();
-// Writes the entry, running command, or removes it. False, with the reason in
+// Writes the entry, running command (the window program itself, which starts the
+// calculator or shows the one that runs), or removes it. False, with the reason in
 // error, when the file could not be written or removed.
 bool setEnabled(bool enabled, const QString& command, QString* error);
-
-// The command the entry runs, for the abac-window in windowProgramDirectory: "abac"
-// when that is the one on PATH, otherwise the full path of the abac beside it.
-QString commandFor(const QString& windowProgramDirectory);
 
 } // namespace loginstart

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -565,7 +566,7 @@ void PreferenceController::applyStartAtLogin()
     if (wanted == loginstart::isEnabled())
         return;
     QString error;
-    const QString command = loginstart::commandFor(QCoreApplication::applicationDirPath());
+    const QString command = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     if (!loginstart::setEnabled(wanted, command, &error))
         std::fprintf(stderr, "abac: the start at login could not be changed: %s\n",
                      qPrintable(error));

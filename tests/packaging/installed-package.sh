@@ -57,10 +57,17 @@ grep -qx 'Name=org.abac.Abac' "$service" 2>/dev/null || fail "no D-Bus activatio
 message=$(DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$abac" --show 2>&1)
 [[ $message == *"no running calculator can be reached"* ]] ||
   fail "installed abac --show did not start abac-call: $message"
-# On the display and session bus the runner gives: the installed calculator starts,
-# waits in the background and answers abac --show.
+# The menu entry starts the window program itself, by its installed path.
+desktop="$root/usr/share/applications/org.abac.Abac.desktop"
+menu_exec=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
+[ "$menu_exec" = /usr/libexec/abac/abac-window ] ||
+  fail "the menu entry does not run /usr/libexec/abac/abac-window: $menu_exec"
+grep -qx 'Exec=/usr/libexec/abac/abac-window --preferences' "$desktop" ||
+  fail "the menu entry's preferences action does not run the window program"
+# On the display and session bus the runner gives: the calculator started as the menu
+# starts it waits in the background and answers abac --show.
 if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  "$abac" >"$work/window.log" 2>&1 &
+  "$root$menu_exec" >"$work/window.log" 2>&1 &
   window=$!
   shown=0
   for _ in $(seq 50); do
@@ -75,9 +82,7 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   wait "$window" 2>/dev/null
 fi
 
-desktop="$root/usr/share/applications/org.abac.Abac.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=abac' "$desktop" || fail "the menu entry does not run abac"
 grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "menu categories"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -104,27 +103,6 @@ TEST_F(LoginStart, AnEntryThatCannotBeWrittenIsReportedNotClaimed)
     EXPECT_TRUE(error.contains(loginstart::entryPath())) << error.toStdString();
     EXPECT_FALSE(loginstart::isEnabled());
     QFile::remove(autostartFolder());
-}
-
-TEST_F(LoginStart, TheCommandIsTheAbacBesideTheWindowProgram)
-{
-    QTemporaryDir tree;
-    const QString bin = tree.filePath(QStringLiteral("bin"));
-    const QString libexec = tree.filePath(QStringLiteral("libexec/abac"));
-    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(libexec));
-    QFile command(bin + QStringLiteral("/abac"));
-    ASSERT_TRUE(command.open(QIODevice::WriteOnly));
-    command.close();
-    command.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-
-    // Not on PATH: the full path, so the entry works wherever the tree was installed.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "/usr/bin:/bin");
-    EXPECT_EQ(loginstart::commandFor(libexec), QFileInfo(command).canonicalFilePath());
-    // On PATH: the plain name, which stays right when the package moves it.
-    qputenv("PATH", bin.toLocal8Bit() + ":/usr/bin");
-    EXPECT_EQ(loginstart::commandFor(libexec), u"abac");
-    qputenv("PATH", path);
 }
 
 } // namespace

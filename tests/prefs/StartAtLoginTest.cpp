@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,12 @@ TEST_F(StartAtLogin, OffByDefaultAndWrittenOnlyByOk)
     window.ok();
     EXPECT_TRUE(loginstart::isEnabled());
     EXPECT_TRUE(window.startAtLoginCheckbox()->isChecked());
+    // The entry starts the program that wrote it, the window program, by its full path.
+    QSettings entry(loginstart::entryPath(), QSettings::IniFormat);
+    const QFileInfo started(entry.value(QStringLiteral("Desktop Entry/Exec")).toString());
+    EXPECT_TRUE(started.isAbsolute() && started.isExecutable()) << started.filePath().toStdString();
+    EXPECT_EQ(started.canonicalFilePath(),
+              QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
     // The entry is the state: the settings file holds nothing about it.
     QSettings settings(testenv::settingsFilePath(), QSettings::IniFormat);
     for (const QString& key : settings.allKeys())
