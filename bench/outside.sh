@@ -7,15 +7,17 @@
 #   PSS and RSS and threads while shown, wake-ups per second shown-idle and hidden.
 # PSS shares each page among the processes that map it, so it falls while other Qt
 # programs run; RSS counts every page in full, as on a desktop of no other Qt program.
-# Prints min/median/max of each figure and the ratio of the medians.
-# Usage: bench/outside.sh [build directory] [rounds]
+# Prints min/median/max of each figure and the ratio of the medians to the floor's.
+# Usage: bench/outside.sh [build directory] [rounds] [earlier abac-window]
+# An earlier abac-window (of another build) joins the rounds as "before".
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-5}
-exec python3 - "$build" "$rounds" <<'PY'
+before=${3:-}
+exec python3 - "$build" "$rounds" "$before" <<'PY'
 import os, statistics, subprocess, sys, tempfile, time
 
-build, rounds = sys.argv[1], int(sys.argv[2])
+build, rounds, before = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 work = tempfile.mkdtemp()
 display_file = os.path.join(work, "display")
 with open(display_file, "w") as out:
@@ -40,6 +42,8 @@ programs = {
     "abac": [os.path.join(build, "shell", "abac-window")],
     "floor": [os.path.join(build, "bench", "floor_window")],
 }
+if before:
+    programs["before"] = [before]
 probe = os.path.join(build, "bench", "popup_probe")
 results = {name: {} for name in programs}
 for _ in range(rounds):
@@ -54,14 +58,16 @@ xvfb.terminate()
 
 figures = ["start_to_armed_ms", "hotkey_to_pixels_ms", "key_to_pixels_ms", "pss_shown_kib", "rss_shown_kib",
            "threads_shown", "wakeups_shown_per_s", "wakeups_hidden_per_s"]
-print(f"{rounds} interleaved rounds; each cell is min / median / max")
-print(f"{'figure':24s} {'abac':>28s} {'floor':>28s} {'ratio':>7s}")
+print(f"{rounds} interleaved rounds; each cell is min / median / max; ratio: median / floor's")
+names = list(programs)
+print(f"{'figure':24s}" + "".join(f" {name:>28s} {'ratio':>6s}" for name in names))
 for figure in figures:
-    cells = []
-    for name in programs:
+    floor = statistics.median(results["floor"][figure])
+    line = f"{figure:24s}"
+    for name in names:
         values = results[name][figure]
-        cells.append((min(values), statistics.median(values), max(values)))
-    ratio = f"{cells[0][1] / cells[1][1]:7.2f}" if cells[1][1] else "      -"
-    text = [f"{lo:8.2f} / {mid:8.2f} / {hi:8.2f}" for lo, mid, hi in cells]
-    print(f"{figure:24s} {text[0]:>28s} {text[1]:>28s} {ratio}")
+        mid = statistics.median(values)
+        ratio = f"{mid / floor:6.2f}" if floor else "     -"
+        line += f" {min(values):8.2f} / {mid:8.2f} / {max(values):8.2f} {ratio}"
+    print(line)
 PY
