@@ -141,6 +141,8 @@ TEST_F(Clipboard, PasteTypesTheTextPastTheWindowsBindings)
          "2",
          "12"}, // characters the calculator cannot use are skipped
     };
+    desktop::BellListener bell;
+    ASSERT_TRUE(bell.ready());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pasted);
         pressKeys(QStringLiteral("c")); // start from an empty calculator
@@ -153,12 +155,16 @@ TEST_F(Clipboard, PasteTypesTheTextPastTheWindowsBindings)
         EXPECT_FALSE(view().escaped());
         EXPECT_FALSE(view().locked());
     }
+    EXPECT_EQ(bell.bellsAfter(300), 0) << "a paste that types makes no sound";
 }
 
 TEST_F(Clipboard, PasteOfNothingOrTooMuchChangesNothing)
 {
+    desktop::BellListener bell;
+    ASSERT_TRUE(bell.ready());
     typeText(QStringLiteral("5+"));
     ASSERT_TRUE(shows(QStringLiteral("5 + "))) << shown().toStdString();
+    int bells = 0;
     const QString tooLong(kMaxSelectionBytes + 1, u'1');
     const QString texts[] = {QString(), tooLong};
     for (const QString& text : texts) {
@@ -170,12 +176,14 @@ TEST_F(Clipboard, PasteOfNothingOrTooMuchChangesNothing)
         QTest::qWait(500);
         EXPECT_EQ(shown(), QStringLiteral("5 + "));
         EXPECT_GE(view().secondsSinceLastActivity(), 0.5) << "no activity either";
+        EXPECT_EQ(bell.bellsAfter(2000), ++bells) << "a beep";
     }
     // The clipboard's owner has gone: no text at all.
     QTest::qWait(300);
     pressKeys(QStringLiteral("ctrl+v"));
     QTest::qWait(300);
     EXPECT_EQ(shown(), QStringLiteral("5 + "));
+    EXPECT_EQ(bell.bellsAfter(2000), ++bells) << "a beep";
     typeText(QStringLiteral("1="));
     EXPECT_TRUE(shows(QStringLiteral("6"))) << "the keys still work";
 }

@@ -72,4 +72,30 @@ SelectionOwner::~SelectionOwner()
     m_process.waitForFinished();
 }
 
+BellListener::BellListener()
+{
+    m_process.start(QStringLiteral(ABAC_BELL_LISTENER), {});
+    m_ready = QTest::qWaitFor([&] { return m_process.canReadLine(); }, 5000) &&
+              m_process.readLine() == "ready\n";
+}
+
+BellListener::~BellListener()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+int BellListener::bellsAfter(int waitMs)
+{
+    const int before = m_bells;
+    (void)QTest::qWaitFor(
+        [&] {
+            while (m_process.canReadLine())
+                m_bells += m_process.readLine() == "bell\n";
+            return m_bells > before;
+        },
+        waitMs);
+    return m_bells;
+}
+
 } // namespace desktop

@@ -43,4 +43,19 @@ private:
     bool m_ready = false;
 };
 
+// Another X client that counts the bells the X server rings while it lives.
+class BellListener {
+public:
+    BellListener();
+    ~BellListener();
+    bool ready() const { return m_ready; }
+    // The bells heard so far, after waiting up to the time for one more.
+    int bellsAfter(int waitMs);
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+    int m_bells = 0;
+};
+
 } // namespace desktop
