@@ -39,6 +39,7 @@ public:
     const ExprPtr& memory() const { return m_memory; }
     void setMemory(ExprPtr memory) { m_memory = std::move(memory); }
     const History& history() const { return m_history; }
+    History& history() { return m_history; }
 
     // Rereads the bindings and "Calculate Immediately".
     void preferencesChanged();

@@ -46,3 +46,11 @@ void History::addExpression(const Expression& expression)
     m_currentItem = -1;
     Notifications::instance().postHistoryEntryAdded(entryText(expression));
 }
+
+void History::restore(std::deque<ExprPtr> items)
+{
+    while (items.size() > std::size_t(kMaxEntries))
+        items.pop_front();
+    m_items = std::move(items);
+    m_currentItem = -1;
+}

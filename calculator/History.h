@@ -32,6 +32,10 @@ public:
     int currentItem() const { return m_currentItem; }
     const ExprPtr& itemAt(int index) const { return m_items.at(std::size_t(index)); }
 
+    // Takes entries kept from an earlier run, the newest last, without announcing
+    // them; only the newest kMaxEntries stay. The history ends up inactive.
+    void restore(std::deque<ExprPtr> items);
+
     // "12 + 3 =\n" for an expression, "15\n\n" for a result.
     static QString entryText(const Expression& expression);
 

@@ -82,6 +82,15 @@ bool ScientificFunction::isFunctionKey(char16_t c, bool ctrl)
     return PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl) != nullptr;
 }
 
+ScientificFunction::Function ScientificFunction::functionNamed(const QString& name)
+{
+    for (const FunctionEntry& entry : kFunctions) {
+        if (name == QStringView(entry.name))
+            return entry.function;
+    }
+    return nullptr;
+}
+
 ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl, Room room)
 {
     const Action* binding = PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl);

@@ -22,6 +22,9 @@ public:
     double doubleValue() const override;
     ExprPtr copy() const override;
 
+    // The function shown under this name; none for a name no function has.
+    static Function functionNamed(const QString& name);
+
     // π as the nearest double.
     static constexpr double kPi = 3.141592653589793;
 

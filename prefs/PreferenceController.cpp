@@ -270,12 +270,15 @@ QWidget* PreferenceController::buildBehaviourGroup()
         new QCheckBox(tr("Show the &key bindings in the calculator"), m_behaviourGroup);
     m_showMenuIconCheckbox = new QCheckBox(tr("Show the &tray icon"), m_behaviourGroup);
     m_startAtLoginCheckbox = new QCheckBox(tr("Start Abac at &login"), m_behaviourGroup);
+    m_keepHistoryCheckbox =
+        new QCheckBox(tr("Keep the &history when Abac quits"), m_behaviourGroup);
     box->addWidget(m_clearOnHideCheckbox);
     box->addWidget(m_hideOnCopyCheckbox);
     box->addWidget(m_calculateImmediatelyCheckbox);
     box->addWidget(m_showActionDescriptions);
     box->addWidget(m_showMenuIconCheckbox);
     box->addWidget(m_startAtLoginCheckbox);
+    box->addWidget(m_keepHistoryCheckbox);
     // Further on/off settings of the application go below these.
     box->addStretch();
     return m_behaviourGroup;
@@ -463,6 +466,7 @@ void PreferenceController::defaultsToControls()
     m_groupThousandsCheckbox->setChecked(store.isYes(AbacGroupThousandsKey));
     SelectItemWithTag(m_scientificNotationPopup, store.integer(AbacScientificNotationKey));
     m_calculateImmediatelyCheckbox->setChecked(store.isYes(AbacCalculateImmediatelyKey));
+    m_keepHistoryCheckbox->setChecked(store.isYes(AbacKeepHistoryKey));
 
     hotKeyChanged();
     precisionChanged();
@@ -534,6 +538,7 @@ void PreferenceController::ok()
     store.setYes(AbacGroupThousandsKey, m_groupThousandsCheckbox->isChecked());
     store.setYes(AbacCalculateImmediatelyKey, m_calculateImmediatelyCheckbox->isChecked());
     store.setYes(AbacShowActionDescriptionsKey, m_showActionDescriptions->isChecked());
+    store.setYes(AbacKeepHistoryKey, m_keepHistoryCheckbox->isChecked());
     // Bindings that could not be read stay stored as they are until the user edits
     // the list that stands in for them.
     if (!m_storedActionsUnreadable || !(m_actionList == m_loadedActionList))

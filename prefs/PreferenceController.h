@@ -89,6 +89,7 @@ public:
     // Beyond the stored settings: whether the desktop starts Abac at login. Its state
     // is the autostart entry itself, read when the window shows and written by OK.
     QCheckBox* startAtLoginCheckbox() const { return m_startAtLoginCheckbox; }
+    QCheckBox* keepHistoryCheckbox() const { return m_keepHistoryCheckbox; }
     QGroupBox* behaviourGroup() const { return m_behaviourGroup; }
     QGroupBox* keyBindingGroup() const { return m_keyBindingGroup; }
     QPushButton* addActionButton() const { return m_addActionButton; }
@@ -151,6 +152,7 @@ private:
     QLabel* m_scientificSampleFormatting = nullptr;
     QCheckBox* m_showActionDescriptions = nullptr;
     QCheckBox* m_startAtLoginCheckbox = nullptr;
+    QCheckBox* m_keepHistoryCheckbox = nullptr;
     QGroupBox* m_behaviourGroup = nullptr;
     QGroupBox* m_keyBindingGroup = nullptr;
     QVBoxLayout* m_keyBindingLayout = nullptr;

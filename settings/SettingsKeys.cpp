@@ -26,6 +26,7 @@ std::span<const SettingDefault> registeredDefaults()
         {AbacGroupThousandsKey, AbacNo},
         {AbacShowActionDescriptionsKey, AbacNo},
         {AbacActionsKey, ActionList::standardList().encodeToData()},
+        {AbacKeepHistoryKey, AbacNo},
     };
     return table;
 }

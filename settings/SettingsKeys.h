@@ -35,6 +35,8 @@ inline const QString AbacActivationKeyKey = QStringLiteral("Activation Key");
 inline const QString AbacHideDelayKey = QStringLiteral("Hide Delay");
 inline const QString AbacTransparencyKey = QStringLiteral("Transparency");
 inline const QString AbacScreenLocationKey = QStringLiteral("Screen Location");
+// Keep the history in a file between runs ("Yes"/"No").
+inline const QString AbacKeepHistoryKey = QStringLiteral("Keep History");
 
 inline const QString AbacHistoryEntryAdded = QStringLiteral("History Entry Added");
 

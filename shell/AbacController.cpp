@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
 const QString kHelpDocumentName = QStringLiteral("ReadMe.pdf");
@@ -25,15 +27,21 @@ const QString kHelpDocumentName = QStringLiteral("ReadMe.pdf");
 } // namespace
 
 AbacController::AbacController()
-    : m_historyPanel(std::make_unique<HistoryPanel>()), m_commands(new AbacCommands(*this))
+    : m_historyPanel(std::make_unique<HistoryPanel>()), m_commands(new AbacCommands(*this)),
+      m_historyFile(HistoryFile::defaultFilePath()),
+      m_keepHistory(SettingsStore::standard().isYes(AbacKeepHistoryKey))
 {
     QString whyNoHotKey;
     std::unique_ptr<HotKeyBackend> hotKey = HotKeyBackend::create(&whyNoHotKey);
     m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
     m_window->view()->setController(this);
     m_window->setHistoryWindow(m_historyPanel.get());
+    if (m_keepHistory)
+        restoreKeptHistory();
     connect(&Notifications::instance(), &Notifications::historyEntryAdded, this,
             &AbacController::historyEntryAdded, Qt::DirectConnection);
+    connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
+            &AbacController::keepHistoryChanged, Qt::DirectConnection);
 }
 
 AbacController::~AbacController() = default;
@@ -144,4 +152,43 @@ void AbacController::toggleHistoryVisible()
 void AbacController::historyEntryAdded(const QString& text)
 {
     m_historyPanel->appendEntry(text);
+    if (m_keepHistory)
+        keepHistory();
+}
+
+void AbacController::restoreKeptHistory()
+{
+    History& history = m_window->view()->calculator().history();
+    if (m_historyFile.load(history) != HistoryFile::Loaded::Restored)
+        return;
+    for (int i = 0; i < history.count(); ++i)
+        m_historyPanel->appendEntry(History::entryText(*history.itemAt(i)));
+}
+
+void AbacController::keepHistory()
+{
+    QString error;
+    if (m_historyFile.save(m_window->view()->calculator().history(), &error)) {
+        m_historyWriteReported = false;
+        return;
+    }
+    // Once per spell of failures, not after every calculation.
+    if (!m_historyWriteReported)
+        std::fprintf(stderr, "abac: the history could not be kept in %s: %s\n",
+                     qPrintable(m_historyFile.filePath()), qPrintable(error));
+    m_historyWriteReported = true;
+}
+
+void AbacController::keepHistoryChanged()
+{
+    const bool keep = SettingsStore::standard().isYes(AbacKeepHistoryKey);
+    if (keep == m_keepHistory)
+        return;
+    m_keepHistory = keep;
+    // Turned on, what this run has calculated so far is kept too; turned off, nothing stays.
+    if (keep)
+        keepHistory();
+    else if (!m_historyFile.remove())
+        std::fprintf(stderr, "abac: the kept history %s could not be deleted.\n",
+                     qPrintable(m_historyFile.filePath()));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculator/HistoryFile.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -54,9 +56,16 @@ Q_SIGNALS:
 
 private:
     void historyEntryAdded(const QString& text);
+    // "Keep History": the entries kept from the last run, and the file following it.
+    void restoreKeptHistory();
+    void keepHistory();
+    void keepHistoryChanged();
 
     std::unique_ptr<AbacWindow> m_window;
     std::unique_ptr<HistoryPanel> m_historyPanel;
     std::unique_ptr<PreferenceController> m_preferenceController;
     AbacCommands* m_commands;
+    HistoryFile m_historyFile;
+    bool m_keepHistory = false;
+    bool m_historyWriteReported = false;
 };

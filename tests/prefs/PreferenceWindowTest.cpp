@@ -128,6 +128,7 @@ TEST_F(PreferenceWindow, ConfirmingUnchangedWritesTheSameValues)
         {AbacShowActionDescriptionsKey, QStringLiteral("No")},
         {AbacActionsKey, standardActions()},
         {AbacFirstTimeKey, QStringLiteral("No")},
+        {AbacKeepHistoryKey, QStringLiteral("No")},
     };
     QMap<QString, QString> edited = defaults;
     edited[AbacTransparencyKey] = QStringLiteral("0.35");

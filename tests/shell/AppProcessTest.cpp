@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed-like program, started as a user starts it, on the test's X server:
 // first use, and what it keeps between runs.
+#include "calculator/HistoryFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +87,21 @@ public:
     {
         return SettingsStore(m_home.filePath(QStringLiteral("config/abac/abac.conf")));
     }
+    QString historyPath() const { return m_home.filePath(QStringLiteral("state/abac/history")); }
+    // Shows the calculator and types keys into it, as xdotool key names.
+    void calculate(const QStringList& keys)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+                return waitForWindows(QStringLiteral("Abac"), 1, 300);
+            },
+            20000));
+        QTest::qWait(100);
+        xdotool(
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+            keys);
+    }
 
 private:
     const QTemporaryDir& m_home;
@@ -125,4 +144,89 @@ TEST(FirstUse, AfterTheFirstUseNoAlertShows)
     QTest::qWait(1000);
     EXPECT_TRUE(visibleWindows(QStringLiteral("Abac")).isEmpty());
     abac.quit();
+}
+
+namespace {
+
+std::deque<ExprPtr> keptEntries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return HistoryFile::decode(file.readAll()).value_or(std::deque<ExprPtr>());
+}
+
+void keepHistoryIn(const AbacRun& run)
+{
+    SettingsStore settings = run.settings();
+    settings.setObject(AbacFirstTimeKey, AbacNo);
+    settings.setObject(AbacKeepHistoryKey, AbacYes);
+    ASSERT_TRUE(settings.flush());
+}
+
+} // namespace
+
+TEST(KeepHistory, TheHistoryComesBackAfterARestartAndGoesOn)
+{
+    QTemporaryDir home;
+    {
+        AbacRun abac(home);
+        keepHistoryIn(abac);
+        abac.start();
+        abac.calculate({QStringLiteral("6"), QStringLiteral("asterisk"), QStringLiteral("7"),
+                        QStringLiteral("Return"), QStringLiteral("2"),
+                        QStringLiteral("asciicircum"), QStringLiteral("1"), QStringLiteral("0"),
+                        QStringLiteral("Return")});
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 4; }, 5000))
+            << "written after each entry";
+        abac.quit();
+    }
+    {
+        AbacRun abac(home);
+        abac.start();
+        // Up twice: the expression 2 ^ 10 of the last run, taken back and gone on with.
+        abac.calculate({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("plus"),
+                        QStringLiteral("1"), QStringLiteral("Return")});
+        std::deque<ExprPtr> entries;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                entries = keptEntries(abac.historyPath());
+                return entries.size() == 6;
+            },
+            5000));
+        ASSERT_EQ(entries.size(), 6u);
+        EXPECT_EQ(entries[0]->string(), u"6 * 7");
+        EXPECT_EQ(entries[4]->string(), u"2 ^ 10 + 1");
+        EXPECT_EQ(entries[5]->doubleValue(), 1025);
+        abac.quit();
+    }
+}
+
+TEST(KeepHistory, ADamagedFileIsMovedAsideAndTheAppRuns)
+{
+    QTemporaryDir home;
+    AbacRun abac(home);
+    keepHistoryIn(abac);
+    QDir().mkpath(QFileInfo(abac.historyPath()).absolutePath());
+    const QByteArray garbage("\xa3\x66"
+                             "format\x6c"
+                             "abac-hist");
+    {
+        QFile file(abac.historyPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+    }
+    abac.start();
+    abac.calculate({QStringLiteral("1"), QStringLiteral("plus"), QStringLiteral("2"),
+                    QStringLiteral("Return")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 2; }, 5000))
+        << "a new history from this run";
+    QFile aside(abac.historyPath() + QStringLiteral(".bad"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), garbage);
+    abac.quit();
+    const QString errors = QString::fromLocal8Bit(abac.standardError());
+    EXPECT_EQ(errors.count(u"kept history"), 1) << "one warning: " << errors.toStdString();
+    EXPECT_TRUE(errors.contains(u"history.bad")) << errors.toStdString();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's commands in the running application, on a real X server: the
 // context menu, the history panel and the help, driven with xdotool.
+#include "calculator/HistoryFile.h"
 #include "prefs/PreferenceController.h"
 #include "settings/ActionList.h"
 #include "settings/SettingsKeys.h"
@@ -13,12 +14,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,6 +243,14 @@ TEST_F(Controller, HelpHandsTheDocumentToTheDesktopAndWithoutOneOpensNothing)
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(document.fileName()));
 
+    // The preferences window's Help opens the same guide.
+    m_controller->showPreferencePanel();
+    QPushButton* help = m_controller->preferenceController()->helpButton();
+    ASSERT_TRUE(help->isVisible());
+    help->click();
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls.last(), QUrl::fromLocalFile(document.fileName()));
+
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     qputenv("XDG_DATA_HOME", oldDataHome);
 }
@@ -251,6 +262,58 @@ TEST(HotKeyName, NamesTheKeysAsLinuxDoes)
     SettingsStore::standard().setInteger(AbacActivationModifiersKey, 0x1000 | 0x200);
     SettingsStore::standard().setObject(AbacActivationStringKey, QStringLiteral("F5"));
     EXPECT_EQ(AbacController::hotKeyName(), u"Ctrl+Shift+F5");
+    testenv::resetSettings();
+}
+
+TEST(KeepHistorySetting, ThePanelListsTheKeptEntriesAndTurningItOffDeletesTheFile)
+{
+    testenv::resetSettings();
+    QTemporaryDir state;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    const QString path = HistoryFile::defaultFilePath();
+    {
+        Abaculator earlier;
+        for (char16_t c : u"1+2=")
+            earlier.addCharacter(c, false);
+        QString error;
+        ASSERT_TRUE(HistoryFile(path).save(earlier.history(), &error));
+    }
+    testenv::setSetting(AbacFirstTimeKey, AbacNo);
+    testenv::setSetting(AbacKeepHistoryKey, AbacYes);
+    {
+        AbacController controller;
+        EXPECT_EQ(controller.historyPanel()->text(), u"1 + 2 =\n3\n\n");
+        EXPECT_EQ(controller.window()->view()->calculator().history().count(), 2);
+
+        controller.showPreferencePanel();
+        PreferenceController* preferences = controller.preferenceController();
+        ASSERT_NE(preferences, nullptr);
+        ASSERT_TRUE(preferences->keepHistoryCheckbox()->isChecked());
+        preferences->keepHistoryCheckbox()->setChecked(false);
+        preferences->okButton()->click();
+        EXPECT_FALSE(SettingsStore::standard().isYes(AbacKeepHistoryKey));
+        EXPECT_FALSE(QFile::exists(path)) << "turned off, nothing stays";
+
+        // Off, calculations are not written.
+        controller.window()->view()->addCharacter(u'5', false);
+        controller.window()->view()->addCharacter(u'=', false);
+        controller.window()->view()->addCharacter(u'+', false);
+        controller.window()->view()->addCharacter(u'1', false);
+        controller.window()->view()->addCharacter(u'=', false);
+        EXPECT_FALSE(QFile::exists(path));
+
+        // On again, what this run has calculated is kept at once.
+        controller.showPreferencePanel();
+        preferences->keepHistoryCheckbox()->setChecked(true);
+        preferences->okButton()->click();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto kept = HistoryFile::decode(file.readAll());
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->size(), 4u);
+    }
+    qputenv("XDG_STATE_HOME", oldState);
     testenv::resetSettings();
 }
 

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculator/HistoryFile.h"
+
+#include "engine/BracketExpression.h"
+#include "engine/ComplexExpression.h"
+#include "engine/NumberExpression.h"
+#include "engine/ScientificFunction.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString kFormat = QStringLiteral("abac-history");
+constexpr int kVersion = 1;
+// Far above what 100 entries of the largest trees take; a bigger file is not ours.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+const QString kEntriesKey = QStringLiteral("entries");
+const QString kNumberKey = QStringLiteral("number");
+const QString kResultKey = QStringLiteral("result");
+const QString kOperatorKey = QStringLiteral("operator");
+const QString kLeftKey = QStringLiteral("left");
+const QString kRightKey = QStringLiteral("right");
+const QString kBracketKey = QStringLiteral("bracket");
+const QString kFunctionKey = QStringLiteral("function");
+const QString kArgumentKey = QStringLiteral("argument");
+const QString kClosedKey = QStringLiteral("closed");
+
+QCborMap encodeNode(const Expression& node);
+
+void encodeBracket(QCborMap& map, const BracketExpression& bracket, const QString& contentKey)
+{
+    map.insert(contentKey, encodeNode(*bracket.subExpression()));
+    map.insert(kClosedKey, bracket.isClosed());
+}
+
+QCborMap encodeNode(const Expression& node)
+{
+    QCborMap map;
+    if (node.isResult())
+        map.insert(kResultKey, true);
+    if (auto* number = dynamic_cast<const NumberExpression*>(&node)) {
+        map.insert(kNumberKey, number->doubleValue());
+    } else if (auto* op = dynamic_cast<const ComplexExpression*>(&node)) {
+        map.insert(kOperatorKey, op->oper());
+        map.insert(kLeftKey, encodeNode(*op->lefthand()));
+        if (op->righthand())
+            map.insert(kRightKey, encodeNode(*op->righthand()));
+    } else if (auto* function = dynamic_cast<const ScientificFunction*>(&node)) {
+        map.insert(kFunctionKey, function->name());
+        encodeBracket(map, *function, kArgumentKey);
+    } else if (auto* bracket = dynamic_cast<const BracketExpression*>(&node)) {
+        encodeBracket(map, *bracket, kBracketKey);
+    }
+    return map;
+}
+
+// Rebuilds a node as copy() would have made it: numbers locked, in the current
+// display format. None for anything that is not a node this program writes.
+ExprPtr decodeNode(const QCborValue& value, int depth)
+{
+    if (!value.isMap() || depth > Expression::kMaxHeight)
+        return nullptr;
+    const QCborMap map = value.toMap();
+    const QCborValue result = map.value(kResultKey);
+    if (!result.isUndefined() && !result.isBool())
+        return nullptr;
+
+    ExprPtr node;
+    if (const QCborValue number = map.value(kNumberKey); !number.isUndefined()) {
+        if (!number.isDouble() && !number.isInteger())
+            return nullptr;
+        node = NumberExpression::withValue(number.toDouble());
+    } else if (const QCborValue op = map.value(kOperatorKey); !op.isUndefined()) {
+        const QString text = op.toString();
+        if (text.size() != 1 || !ComplexExpression::isOperatorCharacter(text.front().unicode()))
+            return nullptr;
+        auto complex =
+            ComplexExpression::create(ComplexExpression::Operator(text.front().unicode()));
+        ExprPtr left = decodeNode(map.value(kLeftKey), depth + 1);
+        if (!left)
+            return nullptr;
+        complex->setLefthand(std::move(left));
+        if (const QCborValue right = map.value(kRightKey); !right.isUndefined()) {
+            ExprPtr decoded = decodeNode(right, depth + 1);
+            if (!decoded)
+                return nullptr;
+            complex->setRighthand(std::move(decoded));
+        }
+        node = complex;
+    } else {
+        std::shared_ptr<BracketExpression> bracket;
+        QString contentKey = kBracketKey;
+        if (const QCborValue name = map.value(kFunctionKey); !name.isUndefined()) {
+            const ScientificFunction::Function function =
+                ScientificFunction::functionNamed(name.toString());
+            if (!name.isString() || !function)
+                return nullptr;
+            bracket = ScientificFunction::createScientificFunction(name.toString(), function);
+            contentKey = kArgumentKey;
+        } else {
+            bracket = std::make_shared<BracketExpression>();
+        }
+        const QCborValue closed = map.value(kClosedKey);
+        ExprPtr content = decodeNode(map.value(contentKey), depth + 1);
+        if (!closed.isBool() || !content)
+            return nullptr;
+        bracket->setExpression(std::move(content));
+        bracket->setClosed(closed.toBool());
+        node = bracket;
+    }
+    if (node->nodeCount() > Expression::kMaxNodes || node->nesting() > Expression::kMaxNesting)
+        return nullptr;
+    node->setIsResult(result.toBool());
+    return node;
+}
+
+} // namespace
+
+QString HistoryFile::defaultFilePath()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative XDG_STATE_HOME is not valid and counts as unset.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/abac/history");
+}
+
+HistoryFile::HistoryFile(QString filePath) : m_filePath(std::move(filePath)) {}
+
+QByteArray HistoryFile::encode(const History& history)
+{
+    QCborArray entries;
+    for (int i = 0; i < history.count(); ++i)
+        entries.append(encodeNode(*history.itemAt(i)));
+    QCborMap root;
+    root.insert(kFormatKey, kFormat);
+    root.insert(kVersionKey, kVersion);
+    root.insert(kEntriesKey, entries);
+    return QCborValue(root).toCbor();
+}
+
+std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
+{
+    QCborParserError error;
+    const QCborValue root = QCborValue::fromCbor(data, &error);
+    if (error.error != QCborError::NoError || !root.isMap())
+        return std::nullopt;
+    const QCborMap map = root.toMap();
+    if (map.value(kFormatKey).toString() != kFormat ||
+        map.value(kVersionKey).toInteger(-1) != kVersion || !map.value(kEntriesKey).isArray())
+        return std::nullopt;
+    std::deque<ExprPtr> items;
+    for (const QCborValue& entry : map.value(kEntriesKey).toArray()) {
+        ExprPtr node = decodeNode(entry, 1);
+        if (!node)
+            return std::nullopt;
+        items.push_back(std::move(node));
+    }
+    return items;
+}
+
+HistoryFile::Loaded HistoryFile::load(History& history) const
+{
+    QFile file(m_filePath);
+    if (!file.exists())
+        return Loaded::NoFile;
+    std::optional<std::deque<ExprPtr>> items;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileSize)
+        items = decode(file.read(kMaxFileSize));
+    file.close();
+    if (items) {
+        history.restore(std::move(*items));
+        return Loaded::Restored;
+    }
+
+    const QString aside = m_filePath + QStringLiteral(".bad");
+    QFile::remove(aside);
+    const bool moved = QFile::rename(m_filePath, aside);
+    std::fprintf(stderr,
+                 moved ? "abac: the kept history %s could not be read; it was moved to %s and "
+                         "the history starts empty.\n"
+                       : "abac: the kept history %s could not be read, nor moved to %s; the "
+                         "history starts empty.\n",
+                 qPrintable(QDir::toNativeSeparators(m_filePath)),
+                 qPrintable(QDir::toNativeSeparators(aside)));
+    return Loaded::MovedAside;
+}
+
+bool HistoryFile::save(const History& history, QString* error) const
+{
+    const QFileInfo info(m_filePath);
+    if (!QDir().mkpath(info.absolutePath())) {
+        *error = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
+        return false;
+    }
+    QSaveFile file(m_filePath);
+    if (file.open(QIODevice::WriteOnly) && file.write(encode(history)) >= 0 && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+bool HistoryFile::remove() const
+{
+    return QFile::remove(m_filePath) || !QFile::exists(m_filePath);
+}

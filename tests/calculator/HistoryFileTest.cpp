@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept history: what goes into the file comes back as the same entries, and a
+// file this program did not write is never taken for a history.
+#include "calculator/HistoryFile.h"
+#include "CalculatorTestSupport.h"
+#include "settings/ActionList.h"
+#include "settings/SettingsKeys.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using calctest::typeInto;
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+QByteArray withEntries(const QCborArray& entries,
+                       const QString& format = QStringLiteral("abac-history"), int version = 1)
+{
+    QCborMap root;
+    root.insert(QStringLiteral("format"), format);
+    root.insert(QStringLiteral("version"), version);
+    root.insert(QStringLiteral("entries"), entries);
+    return QCborValue(root).toCbor();
+}
+
+QCborMap numberNode(double value)
+{
+    QCborMap node;
+    node.insert(QStringLiteral("number"), value);
+    return node;
+}
+
+class KeptHistory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        // s is the sine key here, so that a function goes through the file too.
+        ActionList bindings;
+        bindings.addAction(Action::createAction(Action::Sin, u's', false));
+        testenv::setSetting(AbacActionsKey, bindings.encodeToData());
+    }
+    void TearDown() override { testenv::resetSettings(); }
+
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("abac/history")); }
+};
+
+} // namespace
+
+TEST_F(KeptHistory, EntriesComeBackAsTheyWereAndCalculateAlike)
+{
+    Abaculator before;
+    // A digit after a result starts a new calculation; the sine key would not.
+    typeInto(before, u"s1)/3⏎");
+    typeInto(before, u"12+3*4-5⏎");
+    typeInto(before, u"2*(3+4)^2⏎");
+    typeInto(before, u"1/3⏎");
+    HistoryFile file(path());
+    QString error;
+    ASSERT_TRUE(file.save(before.history(), &error)) << error.toStdString();
+
+    Abaculator after;
+    ASSERT_EQ(file.load(after.history()), HistoryFile::Loaded::Restored);
+    const History& kept = before.history();
+    const History& restored = after.history();
+    ASSERT_EQ(restored.count(), kept.count());
+    EXPECT_EQ(restored.count(), 8);
+    EXPECT_FALSE(restored.active());
+    for (int i = 0; i < kept.count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(restored.itemAt(i)->string(), kept.itemAt(i)->string());
+        EXPECT_EQ(restored.itemAt(i)->isResult(), kept.itemAt(i)->isResult());
+        EXPECT_EQ(restored.itemAt(i)->doubleValue(), kept.itemAt(i)->doubleValue())
+            << "the full value, not the shown digits";
+    }
+    EXPECT_EQ(restored.itemAt(0)->string(), u"sin(1) / 3");
+    EXPECT_EQ(restored.itemAt(4)->string(), u"2 * (3 + 4) ^ 2");
+
+    // Brought back with the arrows, the sine expression calculates again.
+    typeInto(after, u"↑↑↑↑↑↑↑↑⏎");
+    EXPECT_EQ(after.string(), u"0.28049");
+    // The result 1/3 keeps every digit: times 3 is exactly 1.
+    typeInto(after, u"↑↑↑*3⏎");
+    EXPECT_EQ(after.string(), u"1");
+}
+
+TEST_F(KeptHistory, TheFileHoldsAtMostTheHistorysOwnEntries)
+{
+    Abaculator calculator;
+    for (int i = 0; i < 60; ++i)
+        typeInto(calculator, u"1+1⏎");
+    HistoryFile file(path());
+    QString error;
+    ASSERT_TRUE(file.save(calculator.history(), &error));
+    const auto items = HistoryFile::decode(readFile(path()));
+    ASSERT_TRUE(items.has_value());
+    EXPECT_EQ(items->size(), std::size_t(History::kMaxEntries));
+}
+
+TEST_F(KeptHistory, AFileThatIsNotAHistoryIsRefused)
+{
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎");
+    const QByteArray good = HistoryFile::encode(calculator.history());
+    ASSERT_TRUE(HistoryFile::decode(good).has_value());
+
+    QCborMap badOperator;
+    badOperator.insert(QStringLiteral("operator"), QStringLiteral("%"));
+    badOperator.insert(QStringLiteral("left"), numberNode(1));
+    QCborMap unknownFunction;
+    unknownFunction.insert(QStringLiteral("function"), QStringLiteral("system"));
+    unknownFunction.insert(QStringLiteral("argument"), numberNode(1));
+    unknownFunction.insert(QStringLiteral("closed"), true);
+    QCborMap textNumber;
+    textNumber.insert(QStringLiteral("number"), QStringLiteral("12"));
+    QCborMap openBracketWithoutContent;
+    openBracketWithoutContent.insert(QStringLiteral("closed"), false);
+    // Deeper than any tree the calculator builds.
+    QCborMap deep = numberNode(1);
+    for (int i = 0; i < 1100; ++i) {
+        QCborMap bracket;
+        bracket.insert(QStringLiteral("bracket"), deep);
+        bracket.insert(QStringLiteral("closed"), true);
+        deep = bracket;
+    }
+
+    const struct {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n this is no history", 28)},
+        {"text", QByteArray("1 + 2 =\n3\n\n")},
+        {"truncated", good.left(good.size() - 3)},
+        {"another format", withEntries({numberNode(1)}, QStringLiteral("something-else"))},
+        {"a newer version", withEntries({numberNode(1)}, QStringLiteral("abac-history"), 2)},
+        {"entries not a list",
+         QCborValue(QCborMap{{QStringLiteral("format"), QStringLiteral("abac-history")},
+                             {QStringLiteral("version"), 1},
+                             {QStringLiteral("entries"), 5}})
+             .toCbor()},
+        {"an unknown operator", withEntries({badOperator})},
+        {"an unknown function", withEntries({unknownFunction})},
+        {"a number as text", withEntries({textNumber})},
+        {"a node of no kind", withEntries({openBracketWithoutContent})},
+        {"an entry not a node", withEntries({QCborValue(7)})},
+        {"nested too deep", withEntries({deep})},
+    };
+    for (const auto& row : cases)
+        EXPECT_FALSE(HistoryFile::decode(row.data).has_value()) << row.name;
+}
+
+TEST_F(KeptHistory, ADamagedFileIsMovedAsideAndTheHistoryStaysEmpty)
+{
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎");
+    const QByteArray good = HistoryFile::encode(calculator.history());
+    HistoryFile file(path());
+    for (const QByteArray& bad : {good.left(good.size() / 2), QByteArray("garbage\0\1\2", 10)}) {
+        writeFile(path(), bad);
+        Abaculator fresh;
+        EXPECT_EQ(file.load(fresh.history()), HistoryFile::Loaded::MovedAside);
+        EXPECT_EQ(fresh.history().count(), 0);
+        EXPECT_FALSE(QFile::exists(path()));
+        EXPECT_EQ(readFile(path() + QStringLiteral(".bad")), bad) << "kept as it was";
+    }
+
+    Abaculator fresh;
+    EXPECT_EQ(file.load(fresh.history()), HistoryFile::Loaded::NoFile);
+}
+
+TEST_F(KeptHistory, AFolderThatCannotBeWrittenIsReported)
+{
+    writeFile(m_dir.filePath(QStringLiteral("abac")), "a file where the folder should be");
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎");
+    QString error;
+    EXPECT_FALSE(HistoryFile(path()).save(calculator.history(), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(KeptHistoryPath, FollowsXdgStateHome)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/tmp/state-here");
+    EXPECT_EQ(HistoryFile::defaultFilePath(), u"/tmp/state-here/abac/history");
+    qputenv("XDG_STATE_HOME", "relative/ignored");
+    EXPECT_EQ(HistoryFile::defaultFilePath(),
+              QDir::homePath() + QStringLiteral("/.local/state/abac/history"));
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(HistoryFile::defaultFilePath(),
+              QDir::homePath() + QStringLiteral("/.local/state/abac/history"));
+    if (!saved.isNull())
+        qputenv("XDG_STATE_HOME", saved);
+}
