@@ -12,6 +12,10 @@ QList<QPointer<QWidget>>& ApplicationVisibility::hiddenWindows()
 void ApplicationVisibility::hide()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        // The tray icon is the way back to a hidden application, and an XEmbed tray
+        // does not take an icon back once it was withdrawn.
+        if (window->inherits("QSystemTrayIconSys"))
+            continue;
         if (window->isVisible()) {
             hiddenWindows().append(window);
             window->hide();

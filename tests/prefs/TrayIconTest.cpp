@@ -3,7 +3,9 @@
 // the X server's side: is our icon embedded in the tray, does it show the image,
 // and do its clicks and its menu reach the calculator.
 #include "prefs/MenuController.h"
+#include "prefs/PreferenceController.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
@@ -11,10 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -373,6 +377,62 @@ TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, 3000));
 }
 
+TEST_F(TrayIcon, StaysInTheTrayWhileTheCalculatorHides)
+{
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_TRUE(iconSettles());
+    const auto windows = m_x.embeddedWindowsOfThisProcess();
+    AbacWindow& window = *m_controller->window();
+
+    // Shown from the icon and hidden by the hide key, which hides the application.
+    clickAt(iconGeometry().center(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); }, 5000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+
+    QTest::qWait(300);
+    EXPECT_EQ(m_x.embeddedWindowsOfThisProcess(), windows) << "the same icon, still mapped";
+    ASSERT_TRUE(iconSettles()) << "and painted";
+    clickAt(iconGeometry().center(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000))
+        << "the way back to the calculator";
+}
+
+TEST_F(TrayIcon, FollowsItsCheckboxThroughThePreferencesOK)
+{
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_TRUE(iconSettles());
+    const auto windows = m_x.embeddedWindowsOfThisProcess();
+    const auto confirm = [&](bool iconWanted) {
+        m_controller->showPreferencePanel();
+        PreferenceController& preferences = *m_controller->preferenceController();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+        QCheckBox& checkbox = *preferences.showMenuIconCheckbox();
+        if (checkbox.isChecked() != iconWanted)
+            QTest::mouseClick(&checkbox, Qt::LeftButton, {}, QPoint(8, checkbox.height() / 2));
+        ASSERT_EQ(checkbox.isChecked(), iconWanted);
+        QTest::mouseClick(preferences.okButton(), Qt::LeftButton);
+        ASSERT_FALSE(preferences.isVisible());
+    };
+
+    // Confirmed unchanged: OK hides the application, and the icon stays as it was.
+    confirm(true);
+    QTest::qWait(300);
+    EXPECT_EQ(m_x.embeddedWindowsOfThisProcess(), windows);
+    EXPECT_TRUE(iconSettles());
+
+    confirm(false);
+    EXPECT_TRUE(iconsInTrayBecome(0));
+    EXPECT_EQ(SettingsStore::standard().object(AbacShowMenuIconKey).toString(), AbacNo);
+
+    confirm(true);
+    EXPECT_TRUE(iconsInTrayBecome(1));
+    EXPECT_TRUE(iconSettles());
+}
+
 TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
 {
     QTemporaryDir config;
@@ -412,6 +472,14 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
                          QStringLiteral("Down"), QStringLiteral("Return")}));
     EXPECT_TRUE(QTest::qWaitFor(calculatorShown, 10000)) << "Show Calculator shows the calculator";
+
+    // The hide key hides the application, but not its icon.
+    const auto icon = embedded();
+    QTest::qWait(300); // the calculator takes the keyboard
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(embedded(), icon) << "the icon is still in the tray";
 
     app.terminate();
     EXPECT_TRUE(app.waitForFinished(10000));
