@@ -9,7 +9,6 @@
 #include "prefs/HotKeyEntryView.h"
 #include "settings/SettingsStore.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,7 +22,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSlider>
-#include <QToolButton>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -105,6 +104,8 @@ PreferenceController::PreferenceController(QWidget* parent) : QDialog(parent)
     buildWindow();
     auto* editor =
         new ActionEditor(&m_actionList, nullptr, m_addActionButton, m_removeActionButton);
+    // Tab leaves the table for the next control, as in any dialog; arrows move in it.
+    editor->tableView()->setTabKeyNavigation(false);
     setActionEditor(editor);
     // The working list is replaced in place on loading and on Cancel.
     connect(this, &PreferenceController::actionListReloaded, editor,
@@ -134,19 +135,20 @@ void PreferenceController::buildWindow()
                         m_transparencySlider,
                         m_hideDelaySlider,
                         m_fadePopup,
-                        m_hotKeyView,
                         m_cmdCheckbox,
                         m_altCheckbox,
                         m_shiftCheckbox,
                         m_ctrlCheckbox,
+                        m_hotKeyView,
                         m_displayPrecisionPopup,
                         m_groupThousandsCheckbox,
                         m_scientificNotationPopup,
                         m_clearOnHideCheckbox,
-                        m_showMenuIconCheckbox,
-                        m_calculateImmediatelyCheckbox,
                         m_hideOnCopyCheckbox,
+                        m_calculateImmediatelyCheckbox,
                         m_showActionDescriptions,
+                        m_showMenuIconCheckbox,
+                        m_startAtLoginCheckbox,
                         m_addActionButton,
                         m_removeActionButton,
                         m_helpButton,
@@ -170,21 +172,20 @@ QWidget* PreferenceController::buildWindowGroup()
     const QPoint cells[] = {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
     const QString names[] = {tr("Top left"), tr("Top right"), tr("Centre"), tr("Bottom left"),
                              tr("Bottom right")};
-    auto* cornerGroup = new QButtonGroup(group);
-    cornerGroup->setExclusive(false);
+    // No QButtonGroup: Qt would give Tab focus to only one checkable button of a
+    // group and, the group not being exclusive, let arrows reach none of the others.
     for (std::size_t i = 0; i < m_cornerButtons.size(); ++i) {
-        auto* button = new QToolButton(group);
+        auto* button = new QPushButton(group);
         button->setCheckable(true);
         button->setIcon(cornerIcon(screenLocations()[i], palette()));
         button->setIconSize(QSize(40, 28));
         button->setToolTip(names[i]);
         button->setAccessibleName(names[i]);
-        button->setFocusPolicy(Qt::StrongFocus);
-        cornerGroup->addButton(button);
+        button->setAutoDefault(false); // Return stays with OK
+        connect(button, &QPushButton::clicked, this, [this, button] { cornerSelected(button); });
         corners->addWidget(button, cells[i].y(), cells[i].x());
         m_cornerButtons[i] = button;
     }
-    connect(cornerGroup, &QButtonGroup::buttonClicked, this, &PreferenceController::cornerSelected);
     form->addWidget(new QLabel(tr("Place:"), group), 0, 0, Qt::AlignTop);
     form->addLayout(corners, 0, 1, 1, 2, Qt::AlignLeft);
 
@@ -388,10 +389,23 @@ void PreferenceController::setActionEditor(QWidget* editor)
     delete m_keyBindingLayout->replaceWidget(m_actionEditor, editor);
     delete m_actionEditor;
     m_actionEditor = editor;
+    // Add works from now on; Remove is the editor's to enable, while a row is selected.
     m_addActionButton->setEnabled(true);
-    m_removeActionButton->setEnabled(true);
-    setTabOrder(m_showActionDescriptions, editor);
-    setTabOrder(editor, m_addActionButton);
+    // The table comes between the last control above it and Add.
+    QWidget* before = m_addActionButton->previousInFocusChain();
+    while (before != m_addActionButton && !(before->focusPolicy() & Qt::TabFocus))
+        before = before->previousInFocusChain();
+    QWidget* table = editor;
+    if (!(table->focusPolicy() & Qt::TabFocus)) {
+        for (QWidget* child : editor->findChildren<QWidget*>()) {
+            if (child->focusPolicy() & Qt::TabFocus) {
+                table = child;
+                break;
+            }
+        }
+    }
+    setTabOrder(before, table);
+    setTabOrder(table, m_addActionButton);
 }
 
 void PreferenceController::setHotKeyStatusSource(std::function<HotKeyStatus()> source)
@@ -621,7 +635,7 @@ void PreferenceController::cornerSelected(QAbstractButton* button)
         button->setChecked(true);
         return;
     }
-    for (QToolButton* other : m_cornerButtons) {
+    for (QPushButton* other : m_cornerButtons) {
         if (other != button && other->isChecked()) {
             other->setChecked(false);
             return;

@@ -17,7 +17,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QToolButton;
 class QVBoxLayout;
 
 // The preferences window. It copies the settings store into its controls when it is
@@ -64,7 +63,7 @@ public:
     ActionList& actionList() { return m_actionList; }
 
     // The controls, for the action editor and for tests.
-    QToolButton* cornerButton(int index) const { return m_cornerButtons.at(std::size_t(index)); }
+    QPushButton* cornerButton(int index) const { return m_cornerButtons.at(std::size_t(index)); }
     QSlider* transparencySlider() const { return m_transparencySlider; }
     QSlider* hideDelaySlider() const { return m_hideDelaySlider; }
     QComboBox* fadePopup() const { return m_fadePopup; }
@@ -127,7 +126,7 @@ private:
     void applyStartAtLogin();
     void updateSliderLabels();
 
-    std::array<QToolButton*, 5> m_cornerButtons{};
+    std::array<QPushButton*, 5> m_cornerButtons{};
     QSlider* m_transparencySlider = nullptr;
     QLabel* m_transparencyLabel = nullptr;
     QSlider* m_hideDelaySlider = nullptr;

@@ -9,6 +9,8 @@
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -467,4 +468,57 @@ TEST_F(PreferenceWindow, SlidersKeepStoredValuesTheyCannotShow)
     window.ok();
     EXPECT_EQ(SettingsStore::standard().floatValue(AbacTransparencyKey), 0.8f);
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"4");
+}
+
+TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)
+{
+    SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    takeKeyboardFocus(&window, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+    window.cornerButton(0)->setFocus(Qt::TabFocusReason);
+
+    QList<QWidget*> visited;
+    for (int i = 0; i < 100; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (!visited.isEmpty() && focused == visited.first())
+            break;
+        EXPECT_FALSE(visited.contains(focused)) << "reached twice: " << i;
+        visited.append(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), visited.first()) << "Tab goes round";
+    const auto at = [&](QWidget* w) { return visited.indexOf(w); };
+    const QList<QWidget*> expected{window.cornerButton(0),
+                                   window.cornerButton(4),
+                                   window.transparencySlider(),
+                                   window.fadePopup(),
+                                   window.ctrlCheckbox(),
+                                   window.hotKeyView(),
+                                   window.displayPrecisionPopup(),
+                                   window.scientificNotationPopup(),
+                                   window.clearOnHideCheckbox(),
+                                   window.startAtLoginCheckbox(),
+                                   window.addActionButton(),
+                                   window.cancelButton(),
+                                   window.okButton()};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_GE(at(expected[i]), 0) << "not reached: " << i;
+        if (i > 0)
+            EXPECT_LT(at(expected[i - 1]), at(expected[i])) << "out of order: " << i;
+    }
+    // Every enabled control that takes Tab is on the way.
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
+            !child->focusProxy() && !qobject_cast<QAbstractScrollArea*>(child->parentWidget()))
+            EXPECT_TRUE(visited.contains(child)) << child->metaObject()->className();
+    }
+
+    // A corner is chosen from the keyboard too.
+    window.cornerButton(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.cornerButton(3), Qt::Key_Space);
+    EXPECT_EQ(checkedCorner(window), 3);
 }
