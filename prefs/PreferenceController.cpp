@@ -149,6 +149,7 @@ void PreferenceController::buildWindow()
                         m_showActionDescriptions,
                         m_showMenuIconCheckbox,
                         m_startAtLoginCheckbox,
+                        m_keepHistoryCheckbox,
                         m_addActionButton,
                         m_removeActionButton,
                         m_helpButton,

@@ -2,6 +2,7 @@
 // The preferences window over a real settings file (in the temporary XDG_CONFIG_HOME
 // of the test process), on the X server the runner starts.
 #include "platform/WindowActivation.h"
+#include "prefs/ActionEditor.h"
 #include "prefs/HotKeyEntryView.h"
 #include "prefs/PreferenceController.h"
 #include "settings/Notifications.h"
@@ -21,9 +22,17 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+// Beside QMap, in the global namespace, where GoogleTest looks for it.
+static void PrintTo(const QMap<QString, QString>& values, std::ostream* out)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        *out << "\n  " << it.key().toStdString() << " = " << it.value().toStdString();
+}
 
 namespace {
 
@@ -45,12 +54,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void PrintTo(const QMap<QString, QString>& values, std::ostream* out)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        *out << "\n  " << it.key().toStdString() << " = " << it.value().toStdString();
 }
 
 QString standardActions()
@@ -492,33 +495,52 @@ TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)
     }
     ASSERT_EQ(QApplication::focusWidget(), visited.first()) << "Tab goes round";
     const auto at = [&](QWidget* w) { return visited.indexOf(w); };
-    const QList<QWidget*> expected{window.cornerButton(0),
-                                   window.cornerButton(4),
-                                   window.transparencySlider(),
-                                   window.fadePopup(),
-                                   window.ctrlCheckbox(),
-                                   window.hotKeyView(),
-                                   window.displayPrecisionPopup(),
-                                   window.scientificNotationPopup(),
-                                   window.clearOnHideCheckbox(),
-                                   window.startAtLoginCheckbox(),
-                                   window.addActionButton(),
-                                   window.cancelButton(),
-                                   window.okButton()};
+    const QList<QWidget*> expected{window.cornerButton(0),         window.cornerButton(4),
+                                   window.transparencySlider(),    window.fadePopup(),
+                                   window.ctrlCheckbox(),          window.hotKeyView(),
+                                   window.displayPrecisionPopup(), window.scientificNotationPopup(),
+                                   window.clearOnHideCheckbox(),   window.startAtLoginCheckbox(),
+                                   window.keepHistoryCheckbox(),   window.addActionButton(),
+                                   window.cancelButton(),          window.okButton()};
     for (qsizetype i = 0; i < expected.size(); ++i) {
         EXPECT_GE(at(expected[i]), 0) << "not reached: " << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(at(expected[i - 1]), at(expected[i])) << "out of order: " << i;
+        }
     }
     // Every enabled control that takes Tab is on the way.
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
-            !child->focusProxy() && !qobject_cast<QAbstractScrollArea*>(child->parentWidget()))
+            !child->focusProxy() && !qobject_cast<QAbstractScrollArea*>(child->parentWidget())) {
             EXPECT_TRUE(visited.contains(child)) << child->metaObject()->className();
+        }
     }
 
     // A corner is chosen from the keyboard too.
     window.cornerButton(3)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window.cornerButton(3), Qt::Key_Space);
     EXPECT_EQ(checkedCorner(window), 3);
+}
+
+TEST_F(PreferenceWindow, RemoveActsOnlyOnASelectedBinding)
+{
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* editor = window.findChild<ActionEditor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(window.addActionButton()->isEnabled());
+    EXPECT_FALSE(window.removeActionButton()->isEnabled()) << "nothing selected yet";
+
+    editor->tableView()->selectRow(1);
+    ASSERT_TRUE(window.removeActionButton()->isEnabled());
+    const unsigned before = window.actionList().count();
+    QTest::mouseClick(window.removeActionButton(), Qt::LeftButton);
+    EXPECT_EQ(window.actionList().count(), before - 1);
+    EXPECT_EQ(window.removeActionButton()->isEnabled(), editor->selectedRow() >= 0);
+
+    // Cancel shows the stored list again, with nothing selected.
+    window.cancel();
+    EXPECT_EQ(window.actionList().count(), before);
+    EXPECT_FALSE(window.removeActionButton()->isEnabled());
 }
