@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the binding editor on a long stored list: decoding "Actions" and showing
 // it in the table until the first frame is painted. The table reads only the rows in
-// view, so the cost should grow with the decode, not with the widgets.
+// view, so the cost should grow with the decode, not with the widgets. The window
+// cases do what the user does, on a real settings file: open the preferences
+// window (every control built and loaded) and confirm it (the list encoded, the
+// file written, the shared list decoded again).
 #include "prefs/ActionEditor.h"
 #include "prefs/ActionTableModel.h"
+#include "prefs/PreferenceController.h"
 #include "settings/ActionList.h"
+#include "settings/PreferenceControllerBase.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -54,13 +62,51 @@ void DecodeOnly(benchmark::State& state)
 }
 BENCHMARK(DecodeOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void storeBindings(int count)
+{
+    SettingsStore& store = SettingsStore::standard();
+    store.setObject(AbacFirstTimeKey, AbacNo);
+    store.setObject(AbacActionsKey, storedList(count));
+    store.flush();
+}
+
+void OpenThePreferencesWindow(benchmark::State& state)
+{
+    storeBindings(int(state.range(0)));
+    for (auto _ : state) {
+        PreferenceController window;
+        window.show();
+        window.repaint();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.actionList().count());
+    }
+}
+BENCHMARK(OpenThePreferencesWindow)->Arg(6)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void ConfirmThePreferences(benchmark::State& state)
+{
+    storeBindings(int(state.range(0)));
+    PreferenceController window;
+    for (auto _ : state) {
+        window.show();
+        QApplication::processEvents();
+        window.ok();
+        benchmark::DoNotOptimize(window.actionList().count());
+    }
+}
+BENCHMARK(ConfirmThePreferences)->Arg(6)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A settings file of the benchmark's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    PreferenceControllerBase::initDefaults();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,6 +11,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kRowsAlwaysShown = 4;
+
+} // namespace
+
 ActionEditor::ActionEditor(ActionList* list, QWidget* parent, QPushButton* addButton,
                            QPushButton* removeButton)
     : QWidget(parent), m_model(new ActionTableModel(list, this)), m_table(new QTableView(this)),
@@ -27,6 +33,10 @@ ActionEditor::ActionEditor(ActionList* list, QWidget* parent, QPushButton* addBu
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // However small the window opens, a few bindings show at once.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              kRowsAlwaysShown * m_table->verticalHeader()->defaultSectionSize() +
+                              2 * m_table->frameWidth());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

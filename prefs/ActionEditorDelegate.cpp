@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -56,6 +57,12 @@ QWidget* ActionEditorDelegate::createEditor(QWidget* parent, const QStyleOptionV
     default:
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
+    // A pop-up list in a cell opens as the cell is edited, as a pop-up button does:
+    // the click that starts editing also shows the choices.
+    QTimer::singleShot(0, list, [list] {
+        if (list->isVisible())
+            list->showPopup();
+    });
     auto* self = const_cast<ActionEditorDelegate*>(this);
     connect(list, &QComboBox::activated, self, [self, list] {
         list->setProperty(kChosen, true);

@@ -5,7 +5,8 @@
 
 // The cell editors of the binding table: a pop-up list of positions for the key and
 // action columns, a line edit that takes only calculator characters for the macro.
-// A choice in a pop-up list is stored at once, as a pop-up list in a table cell does.
+// A pop-up list opens with its editor, and a choice in it is stored at once, as a
+// pop-up list in a table cell does.
 // The model decides what a stored cell does to the rest of the table.
 class ActionEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT

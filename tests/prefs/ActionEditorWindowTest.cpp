@@ -10,7 +10,9 @@
 #include "shell/AbacWindow.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -51,17 +53,40 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
         ASSERT_NE(preferences().findChild<ActionEditor*>(), nullptr);
     }
-    // Picks a position in a cell's pop-up list, as a click on its item does.
+    // Where a cell is on the screen, for the mouse.
+    QPoint onScreen(const QModelIndex& cell)
+    {
+        table().scrollTo(cell);
+        return table().viewport()->mapToGlobal(table().visualRect(cell).center());
+    }
+    // Double-clicks a cell and picks a position in the pop-up list that opens, with
+    // the mouse through the X server.
     void choose(int row, int column, int position)
     {
         const QModelIndex cell = editor().model()->index(row, column);
-        table().setCurrentIndex(cell);
-        table().edit(cell);
-        auto* list = table().findChild<QComboBox*>();
-        ASSERT_NE(list, nullptr);
-        list->setCurrentIndex(position);
-        Q_EMIT list->activated(position);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; }));
+        ASSERT_TRUE(click(onScreen(cell), 2));
+        QComboBox* list = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                list = table().findChild<QComboBox*>();
+                return list && list->view()->isVisible();
+            },
+            5000))
+            << "the list opens with the first double click";
+        QTest::qWait(150); // placed and drawn
+        QAbstractItemView& items = *list->view();
+        const QModelIndex item = items.model()->index(position, 0);
+        items.scrollTo(item);
+        ASSERT_TRUE(click(items.viewport()->mapToGlobal(items.visualRect(item).center()), 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; }))
+            << "the list closes once chosen";
+    }
+    static bool click(QPoint p, int count)
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()),
+                        QString::number(p.y()), QStringLiteral("click"),
+                        QStringLiteral("--repeat"), QString::number(count),
+                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     }
     ActionList storedList()
     {
@@ -84,14 +109,24 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
     choose(6, Col::KeyColumn, 16);    // k
     choose(6, Col::ActionColumn, 11); // macro
 
-    const QModelIndex macroCell = editor().model()->index(6, Col::MacroColumn);
-    table().setCurrentIndex(macroCell);
-    table().edit(macroCell);
-    auto* field = table().findChild<QLineEdit*>();
-    ASSERT_NE(field, nullptr);
-    QTest::keyClicks(field, QStringLiteral("2*(3+4)="));
-    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(editor().model()->index(6, Col::KeyColumn).data().toString(), u"K");
+    EXPECT_EQ(editor().model()->index(6, Col::ActionColumn).data(Qt::EditRole), 11);
+
+    // Typed into the macro cell through the X server; the space and the letter are
+    // refused as they come.
+    ASSERT_TRUE(click(onScreen(editor().model()->index(6, Col::MacroColumn)), 2));
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        field = table().findChild<QLineEdit*>();
+        return field && field->hasFocus();
+    }));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                         QStringLiteral("2*(3 +4)x=")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == u"2*(3+4)="; }))
+        << field->text().toStdString();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QLineEdit*>() == nullptr; }));
+    EXPECT_TRUE(preferences().isVisible()) << "Return ends the cell, not the window";
 
     QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
     const ActionList stored = storedList();
@@ -110,6 +145,16 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window.view()->calculator().string() == u"14"; }, 5000))
         << window.view()->calculator().string().toStdString();
+}
+
+TEST_F(ActionEditorWindow, SeveralBindingsShowAtOnceInTheWindowAsItOpens)
+{
+    openPreferences();
+    const QRect viewport = table().viewport()->rect();
+    for (int row = 0; row < 4; ++row) {
+        const QRect cell = table().visualRect(editor().model()->index(row, Col::KeyColumn));
+        EXPECT_TRUE(viewport.contains(cell)) << "row " << row << " shows whole";
+    }
 }
 
 TEST_F(ActionEditorWindow, CancelShowsTheStoredBindingsAgain)
