@@ -10,8 +10,10 @@ namespace {
 
 struct KeyPair {
     int virtualKey;
-    int evdev;          // linux/input-event-codes.h; the X11 keycode is this plus 8
-    const char* keysym; // the key's XKB name on a US layout
+    int evdev; // linux/input-event-codes.h; the X11 keycode is this plus 8
+    // The keysym name the key produces on a US layout; F13 to F15 produce XF86Tools,
+    // XF86Launch5 and XF86Launch6 there.
+    const char* keysym;
     int qtKey;
 };
 
@@ -46,9 +48,9 @@ constexpr std::array kKeys{
     KeyPair{96, 63, "F5", Qt::Key_F5}, KeyPair{97, 64, "F6", Qt::Key_F6},
     KeyPair{98, 65, "F7", Qt::Key_F7}, KeyPair{99, 61, "F3", Qt::Key_F3},
     KeyPair{100, 66, "F8", Qt::Key_F8}, KeyPair{101, 67, "F9", Qt::Key_F9},
-    KeyPair{103, 87, "F11", Qt::Key_F11}, KeyPair{105, 183, "F13", Qt::Key_F13},
-    KeyPair{107, 184, "F14", Qt::Key_F14}, KeyPair{109, 68, "F10", Qt::Key_F10},
-    KeyPair{111, 88, "F12", Qt::Key_F12}, KeyPair{113, 185, "F15", Qt::Key_F15},
+    KeyPair{103, 87, "F11", Qt::Key_F11}, KeyPair{105, 183, "XF86Tools", Qt::Key_Tools},
+    KeyPair{107, 184, "XF86Launch5", Qt::Key_Launch5}, KeyPair{109, 68, "F10", Qt::Key_F10},
+    KeyPair{111, 88, "F12", Qt::Key_F12}, KeyPair{113, 185, "XF86Launch6", Qt::Key_Launch6},
     KeyPair{115, 102, "Home", Qt::Key_Home}, KeyPair{116, 104, "Page_Up", Qt::Key_PageUp},
     KeyPair{117, 111, "Delete", Qt::Key_Delete}, KeyPair{118, 62, "F4", Qt::Key_F4},
     KeyPair{119, 107, "End", Qt::Key_End}, KeyPair{120, 60, "F2", Qt::Key_F2},

@@ -108,6 +108,34 @@ TEST_F(OnAWaylandSession, OtherKeysAndUnboundShortcutsDoNotActivate)
     EXPECT_EQ(activations.count(), 0);
 }
 
+// The trigger names reach the desktop as the keys they name.
+TEST_F(OnAWaylandSession, KeysOfEveryKindAreBoundToThatKey)
+{
+    struct Row {
+        int virtualKey, modifiers;
+        const char* press;
+    };
+    const Row rows[] = {
+        {122, kControlModifier, "ctrl+F1"},
+        {40, kCommandModifier | kShiftModifier, "super+shift+k"},
+        {24, kCommandModifier, "super+equal"},
+        {105, kOptionModifier, "alt+XF86Tools"},
+        {126, kCommandModifier | kControlModifier, "super+ctrl+Up"},
+    };
+    PortalHotKeyBackend portal(QDBusConnection::sessionBus());
+    QSignalSpy activations(&portal, &HotKeyBackend::activated);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.press);
+        QString error;
+        ASSERT_TRUE(portal.registerHotKey(row.virtualKey, row.modifiers, &error))
+            << error.toStdString();
+        activations.clear();
+        EXPECT_TRUE(
+            pressUntil(QString::fromLatin1(row.press), [&] { return !activations.isEmpty(); }))
+            << "bound as " << portal.boundTrigger().toStdString();
+    }
+}
+
 TEST_F(OnAWaylandSession, AKeyWithoutANameIsRefusedNotClaimed)
 {
     PortalHotKeyBackend portal(QDBusConnection::sessionBus());
