@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
+#include "settings/SettingsFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +28,8 @@ std::unique_ptr<SettingsStore>& standardStore()
     static std::unique_ptr<SettingsStore> store;
     return store;
 }
+
+constexpr int kIntegerLimit = std::numeric_limits<int>::max();
 
 // Skips white space the way a C number reader does.
 qsizetype skipSpace(const QString& text)
@@ -41,8 +53,7 @@ int leadingInteger(const QString& text)
             break;
     }
     value = negative ? -value : value;
-    return int(qBound<qint64>(qint64(std::numeric_limits<int>::min()), value,
-                              qint64(std::numeric_limits<int>::max())));
+    return int(qBound<qint64>(-qint64(kIntegerLimit), value, qint64(kIntegerLimit)));
 }
 
 double leadingDouble(const QString& text)
@@ -52,6 +63,73 @@ double leadingDouble(const QString& text)
     char* end = nullptr;
     const double value = std::strtod(latin.constData(), &end);
     return end == latin.constData() ? 0.0 : value;
+}
+
+// A double beyond the float range becomes an infinity rather than undefined behaviour.
+float toFloat(double d)
+{
+    if (d > double(std::numeric_limits<float>::max()))
+        return std::numeric_limits<float>::infinity();
+    if (d < -double(std::numeric_limits<float>::max()))
+        return -std::numeric_limits<float>::infinity();
+    return float(d);
+}
+
+QString homeDirectory()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir && entry->pw_dir[0] == '/' ? QFile::decodeName(entry->pw_dir)
+                                                             : QString();
+}
+
+struct FileRead {
+    enum class Kind { Missing, Read, Unreadable } kind = Kind::Missing;
+    settingsfile::Contents contents;
+    QString problem;
+};
+
+// Opens without blocking, so that a named pipe in the file's place cannot hang us,
+// and reads only a regular file.
+FileRead readSettingsFile(const QString& path)
+{
+    using Kind = FileRead::Kind;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        return {Kind::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {Kind::Unreadable, {}, QStringLiteral("it is not a regular file")};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {Kind::Unreadable, {}, file.errorString()};
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {Kind::Unreadable, {}, file.errorString()};
+    settingsfile::Contents contents = settingsfile::parse(data);
+    if (contents.firstBadLine != 0) {
+        const QString problem =
+            QStringLiteral("line %1 is not a setting").arg(contents.firstBadLine);
+        return {Kind::Unreadable, std::move(contents), problem};
+    }
+    return {Kind::Read, std::move(contents), {}};
+}
+
+QHash<QString, QVariant> toHash(const QSettings::SettingsMap& map)
+{
+    QHash<QString, QVariant> hash;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        hash.insert(it.key(), it.value());
+    return hash;
 }
 
 } // namespace
@@ -71,8 +149,7 @@ int integerValue(const QVariant& value)
         const double d = value.toDouble();
         if (d != d)
             return 0;
-        return int(qBound<double>(double(std::numeric_limits<int>::min()), d,
-                                  double(std::numeric_limits<int>::max())));
+        return int(qBound<double>(-double(kIntegerLimit), d, double(kIntegerLimit)));
     }
     default:
         return 0;
@@ -83,7 +160,7 @@ float floatValue(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
-        return float(leadingDouble(value.toString()));
+        return toFloat(leadingDouble(value.toString()));
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -91,7 +168,7 @@ float floatValue(const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-        return value.toFloat();
+        return toFloat(value.toDouble());
     default:
         return 0.0f;
     }
@@ -128,33 +205,50 @@ void SettingsStore::reopenStandard()
     QHash<QString, QVariant> defaults;
     if (store)
         defaults = store->m_defaults;
+    store.reset();
     store = std::make_unique<SettingsStore>(defaultFilePath());
     store->m_defaults = defaults;
 }
 
 QString SettingsStore::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/abac/abac.conf");
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // Relative paths are invalid there and ignored, as the XDG rules say.
+    if (!QDir::isAbsolutePath(configHome)) {
+        const QString home = homeDirectory();
+        if (home.isEmpty())
+            return {};
+        configHome = home + QStringLiteral("/.config");
+    }
+    return configHome + QStringLiteral("/abac/abac.conf");
 }
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : m_filePath(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString& filePath) : m_filePath(filePath)
 {
-    const QSettings::Status status = m_settings->status();
-    const QFileInfo info(filePath);
-    if (status != QSettings::NoError || (info.exists() && !info.isFile())) {
+    if (filePath.isEmpty()) {
+        std::fprintf(stderr, "abac: there is no home directory for the settings (HOME is not set "
+                             "and the user has none in the password database); using the "
+                             "default settings.\n");
+        return;
+    }
+    FileRead read = readSettingsFile(filePath);
+    m_values = toHash(read.contents.values);
+    if (read.kind == FileRead::Kind::Unreadable) {
         m_unreadable = true;
         std::fprintf(stderr,
-                     "abac: the settings file %s cannot be read; using the default settings. "
-                     "It will be kept as %s.bad when settings are next saved.\n",
-                     qPrintable(filePath), qPrintable(filePath));
-        // Forget whatever was half read, so nothing of it is written back.
-        m_settings.reset();
+                     "abac: the settings file %s cannot be read: %s; using %s. It will be kept "
+                     "as %s.bad when the settings are next saved.\n",
+                     qPrintable(filePath), qPrintable(read.problem),
+                     m_values.isEmpty() ? "the default settings" : "the settings that can be read",
+                     qPrintable(filePath));
     }
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    if (!m_unsaved.isEmpty())
+        flush();
+}
 
 void SettingsStore::registerDefaults(std::span<const SettingDefault> defaults)
 {
@@ -164,13 +258,10 @@ void SettingsStore::registerDefaults(std::span<const SettingDefault> defaults)
 
 QVariant SettingsStore::object(const QString& key) const
 {
-    if (m_settings) {
-        const QVariant stored = m_settings->value(key);
-        if (stored.isValid())
-            return stored;
-    } else if (auto it = m_unsaved.constFind(key); it != m_unsaved.cend()) {
+    if (auto it = m_unsaved.constFind(key); it != m_unsaved.cend())
         return *it;
-    }
+    if (auto it = m_values.constFind(key); it != m_values.cend())
+        return *it;
     return m_defaults.value(key);
 }
 
@@ -197,12 +288,7 @@ bool SettingsStore::isYes(const QString& key) const
 
 void SettingsStore::setObject(const QString& key, const QVariant& value)
 {
-    if (!m_settings) {
-        m_unsaved.insert(key, value);
-        moveUnreadableFileAside();
-        return;
-    }
-    m_settings->setValue(key, value);
+    m_unsaved.insert(key, value);
 }
 
 void SettingsStore::setFloat(const QString& key, float value)
@@ -214,31 +300,62 @@ void SettingsStore::setFloat(const QString& key, float value)
 
 bool SettingsStore::flush()
 {
-    if (!m_settings) {
-        std::fprintf(stderr, "abac: the settings were not saved: %s could not be moved aside\n",
+    if (m_unsaved.isEmpty() && !m_carryOver)
+        return true;
+    if (m_filePath.isEmpty()) {
+        std::fprintf(stderr, "abac: the settings were not saved: there is no home directory\n");
+        return false;
+    }
+    // Look again: the file may have changed since it was opened, and QSettings,
+    // which merges it with the writes, must never be handed one it cannot read.
+    if (readSettingsFile(m_filePath).kind == FileRead::Kind::Unreadable && !moveFileAside())
+        return false;
+
+    QSettings settings(m_filePath, settingsfile::format());
+    if (settings.status() != QSettings::NoError) {
+        std::fprintf(stderr, "abac: the settings were not saved: %s changed while being read\n",
                      qPrintable(m_filePath));
         return false;
     }
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) {
+    if (m_carryOver) {
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
         std::fprintf(stderr, "abac: could not save the settings to %s\n", qPrintable(m_filePath));
         return false;
     }
+    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
+        m_values.insert(it.key(), it.value());
+    m_unsaved.clear();
+    m_carryOver = false;
     return true;
 }
 
-void SettingsStore::moveUnreadableFileAside()
+bool SettingsStore::moveFileAside()
 {
-    const QString aside = m_filePath + QStringLiteral(".bad");
-    QFile::remove(aside);
-    if (!QFile::rename(m_filePath, aside)) {
-        // Never overwrite the unreadable file: keep the values in memory instead.
-        std::fprintf(stderr, "abac: could not move %s aside; the settings will not be saved.\n",
-                     qPrintable(m_filePath));
-        return;
+    const QByteArray from = QFile::encodeName(m_filePath);
+    const QByteArray to = QFile::encodeName(m_filePath + QStringLiteral(".bad"));
+    // rename(2) moves pipes and directories too, and replaces an older .bad file;
+    // one of another type is removed first.
+    bool moved = std::rename(from.constData(), to.constData()) == 0;
+    int error = errno;
+    if (!moved && error != ENOENT &&
+        (::unlink(to.constData()) == 0 || ::rmdir(to.constData()) == 0)) {
+        moved = std::rename(from.constData(), to.constData()) == 0;
+        error = errno;
     }
-    m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
-        m_settings->setValue(it.key(), it.value());
-    m_unsaved.clear();
+    if (!moved) {
+        if (error == ENOENT)
+            return true;
+        // Never overwrite the unreadable file: keep the writes in memory instead.
+        std::fprintf(stderr, "abac: the settings were not saved: %s could not be moved aside: %s\n",
+                     qPrintable(m_filePath), std::strerror(error));
+        return false;
+    }
+    m_carryOver = true;
+    return true;
 }

@@ -7,16 +7,15 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
 #include <span>
-
-class QSettings;
 
 // The per-user settings store: the user's values in an INI file under
 // $XDG_CONFIG_HOME/abac/abac.conf, over a layer of registered defaults that live in
 // memory only. Every read goes through the typed readers here, because INI keeps
-// no value types. Reading never writes the file; a file that cannot be read is left
-// as it is and moved aside before the first write replaces it.
+// no value types. Reading never writes the file. A file that cannot be read (not a
+// regular file, no permission, a line that is not a setting) is left as it is: the
+// store runs on what of it could be read, and moves it aside to abac.conf.bad
+// before the first write replaces it.
 class SettingsStore {
 public:
     // The store of this process, opened on first use at defaultFilePath().
@@ -24,6 +23,9 @@ public:
     // Reopens the standard store at the current defaultFilePath(), keeping the
     // registered defaults. For a process whose environment changed (tests).
     static void reopenStandard();
+    // abac/abac.conf in the XDG config home: $XDG_CONFIG_HOME when it is an
+    // absolute path, else ~/.config, where ~ is $HOME or, when that is not set, the
+    // home directory of the user's passwd entry. Empty when there is none.
     static QString defaultFilePath();
 
     explicit SettingsStore(const QString& filePath);
@@ -33,7 +35,7 @@ public:
 
     QString filePath() const { return m_filePath; }
     // True when the file existed but could not be read; the store then answers
-    // the registered defaults and whatever was written since.
+    // what of it could be read, the registered defaults and whatever was written since.
     bool fileWasUnreadable() const { return m_unreadable; }
 
     void registerDefaults(std::span<const SettingDefault> defaults);
@@ -54,23 +56,25 @@ public:
     // double nearest to it), so the file says what the user chose.
     void setFloat(const QString& key, float value);
     void setYes(const QString& key, bool on) { setObject(key, on ? AbacYes : AbacNo); }
-    // Makes every write persistent; false (with a message on standard error) when
-    // the file could not be written.
+    // Makes every write persistent; true exactly when they were written, else
+    // false with a message on standard error, and the writes wait for the next try.
     bool flush();
 
 private:
-    void moveUnreadableFileAside();
+    bool moveFileAside();
 
     QString m_filePath;
-    // None while the file is unreadable and not yet moved aside; writes wait in
-    // m_unsaved until it is.
-    std::unique_ptr<QSettings> m_settings;
+    // The file's values as read when it was opened, then as last written.
+    QHash<QString, QVariant> m_values;
     QHash<QString, QVariant> m_unsaved;
     QHash<QString, QVariant> m_defaults;
     bool m_unreadable = false;
+    // The file was moved aside: the next write carries m_values into the new one.
+    bool m_carryOver = false;
 };
 
 // The reading conventions, shared with anything that reads a settings value.
+// Integers are kept within -INT_MAX..INT_MAX, so that every reader can negate one.
 int integerValue(const QVariant& value);
 float floatValue(const QVariant& value);
 bool booleanValue(const QVariant& value);

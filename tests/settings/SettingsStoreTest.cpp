@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
+#include "settings/PreferenceControllerBase.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -8,6 +8,12 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <limits>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -87,11 +93,16 @@ TEST_F(SettingsStoreTest, BooleanReading)
     const struct {
         QVariant value;
         bool expected;
-    } rows[] = {{QStringLiteral("Yes"), true},  {QStringLiteral("No"), false},
-                {QStringLiteral("yes"), true},  {QStringLiteral("true"), true},
-                {QStringLiteral("0"), false},   {QStringLiteral("007"), true},
-                {QStringLiteral(""), false},    {QStringLiteral("nonsense"), false},
-                {QVariant(1), true},            {QVariant(0), false},
+    } rows[] = {{QStringLiteral("Yes"), true},
+                {QStringLiteral("No"), false},
+                {QStringLiteral("yes"), true},
+                {QStringLiteral("true"), true},
+                {QStringLiteral("0"), false},
+                {QStringLiteral("007"), true},
+                {QStringLiteral(""), false},
+                {QStringLiteral("nonsense"), false},
+                {QVariant(1), true},
+                {QVariant(0), false},
                 {QVariant(), false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value.toString().toStdString());
@@ -137,7 +148,8 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideBeforeTheFirstWrite)
 {
     // A directory where the file should be cannot be read, even by root.
     ASSERT_TRUE(QDir().mkpath(testenv::settingsFilePath()));
-    ASSERT_TRUE(QFile(testenv::settingsFilePath() + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        QFile(testenv::settingsFilePath() + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
     SettingsStore::reopenStandard();
     EXPECT_TRUE(store().fileWasUnreadable());
     EXPECT_EQ(store().integer(AbacHideDelayKey), 5);
@@ -150,4 +162,150 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideBeforeTheFirstWrite)
     EXPECT_FALSE(store().fileWasUnreadable());
     EXPECT_EQ(store().integer(AbacHideDelayKey), 8);
     QDir(testenv::settingsFilePath() + QStringLiteral(".bad")).removeRecursively();
+}
+
+namespace {
+
+// A value as QVariant's stream writes a list holding one list, nested `depth` deep:
+// type 9 (list), one entry, and so on.
+QByteArray nestedVariantLine(int depth)
+{
+    QByteArray line = "Actions=@Variant(";
+    for (int i = 0; i < depth; ++i)
+        line += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    return line + ")\n";
+}
+
+} // namespace
+
+TEST_F(SettingsStoreTest, ValuesOfAnotherKindNeverReachTheVariantDecoder)
+{
+    const struct {
+        const char* name;
+        QByteArray line;
+    } rows[] = {
+        {"nested 25000 deep", nestedVariantLine(25000)},
+        {"a billion list entries", "Actions=@Variant(\\0\\0\\0\\t\\x3b\\x9a\\xca\\0)\n"},
+        {"quoted", "Actions=\"@Variant(\\0\\0\\0\\t\\x3b\\x9a\\xca\\0)\"\n"},
+        {"escaped at sign", "Actions=\\x40Variant(\\0\\0\\0\\t\\x3b\\x9a\\xca\\0)\n"},
+        {"date", "Actions=@DateTime(\\0\\0\\0\\t\\x3b\\x9a\\xca\\0)\n"},
+        {"in a list", "Actions=@Variant(\\0\\0\\0\\t\\x3b\\x9a\\xca\\0), 1\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray contents = "[General]\nDisplay%20Precision=2\n" + row.line +
+                                    "[Other]\nthing=@Variant(\\0\\0\\0\\t\\x3b\\x9a\\xca\\0)\n";
+        testenv::writeSettingsFile(contents);
+        EXPECT_FALSE(store().fileWasUnreadable());
+        EXPECT_EQ(store().integer(AbacDisplayPrecisionKey), 2) << "the other values still read";
+        EXPECT_NE(store().object(AbacActionsKey).typeId(), QMetaType::QByteArray);
+        EXPECT_EQ(store().integer(AbacActionsKey), 0);
+        EXPECT_FALSE(store().isYes(AbacActionsKey));
+        EXPECT_EQ(PreferenceControllerBase::actionList(), ActionList::standardList());
+
+        // Written once: the foreign values come back as they were.
+        store().setInteger(AbacFadeKey, 2);
+        ASSERT_TRUE(store().flush());
+        SettingsStore::reopenStandard();
+        EXPECT_EQ(store().integer(AbacFadeKey), 2);
+        EXPECT_EQ(store().integer(AbacDisplayPrecisionKey), 2);
+        QFile file(testenv::settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        EXPECT_TRUE(written.contains(row.line.trimmed().mid(int(sizeof "Actions=") - 1)));
+    }
+}
+
+TEST_F(SettingsStoreTest, NamedPipeIsNeverOpened)
+{
+    QFile::remove(testenv::settingsFilePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(testenv::settingsFilePath()).constData(), 0600), 0);
+    SettingsStore::reopenStandard(); // would block forever opening the pipe
+    EXPECT_TRUE(store().fileWasUnreadable());
+    EXPECT_EQ(store().integer(AbacDisplayPrecisionKey), 6);
+    store().setInteger(AbacFadeKey, 4);
+    EXPECT_TRUE(store().flush());
+    const QFileInfo aside(testenv::settingsFilePath() + QStringLiteral(".bad"));
+    EXPECT_TRUE(aside.exists() && !aside.isFile()) << "the pipe is kept aside";
+    SettingsStore::reopenStandard();
+    EXPECT_EQ(store().integer(AbacFadeKey), 4);
+}
+
+TEST_F(SettingsStoreTest, MalformedFileRunsOnWhatReadsAndIsKeptAside)
+{
+    const QByteArray rows[] = {
+        "[General]\nDisplay%20Precision=2\na note without an equals sign\nFade=1\n",
+        "[General]\nDisplay%20Precision=2\nFade=1\n[unclosed section\nx=1\n",
+        "Display%20Precision=2\nFade=1\n\xff\xfe\x01garbage\n",
+    };
+    for (const QByteArray& contents : rows) {
+        SCOPED_TRACE(contents.toStdString());
+        testenv::writeSettingsFile(contents);
+        EXPECT_TRUE(store().fileWasUnreadable());
+        EXPECT_EQ(store().integer(AbacDisplayPrecisionKey), 2);
+        EXPECT_EQ(store().integer(AbacFadeKey), 1);
+
+        store().setInteger(AbacHideDelayKey, 8);
+        EXPECT_TRUE(store().flush()) << "it wrote, so it says so";
+        QFile aside(testenv::settingsFilePath() + QStringLiteral(".bad"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), contents) << "the file as the user left it";
+        SettingsStore::reopenStandard();
+        EXPECT_FALSE(store().fileWasUnreadable());
+        EXPECT_EQ(store().integer(AbacHideDelayKey), 8);
+        EXPECT_EQ(store().integer(AbacDisplayPrecisionKey), 2) << "what was read is carried over";
+        EXPECT_EQ(store().integer(AbacFadeKey), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, StoredNumbersStayInTheRangeTheirReadersUse)
+{
+    const struct {
+        QVariant value;
+        int integer;
+        float real;
+    } rows[] = {
+        {QStringLiteral("-2147483648"), -2147483647, -2147483648.0f},
+        {QStringLiteral("-99999999999"), -2147483647, -99999999999.0f},
+        {QStringLiteral("99999999999"), 2147483647, 99999999999.0f},
+        {QVariant(qint64(-1) << 40), -2147483647, -1099511627776.0f},
+        {QVariant(-1e300), -2147483647, -std::numeric_limits<float>::infinity()},
+        {QStringLiteral("1e300"), 1, std::numeric_limits<float>::infinity()},
+        {QStringLiteral("-7"), -7, -7.0f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value.toString().toStdString());
+        EXPECT_EQ(integerValue(row.value), row.integer);
+        EXPECT_EQ(floatValue(row.value), row.real);
+    }
+}
+
+TEST_F(SettingsStoreTest, ConfigHomeFollowsTheXdgRules)
+{
+    const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const QString passwdHome = QFile::decodeName(entry->pw_dir);
+
+    const struct {
+        const char* xdg;
+        const char* home;
+        QString expected;
+    } rows[] = {
+        {"/x/config", "/h", QStringLiteral("/x/config/abac/abac.conf")},
+        {nullptr, "/h", QStringLiteral("/h/.config/abac/abac.conf")},
+        {"relative/config", "/h", QStringLiteral("/h/.config/abac/abac.conf")},
+        {nullptr, nullptr, passwdHome + QStringLiteral("/.config/abac/abac.conf")},
+        {"", "", passwdHome + QStringLiteral("/.config/abac/abac.conf")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.xdg ? row.xdg : "(unset)") + " " +
+                     (row.home ? row.home : "(unset)"));
+        row.xdg ? qputenv("XDG_CONFIG_HOME", row.xdg) : qunsetenv("XDG_CONFIG_HOME");
+        row.home ? qputenv("HOME", row.home) : qunsetenv("HOME");
+        EXPECT_EQ(SettingsStore::defaultFilePath(), row.expected);
+    }
+    qputenv("XDG_CONFIG_HOME", savedXdg);
+    qputenv("HOME", savedHome);
 }
