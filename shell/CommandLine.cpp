@@ -28,7 +28,8 @@ const char* CommandLine::usage()
            "\n"
            "Exit status: 0 on success, 1 when the calculator cannot start or no running\n"
            "calculator can be reached, 2 on a usage error, 3 when a text is longer than\n"
-           "1 MiB and was refused.\n";
+           "1 MiB and was refused, 74 when the input cannot be read or the results cannot\n"
+           "be written.\n";
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv)

@@ -45,21 +45,21 @@ int runHelper(const char* name, char** argv)
 
 int main(int argc, char** argv)
 {
+    const ClosedStreams closed = reserveStandardStreams();
+    std::FILE* const out = closed.output ? nullptr : stdout;
     const CommandLine command = CommandLine::parse(argc, argv);
     switch (command.mode) {
     case CommandLine::Mode::Help:
-        std::fputs(CommandLine::usage(), stdout);
-        return 0;
+        return writeOutput(out, CommandLine::usage()) ? 0 : kExitIoError;
     case CommandLine::Mode::Version:
-        std::printf("abac %s\n", ABAC_VERSION);
-        return 0;
+        return writeOutput(out, QByteArray("abac " ABAC_VERSION "\n")) ? 0 : kExitIoError;
     case CommandLine::Mode::UsageError:
         std::fprintf(stderr, "abac: %s\n%s", qPrintable(command.error), CommandLine::usage());
         return 2;
     case CommandLine::Mode::Calculate: {
         PreferenceControllerBase::initDefaults();
         LocalSelectionService service;
-        return runCalculateCommand(service, command.text, stdin, stdout);
+        return runCalculateCommand(service, command.text, closed.input ? nullptr : stdin, out);
     }
     case CommandLine::Mode::Run:
     case CommandLine::Mode::Preferences:

@@ -9,6 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct ProcessResult {
@@ -31,8 +38,11 @@ protected:
         file.write(contents);
     }
 
+    // childSetup runs in the child before the program starts: it can close or
+    // replace the standard streams the way a caller might leave them.
     ProcessResult run(const QStringList& arguments, const QByteArray& input = QByteArray(),
-            const char* locale = "en_US.UTF-8")
+                      const char* locale = "en_US.UTF-8",
+                      const std::function<void()>& childSetup = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
@@ -41,11 +51,18 @@ protected:
             env.remove(QString::fromLatin1(variable));
         QProcess process;
         process.setProcessEnvironment(env);
+        if (childSetup)
+            process.setChildProcessModifier(childSetup);
         process.start(QStringLiteral(ABAC_BINARY), arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
         process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
+        const bool finished = process.waitForFinished(20000);
+        EXPECT_TRUE(finished) << "abac did not finish";
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardOutput(), process.readAllStandardError()};
     }
@@ -127,4 +144,148 @@ TEST_F(CalculateCommand, UsageErrorsAndHelp)
     const ProcessResult version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("abac "));
+}
+
+namespace {
+
+// The standard streams a caller may hand the command.
+void closeStdout()
+{
+    ::close(1);
+}
+void closeStdin()
+{
+    ::close(0);
+}
+void stdoutToFull()
+{
+    const int fd = ::open("/dev/full", O_WRONLY);
+    ::dup2(fd, 1);
+    ::close(fd);
+}
+void stdinFromDirectory()
+{
+    const int fd = ::open("/", O_RDONLY | O_DIRECTORY);
+    ::dup2(fd, 0);
+    ::close(fd);
+}
+void stdoutToPipeWithoutReader()
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        ::_exit(99);
+    ::dup2(ends[1], 1);
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+void stdoutToPipeWithoutReaderIgnoringSigpipe()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    stdoutToPipeWithoutReader();
+}
+
+QByteArray manyLines()
+{
+    QByteArray input;
+    for (int i = 0; i < 200000; ++i)
+        input += "1+1\n";
+    return input;
+}
+
+} // namespace
+
+TEST_F(CalculateCommand, OutputErrorsStopWithTheIoExitStatus)
+{
+    const struct {
+        const char* name;
+        void (*setup)();
+    } rows[] = {{"/dev/full", stdoutToFull},
+                {"closed stdout", closeStdout},
+                {"pipe without reader, SIGPIPE ignored", stdoutToPipeWithoutReaderIgnoringSigpipe}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--calculate"), QStringLiteral("1+1")},
+              QStringList{QStringLiteral("--calculate")}, QStringList{QStringLiteral("--help")}}) {
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            const ProcessResult result = run(arguments, manyLines(), "en_US.UTF-8", row.setup);
+            EXPECT_EQ(result.exitCode, 74);
+            EXPECT_TRUE(result.err.startsWith("abac: cannot write")) << result.err.toStdString();
+            EXPECT_EQ(result.err.count('\n'), 1) << "one message: " << result.err.toStdString();
+        }
+    }
+}
+
+TEST_F(CalculateCommand, ClosedPipeEndsTheCommandAsAFilterShould)
+{
+    const ProcessResult result =
+        run({QStringLiteral("--calculate")}, manyLines(), "en_US.UTF-8", stdoutToPipeWithoutReader);
+    EXPECT_EQ(result.exitCode, -1) << "ended by SIGPIPE";
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CalculateCommand, InputErrorsAreNotEndOfInput)
+{
+    const struct {
+        const char* name;
+        void (*setup)();
+        const char* reason;
+    } rows[] = {{"closed stdin", closeStdin, "Bad file descriptor"},
+                {"a directory", stdinFromDirectory, "Is a directory"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProcessResult result =
+            run({QStringLiteral("--calculate")}, {}, "en_US.UTF-8", row.setup);
+        EXPECT_EQ(result.exitCode, 74);
+        EXPECT_TRUE(result.err.startsWith("abac: cannot read the standard input"))
+            << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(row.reason)) << result.err.toStdString();
+    }
+    // With a TEXT the input is not read, so a closed one does not matter.
+    const ProcessResult text =
+        run({QStringLiteral("--calculate"), QStringLiteral("2*3")}, {}, "en_US.UTF-8", closeStdin);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "6\n");
+}
+
+TEST_F(CalculateCommand, SettingsFilesThatOnceStoppedTheCommand)
+{
+    QByteArray nested = "[General]\nDisplay%20Precision=2\nActions=@Variant(";
+    for (int i = 0; i < 25000; ++i)
+        nested += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    nested += ")\n";
+    writeSettings(nested);
+    ProcessResult result = run({QStringLiteral("--calculate"), QStringLiteral("2/3")});
+    EXPECT_EQ(result.exitCode, 0) << "a nested value crashed the command";
+    EXPECT_EQ(result.out, "0.67\n");
+
+    writeSettings("[General]\nDisplay%20Precision=2\nnot a setting\n");
+    result = run({QStringLiteral("--calculate")}, "2/3\n1/3\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "0.67\n0.33\n") << "the lines that read are used";
+    EXPECT_EQ(result.err.count("cannot be read"), 1) << result.err.toStdString();
+
+    QFile::remove(settingsFile());
+    ASSERT_EQ(mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    result = run({QStringLiteral("--calculate"), QStringLiteral("2/3")});
+    EXPECT_EQ(result.exitCode, 0) << "a named pipe hung the command";
+    EXPECT_EQ(result.out, "0.666667\n");
+    EXPECT_TRUE(result.err.contains("not a regular file")) << result.err.toStdString();
+}
+
+TEST_F(CalculateCommand, HugeScientificThresholdIsSafe)
+{
+    const struct {
+        const char* threshold;
+        const char* shown;
+    } rows[] = {
+        {"-2147483648", "1.5E6\n"}, {"-99999999999", "1.5E6\n"}, {"2147483647", "1500000\n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.threshold);
+        writeSettings(QByteArray("[General]\nScientific%20Notation=") + row.threshold + "\n");
+        const ProcessResult result =
+            run({QStringLiteral("--calculate"), QStringLiteral("1500*1000")});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, row.shown);
+    }
 }
