@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <cerrno>
@@ -311,15 +313,14 @@ bool SettingsStore::flush()
     if (readSettingsFile(m_filePath).kind == FileRead::Kind::Unreadable && !moveFileAside())
         return false;
 
+    if (m_carryOver && !writeCarriedOver())
+        return false;
+
     QSettings settings(m_filePath, settingsfile::format());
     if (settings.status() != QSettings::NoError) {
         std::fprintf(stderr, "abac: the settings were not saved: %s changed while being read\n",
                      qPrintable(m_filePath));
         return false;
-    }
-    if (m_carryOver) {
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            settings.setValue(it.key(), it.value());
     }
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
         settings.setValue(it.key(), it.value());
@@ -331,6 +332,23 @@ bool SettingsStore::flush()
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
         m_values.insert(it.key(), it.value());
     m_unsaved.clear();
+    return true;
+}
+
+bool SettingsStore::writeCarriedOver()
+{
+    // Written as read, not through QSettings::setValue(), which would tidy the keys.
+    QSettings::SettingsMap values;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        values.insert(it.key(), it.value());
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(settingsfile::serialize(values)) < 0 ||
+        !file.commit()) {
+        std::fprintf(stderr, "abac: could not save the settings to %s: %s\n",
+                     qPrintable(m_filePath), qPrintable(file.errorString()));
+        return false;
+    }
     m_carryOver = false;
     return true;
 }

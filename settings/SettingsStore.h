@@ -62,6 +62,7 @@ public:
 
 private:
     bool moveFileAside();
+    bool writeCarriedOver();
 
     QString m_filePath;
     // The file's values as read when it was opened, then as last written.
