@@ -13,15 +13,15 @@ namespace {
 
 void AppendEntries(benchmark::State& state)
 {
-    const int count = int(state.range(0));
+    const int entries = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto panel = std::make_unique<HistoryPanel>();
         panel->show();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        for (int i = 0; i < count; ++i) {
-            // One calculation's two entries, as the calculator announces them.
+        // Calculations' two entries each, as the calculator announces them.
+        for (int i = 0; i < entries / 2; ++i) {
             panel->appendEntry(QStringLiteral("%1 * 3 + 17 =\n").arg(i));
             panel->appendEntry(QStringLiteral("%1\n\n").arg(i * 3 + 17));
         }
@@ -30,14 +30,16 @@ void AppendEntries(benchmark::State& state)
         panel.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * count * 2);
-    state.SetComplexityN(count * 2);
+    state.SetItemsProcessed(state.iterations() * entries);
+    state.SetComplexityN(entries);
 }
+// The argument counts entries.
 BENCHMARK(AppendEntries)
-    ->Arg(500)
     ->Arg(1000)
     ->Arg(2500)
     ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -110,16 +110,15 @@ void AbacController::preferenceWindowClosed()
 
 QString AbacController::helpDocumentPath()
 {
-    // Beside the program in the build tree, then where the package puts it.
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpDocumentName);
-    if (QFileInfo(beside).isFile())
-        return beside;
-#ifdef ABAC_DATADIR
-    const QString installed =
-        QDir(QStringLiteral(ABAC_DATADIR "/abac")).filePath(kHelpDocumentName);
-    if (QFileInfo(installed).isFile())
-        return installed;
-#endif
+    // Beside the program in the build tree, then where the package puts it, then in
+    // the desktop's data folders.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate :
+         {programDir.filePath(kHelpDocumentName),
+          programDir.filePath(QStringLiteral(ABAC_GUIDE_FROM_WINDOW "/") + kHelpDocumentName)}) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    }
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                   QStringLiteral("abac/") + kHelpDocumentName);
 }

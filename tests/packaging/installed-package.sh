@@ -2,7 +2,7 @@
 # Builds the Debian package from a finished build tree, unpacks it into a temporary
 # root and checks what a user of the installed package meets: the commands on PATH,
 # the window program where abac looks for it, the menu entry, the AppStream data,
-# the icon and the manual page.
+# the icon, the manual page and the user's guide.
 #   installed-package.sh BUILD_DIR VERSION
 set -uo pipefail
 build=$1
@@ -114,6 +114,10 @@ for option in $("$abac" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z-]+' | grep -o
   grep -qE "^ {7}(-[a-z], )?$option\b" "$work/abac.txt" ||
     fail "the manual page has no entry for $option"
 done
+
+# Help opens the user's guide, which the window program finds from libexec/abac.
+guide="$root/usr/share/abac/ReadMe.pdf"
+pdfinfo "$guide" >/dev/null 2>&1 || fail "the user's guide is not a readable PDF at usr/share/abac/ReadMe.pdf"
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) of the installed package failed" >&2
