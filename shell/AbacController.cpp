@@ -65,8 +65,8 @@ bool AbacController::welcomeFirstTimeUser()
 {
     if (!SettingsStore::standard().isYes(AbacFirstTimeKey))
         return false;
-    QMessageBox welcome(QMessageBox::Information, QStringLiteral("Abac"),
-                        qtTrId("WelcomeText").arg(hotKeyName()), QMessageBox::Ok);
+    QMessageBox welcome(QMessageBox::Information, QStringLiteral("Abac"), welcomeText(),
+                        QMessageBox::Ok);
     welcome.setObjectName(QStringLiteral("welcome"));
     welcome.show();
     // Started in the background, the application has no window that could have the
@@ -75,6 +75,18 @@ bool AbacController::welcomeFirstTimeUser()
     welcome.exec();
     showPreferencePanel();
     return true;
+}
+
+QString AbacController::welcomeText() const
+{
+    // A welcome that names a hot key which does nothing would be the first thing
+    // the user finds broken; then it says why and what to do instead.
+    QString why = m_window->hotKeyProblem();
+    if (!m_window->hasHotKeyBackend())
+        why = m_window->noHotKeyReason();
+    if (why.isEmpty())
+        return qtTrId("WelcomeText").arg(hotKeyName());
+    return qtTrId("WelcomeNoHotKeyText").arg(hotKeyName(), why);
 }
 
 void AbacController::activateAbac()

@@ -33,6 +33,8 @@ public:
     // While "First Time Use" is "Yes": the welcome alert, then the preferences. The
     // calculator window stays hidden. Returns whether it welcomed.
     bool welcomeFirstTimeUser();
+    // The welcome's text: the hot key, or why it does not work here.
+    QString welcomeText() const;
     // The hot key as the user sees it on this desktop, for example "Super+Alt+C".
     static QString hotKeyName();
 

@@ -11,6 +11,11 @@
 Press %1 in any application to bring it up, type a calculation such as 12*(3+4) and press Return. Ctrl+C copies the result; the window hides again by itself.
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</translation></message>
+    <message id="WelcomeNoHotKeyText"><source>WelcomeNoHotKeyText</source><translation>Welcome to Abac, the calculator that waits in the background until you call it.
+
+Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the command "abac --show" in the desktop's keyboard settings. Then type a calculation such as 12*(3+4) and press Return. Ctrl+C copies the result; the window hides again by itself.
+
+The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</translation></message>
     <message id="ActionHide"><source>ActionHide</source><translation>Hide</translation></message>
     <message id="ActionClear"><source>ActionClear</source><translation>Clear</translation></message>
     <message id="ActionLock"><source>ActionLock</source><translation>Lock</translation></message>

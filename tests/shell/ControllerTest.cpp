@@ -2,6 +2,7 @@
 // The controller's commands in the running application, on a real X server: the
 // context menu, the history panel and the help, driven with xdotool.
 #include "calculator/HistoryFile.h"
+#include "platform/KeyCodes.h"
 #include "prefs/PreferenceController.h"
 #include "settings/ActionList.h"
 #include "settings/SettingsKeys.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -262,6 +264,73 @@ TEST(HotKeyName, NamesTheKeysAsLinuxDoes)
     SettingsStore::standard().setInteger(AbacActivationModifiersKey, 0x1000 | 0x200);
     SettingsStore::standard().setObject(AbacActivationStringKey, QStringLiteral("F5"));
     EXPECT_EQ(AbacController::hotKeyName(), u"Ctrl+Shift+F5");
+    testenv::resetSettings();
+}
+
+// Holds Super+Alt+C on a connection of its own, as another program would.
+class OtherProgramsGrab {
+public:
+    OtherProgramsGrab() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_keycode = keycodes::x11KeycodeForVirtualKey(8).value_or(0);
+        xcb_generic_error_t* error = xcb_request_check(
+            m_connection, xcb_grab_key_checked(m_connection, 1, m_root, kModifiers, m_keycode,
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        m_held = m_keycode != 0 && !error;
+        std::free(error);
+    }
+    ~OtherProgramsGrab()
+    {
+        xcb_ungrab_key(m_connection, m_keycode, m_root, kModifiers);
+        xcb_disconnect(m_connection);
+    }
+    bool held() const { return m_held; }
+
+private:
+    static constexpr uint16_t kModifiers = XCB_MOD_MASK_4 | XCB_MOD_MASK_1; // Super+Alt
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+    xcb_keycode_t m_keycode = 0;
+    bool m_held = false;
+};
+
+// The welcome as the user reads it, in the application's own texts.
+TEST(Welcome, NamesTheHotKeyOrSaysWhyItDoesNotWorkAndWhatToDo)
+{
+    testenv::resetSettings();
+    QTranslator texts;
+    ASSERT_TRUE(texts.load(QStringLiteral(ABAC_TRANSLATIONS)));
+    QCoreApplication::installTranslator(&texts);
+    {
+        AbacController controller;
+        const QString text = controller.welcomeText();
+        EXPECT_TRUE(text.contains(u"Press Super+Alt+C in any application")) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"The preferences open next")) << text.toStdString();
+    }
+    {
+        OtherProgramsGrab other;
+        ASSERT_TRUE(other.held());
+        AbacController controller;
+        const QString text = controller.welcomeText();
+        EXPECT_FALSE(text.contains(u"Press Super+Alt+C")) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Super+Alt+C, does not work here: another program holds"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"\"abac --show\"")) << text.toStdString();
+    }
+    {
+        // A Wayland session whose desktop offers no global shortcuts.
+        const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        AbacController controller;
+        qputenv("XDG_SESSION_TYPE", session);
+        ASSERT_FALSE(controller.window()->hasHotKeyBackend());
+        const QString text = controller.welcomeText();
+        EXPECT_TRUE(text.contains(QStringLiteral("does not work here: ") + controller.window()->noHotKeyReason()))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"\"abac --show\"")) << text.toStdString();
+    }
+    QCoreApplication::removeTranslator(&texts);
     testenv::resetSettings();
 }
 
