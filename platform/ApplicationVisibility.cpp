@@ -16,10 +16,13 @@ void ApplicationVisibility::hide()
         // does not take an icon back once it was withdrawn.
         if (window->inherits("QSystemTrayIconSys"))
             continue;
-        if (window->isVisible()) {
+        if (!window->isVisible())
+            continue;
+        window->hide();
+        // A menu left open closes with the application; shown again, it would stand
+        // alone where it once popped up.
+        if (window->windowType() != Qt::Popup)
             hiddenWindows().append(window);
-            window->hide();
-        }
     }
 }
 

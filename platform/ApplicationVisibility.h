@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // Hiding and unhiding the whole application: hiding withdraws every visible
-// top-level window but the tray icon and remembers them; unhiding shows those again.
+// top-level window but the tray icon and remembers them, open menus aside; unhiding
+// shows those again.
 class ApplicationVisibility {
 public:
     static void hide();

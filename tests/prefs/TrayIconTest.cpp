@@ -400,6 +400,27 @@ TEST_F(TrayIcon, StaysInTheTrayWhileTheCalculatorHides)
         << "the way back to the calculator";
 }
 
+TEST_F(TrayIcon, ItsMenuLeftOpenAsTheCalculatorHidesStaysClosedWhenItComesBack)
+{
+    testenv::setSetting(AbacHideDelayKey, 1);
+    startMenuController();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_TRUE(iconSettles());
+    AbacWindow& window = *m_controller->window();
+    clickAt(iconGeometry().center(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
+    clickAt(iconGeometry().center(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 10000));
+
+    // Nothing typed: the calculator hides after its second, and the application with it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+    EXPECT_FALSE(m_menu.isVisible());
+    m_showCalculator->trigger();
+    ASSERT_TRUE(window.isVisible());
+    QTest::qWait(300);
+    EXPECT_FALSE(m_menu.isVisible()) << "no stray menu beside the calculator";
+}
+
 TEST_F(TrayIcon, FollowsItsCheckboxThroughThePreferencesOK)
 {
     startMenuController();
