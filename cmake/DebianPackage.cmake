@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME abac)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_CONTACT "Abac developers <abac@users.noreply.invalid>")
+set(CPACK_PACKAGE_CONTACT "${ABAC_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -12,6 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its X11 platform plugin and the SVG icon engine (the tray images) at run
 # time, so no library link names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# The view is laid out for Helvetica's metrics, which Nimbus Sans has; without it the
+# text falls back to the system font.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Abac waits in the background; a global hot key brings up a borderless,\n\
 translucent window where an expression is typed straight on the keyboard.\n\

@@ -17,7 +17,7 @@ packages=(
   xvfb xauth xdotool dbus x11-utils x11-xkb-utils imagemagick xcompmgr trayer openbox
   qdbus-qt6 poppler-utils hyperfine
   # installing: the icon rendered at build time, the Debian package and its checks
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db lintian
   # the desktop portal's global shortcuts, as KDE provides them, for the Wayland hot key
   xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin
 )

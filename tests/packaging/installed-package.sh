@@ -31,8 +31,19 @@ for library in libc6 libqt6core6 libqt6widgets6 libicu72 libxcb1; do
     fail "Depends lacks $library (dpkg-shlibdeps): $depends"
 done
 
+# Debian's own package checks: errors and warnings fail (root is told it should not
+# run lintian; that line is not a finding).
+findings=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1)
+status=$?
+findings=$(grep -v 'running with root privileges' <<<"$findings")
+[ $status -eq 0 ] && [ -z "$findings" ] || fail "lintian (status $status): $findings"
+
 root="$work/root"
 dpkg -x "$deb" "$root"
+grep -q '/usr/share/common-licenses/GPL-3' "$root/usr/share/doc/abac/copyright" 2>/dev/null ||
+  fail "no copyright file naming the GPL in usr/share/doc/abac"
+zcat "$root/usr/share/doc/abac/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^abac ($version) " ||
+  fail "the changelog does not begin with version $version"
 abac="$root/usr/bin/abac"
 [ -x "$root/usr/libexec/abac/abac-window" ] || fail "abac-window is not in usr/libexec/abac"
 [ -x "$root/usr/libexec/abac/abac-call" ] || fail "abac-call is not in usr/libexec/abac"
