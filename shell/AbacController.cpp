@@ -42,9 +42,19 @@ AbacController::AbacController()
             &AbacController::historyEntryAdded, Qt::DirectConnection);
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
             &AbacController::keepHistoryChanged, Qt::DirectConnection);
+    // A calculation adds two entries in a row: one write for both, once the key that
+    // calculated has been handled, so the disk's sync never stands before the result.
+    m_historyWrite.setSingleShot(true);
+    m_historyWrite.setInterval(0);
+    connect(&m_historyWrite, &QTimer::timeout, this, &AbacController::keepHistory);
 }
 
-AbacController::~AbacController() = default;
+AbacController::~AbacController()
+{
+    // Quitting right after a calculation keeps it too.
+    if (m_historyWrite.isActive())
+        keepHistory();
+}
 
 QString AbacController::hotKeyName()
 {
@@ -163,8 +173,8 @@ void AbacController::toggleHistoryVisible()
 void AbacController::historyEntryAdded(const QString& text)
 {
     m_historyPanel->appendEntry(text);
-    if (m_keepHistory)
-        keepHistory();
+    if (m_keepHistory && !m_historyWrite.isActive())
+        m_historyWrite.start();
 }
 
 void AbacController::restoreKeptHistory()
@@ -196,6 +206,7 @@ void AbacController::keepHistoryChanged()
     if (keep == m_keepHistory)
         return;
     m_keepHistory = keep;
+    m_historyWrite.stop();
     // Turned on, what this run has calculated so far is kept too; turned off, nothing stays.
     if (keep)
         keepHistory();

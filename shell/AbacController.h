@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -69,5 +70,6 @@ private:
     AbacCommands* m_commands;
     HistoryFile m_historyFile;
     bool m_keepHistory = false;
+    QTimer m_historyWrite;
     bool m_historyWriteReported = false;
 };

@@ -386,4 +386,37 @@ TEST(KeepHistorySetting, ThePanelListsTheKeptEntriesAndTurningItOffDeletesTheFil
     testenv::resetSettings();
 }
 
+TEST(KeepHistorySetting, EachCalculationIsKeptAlsoRightBeforeQuitting)
+{
+    testenv::resetSettings();
+    QTemporaryDir state;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    const QString path = HistoryFile::defaultFilePath();
+    const auto kept = [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::deque<ExprPtr>();
+        return HistoryFile::decode(file.readAll()).value_or(std::deque<ExprPtr>());
+    };
+    testenv::setSetting(AbacFirstTimeKey, AbacNo);
+    testenv::setSetting(AbacKeepHistoryKey, AbacYes);
+    {
+        AbacController controller;
+        AbacView& view = *controller.window()->view();
+        for (QChar c : QStringView(u"6*7="))
+            view.addCharacter(c.unicode(), false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept().size() == 2; }, 3000));
+        // The quit key right after Return: no event loop turns in between.
+        for (QChar c : QStringView(u"2^10="))
+            view.addCharacter(c.unicode(), false);
+    }
+    const std::deque<ExprPtr> entries = kept();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[1]->doubleValue(), 42);
+    EXPECT_EQ(entries[3]->doubleValue(), 1024);
+    qputenv("XDG_STATE_HOME", oldState);
+    testenv::resetSettings();
+}
+
 #include "ControllerTest.moc"
