@@ -101,6 +101,17 @@ TEST_F(Clipboard, CopyTakesTheTextAsShownAndItStaysAfterTheHide)
     EXPECT_EQ(readSelection(), QStringLiteral("1,234,000"));
 }
 
+TEST_F(Clipboard, CopyTakesTheHistoryEntryBeingViewed)
+{
+    typeText(QStringLiteral("12+3="));
+    ASSERT_TRUE(shows(QStringLiteral("15")));
+    pressKeys(QStringLiteral("Up"));
+    pressKeys(QStringLiteral("Up"));
+    ASSERT_TRUE(shows(QStringLiteral("12 + 3"))) << shown().toStdString();
+    pressKeys(QStringLiteral("ctrl+Insert")); // the desktop's other copy key
+    EXPECT_EQ(readSelection(), QStringLiteral("12 + 3"));
+}
+
 TEST_F(Clipboard, CopyWithHideOnCopyHidesAndIsNoActivity)
 {
     SettingsStore::standard().setObject(AbacHideOnCopyKey, QStringLiteral("Yes"));
