@@ -19,6 +19,11 @@ QIcon themedImage(const QString& name)
 
 MenuController::MenuController(QMenu* menu, QObject* parent) : QObject(parent), m_menu(menu)
 {
+    if (m_menu) {
+        connect(m_menu, &QMenu::aboutToShow, this, &MenuController::menuUsed);
+        connect(m_menu, &QMenu::hovered, this, &MenuController::menuUsed);
+        connect(m_menu, &QMenu::aboutToHide, this, &MenuController::menuUsed);
+    }
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
             &MenuController::preferencesChanged);
     if (SettingsStore::standard().isYes(AbacShowMenuIconKey))

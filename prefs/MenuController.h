@@ -36,6 +36,9 @@ public:
 Q_SIGNALS:
     // A left click on the icon.
     void showCalculatorRequested();
+    // The user opens, moves through or closes the icon's menu: activity, as in the
+    // calculator's own menu, so that the calculator does not hide under it.
+    void menuUsed();
 
 private:
     void preferencesChanged();

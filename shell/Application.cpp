@@ -6,6 +6,7 @@
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
+#include "shell/AbacView.h"
 #include "shell/AbacWindow.h"
 #include "shell/InstanceClient.h"
 
@@ -101,6 +102,8 @@ int runApplication(int argc, char** argv)
     MenuController menuController(&trayMenu);
     QObject::connect(&menuController, &MenuController::showCalculatorRequested,
                      controller.commands().showCalculator(), &QAction::trigger);
+    QObject::connect(&menuController, &MenuController::menuUsed, controller.window()->view(),
+                     &AbacView::senseActivity);
 
     if (!controller.welcomeFirstTimeUser() && preferences)
         controller.showPreferencePanel();

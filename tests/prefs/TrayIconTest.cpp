@@ -276,6 +276,34 @@ protected:
         return !pixels.empty() && blue == int(pixels.size());
     }
 
+    // abac-window past its first use on a settings file of its own, with more
+    // settings lines if given.
+    static void startAbacWindow(QProcess& app, const QTemporaryDir& config,
+                                const QByteArray& settingsLines = {})
+    {
+        ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("abac"))));
+        QFile settings(config.filePath(QStringLiteral("abac/abac.conf")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nFirst%20Time%20Use=No\n" + settingsLines);
+        settings.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        // No session bus: no other calculator to hand over to, and no StatusNotifierItem
+        // host for Qt to prefer over the XEmbed tray under test.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
+        ASSERT_TRUE(app.waitForStarted(5000));
+    }
+    // The calculator is a window of 480 by 174.
+    bool calculatorShownBy(qint64 pid)
+    {
+        for (const QRect& r : m_x.topLevelWindowsOf(pid))
+            if (r.size() == QSize(480, 174))
+                return true;
+        return false;
+    }
+
     XServer m_x;
     std::unique_ptr<QProcess> m_tray;
     std::unique_ptr<AbacController> m_controller;
@@ -457,32 +485,13 @@ TEST_F(TrayIcon, FollowsItsCheckboxThroughThePreferencesOK)
 TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
 {
     QTemporaryDir config;
-    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("abac"))));
-    QFile settings(config.filePath(QStringLiteral("abac/abac.conf")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[General]\nFirst%20Time%20Use=No\n");
-    settings.close();
-
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    // No session bus: no other calculator to hand over to, and no StatusNotifierItem
-    // host for Qt to prefer over the XEmbed tray under test.
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    app.setProcessEnvironment(env);
-    app.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    startAbacWindow(app, config);
     const qint64 pid = app.processId();
     const auto embedded = [&] { return m_x.embeddedWindowsOf(pid); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return embedded().size() == 1; }, 15000))
         << "the icon is in the tray";
-    // The calculator is a window of 480 by 174; nothing of that size is up yet.
-    const auto calculatorShown = [&] {
-        for (const QRect& r : m_x.topLevelWindowsOf(pid))
-            if (r.size() == QSize(480, 174))
-                return true;
-        return false;
-    };
+    const auto calculatorShown = [&] { return calculatorShownBy(pid); };
     EXPECT_FALSE(calculatorShown());
     QTest::qWait(500); // the tray places the icon
 
@@ -501,6 +510,36 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(embedded(), icon) << "the icon is still in the tray";
+
+    app.terminate();
+    EXPECT_TRUE(app.waitForFinished(10000));
+}
+
+TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
+{
+    QTemporaryDir config;
+    QProcess app;
+    startAbacWindow(app, config, "Hide%20Delay=1\n");
+    const qint64 pid = app.processId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.embeddedWindowsOf(pid).size() == 1; }, 15000));
+    QTest::qWait(500); // the tray places the icon
+    const QPoint icon = m_x.geometry(m_x.embeddedWindowsOf(pid).front()).center();
+    clickAt(icon, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(pid); }, 10000));
+
+    // Moving through the menu for three times the hide delay.
+    clickAt(icon, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 2; }, 10000))
+        << "the menu opens";
+    for (int step = 0; step < 10; ++step) {
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), step % 2 ? QStringLiteral("Up")
+                                                             : QStringLiteral("Down")}));
+        QTest::qWait(300);
+        ASSERT_TRUE(calculatorShownBy(pid)) << "hidden under the menu after " << step << " steps";
+    }
+    // Left alone, it hides after its second.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShownBy(pid); }, 10000));
 
     app.terminate();
     EXPECT_TRUE(app.waitForFinished(10000));
