@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QMap>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <utility>
@@ -26,6 +27,14 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// QString::fromUtf8() drops a byte order mark at the start of what it decodes; in
+// a key or a value, which is decoded in pieces, that is a character of the text.
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 struct Line {
@@ -90,7 +99,7 @@ bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
 // Keys and section names: UTF-8 with %XX and %UXXXX escapes; '\' stands for '/'.
 QString unescapeKey(QByteArrayView bytes)
 {
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = decodeUtf8(bytes);
     QString key;
     key.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -219,7 +228,7 @@ bool unescapeValue(QByteArrayView raw, QString& text)
             qsizetype j = i + 1;
             while (j < n && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
-            text += QString::fromUtf8(raw.sliced(i, j - i));
+            text += decodeUtf8(raw.sliced(i, j - i));
             i = j;
         }
     }
