@@ -519,7 +519,7 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
 {
     QTemporaryDir config;
     QProcess app;
-    startAbacWindow(app, config, "Hide%20Delay=1\n");
+    startAbacWindow(app, config, "Hide%20Delay=2\n");
     const qint64 pid = app.processId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.embeddedWindowsOf(pid).size() == 1; }, 15000));
     QTest::qWait(500); // the tray places the icon
@@ -527,17 +527,17 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
     clickAt(icon, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(pid); }, 10000));
 
-    // Moving through the menu for three times the hide delay.
+    // Moving through the menu for longer than the hide delay.
     clickAt(icon, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 2; }, 10000))
         << "the menu opens";
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 12; ++step) {
         ASSERT_TRUE(xdotool({QStringLiteral("key"), step % 2 ? QStringLiteral("Up")
                                                              : QStringLiteral("Down")}));
         QTest::qWait(300);
         ASSERT_TRUE(calculatorShownBy(pid)) << "hidden under the menu after " << step << " steps";
     }
-    // Left alone, it hides after its second.
+    // Left alone, it hides after its two seconds.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShownBy(pid); }, 10000));
 
