@@ -123,7 +123,12 @@ void PreferenceController::buildWindow()
     grid->addWidget(buildNumbersGroup(), 0, 1);
     grid->addWidget(buildBehaviourGroup(), 1, 1);
     grid->addWidget(buildKeyBindingGroup(), 2, 0, 1, 2);
-    grid->addWidget(buildButtonRow(), 3, 0, 1, 2);
+    m_saveProblem = new QLabel(this);
+    m_saveProblem->setWordWrap(true);
+    m_saveProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_saveProblem->setVisible(false);
+    grid->addWidget(m_saveProblem, 3, 0, 1, 2);
+    grid->addWidget(buildButtonRow(), 4, 0, 1, 2);
     grid->setRowStretch(2, 1);
 
     // Top to bottom, left column first, then the buttons.
@@ -563,19 +568,31 @@ void PreferenceController::ok()
 
     applyStartAtLogin();
 
-    commitPreferences();
+    const bool saved = commitPreferences();
     m_loadedTransparency = store.floatValue(AbacTransparencyKey);
     m_loadedTransparencyPosition = m_transparencySlider->value();
     m_loadedHideDelay = store.integer(AbacHideDelayKey);
     m_loadedHideDelayPosition = m_hideDelaySlider->value();
     m_storedActionsUnreadable = false;
 
+    // Settings that did not reach the disk would be lost at the next start; closing
+    // as if they were saved would hide that.
+    if (saved) {
+        m_saveProblem->setVisible(false);
+    } else {
+        m_saveProblem->setText(tr("Abac could not save the settings to %1, so they last only "
+                                  "until Abac quits. Press OK to try again.")
+                                   .arg(SettingsStore::standard().filePath()));
+        m_saveProblem->setVisible(true);
+    }
     // A hot key the desktop refused is said here, where it can be changed, rather
     // than discovered later when it does nothing.
     if (showHotKeyProblem()) {
         m_hotKeyView->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!saved)
+        return;
     closeAndHide();
 }
 
@@ -596,6 +613,7 @@ void PreferenceController::applyStartAtLogin()
 void PreferenceController::cancel()
 {
     defaultsToControls();
+    m_saveProblem->setVisible(false);
     closeAndHide();
 }
 

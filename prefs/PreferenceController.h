@@ -73,6 +73,8 @@ public:
     QCheckBox* ctrlCheckbox() const { return m_ctrlCheckbox; }
     HotKeyEntryView* hotKeyView() const { return m_hotKeyView; }
     QLabel* hotKeyProblemLabel() const { return m_hotKeyProblem; }
+    // Says when OK could not save the settings; hidden otherwise.
+    QLabel* saveProblemLabel() const { return m_saveProblem; }
     QPushButton* cancelButton() const { return m_cancelButton; }
     QPushButton* okButton() const { return m_okButton; }
     QCheckBox* clearOnHideCheckbox() const { return m_clearOnHideCheckbox; }
@@ -138,6 +140,7 @@ private:
     QCheckBox* m_ctrlCheckbox = nullptr;
     HotKeyEntryView* m_hotKeyView = nullptr;
     QLabel* m_hotKeyProblem = nullptr;
+    QLabel* m_saveProblem = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_okButton = nullptr;
     QCheckBox* m_clearOnHideCheckbox = nullptr;

@@ -24,8 +24,8 @@ Shared& shared()
 std::unique_ptr<NumberFormatter> formatterFromSettings()
 {
     const SettingsStore& store = SettingsStore::standard();
-    return PreferenceControllerBase::setupNumberFormatter(
-        store.integer(AbacDisplayPrecisionKey), store.isYes(AbacGroupThousandsKey));
+    return PreferenceControllerBase::setupNumberFormatter(store.integer(AbacDisplayPrecisionKey),
+                                                          store.isYes(AbacGroupThousandsKey));
 }
 
 } // namespace
@@ -78,14 +78,15 @@ std::uint64_t PreferenceControllerBase::numberFormatterGeneration()
     return shared().generation;
 }
 
-void PreferenceControllerBase::commitPreferences()
+bool PreferenceControllerBase::commitPreferences()
 {
-    SettingsStore::standard().flush();
+    const bool saved = SettingsStore::standard().flush();
     Notifications::instance().postPreferencesChanged();
     Shared& s = shared();
     s.actions = actionListFromSettings();
     s.formatter = formatterFromSettings();
     ++s.generation;
+    return saved;
 }
 
 void PreferenceControllerBase::resetShared()

@@ -31,8 +31,9 @@ public:
 
     // What the preferences window's OK does once every setting is written: flush the
     // store, announce the change (observers still see the previous shared list and
-    // formatter), then replace both from the stored settings.
-    static void commitPreferences();
+    // formatter), then replace both from the stored settings. False when the settings
+    // could not be saved: they then hold only until the program quits.
+    static bool commitPreferences();
 
     // Drops the shared list and formatter so that the next use rebuilds them.
     static void resetShared();

@@ -544,3 +544,35 @@ TEST_F(PreferenceWindow, RemoveActsOnlyOnASelectedBinding)
     EXPECT_EQ(window.actionList().count(), before);
     EXPECT_FALSE(window.removeActionButton()->isEnabled());
 }
+
+TEST_F(PreferenceWindow, SettingsThatCannotBeSavedAreSaidAndTheWindowStays)
+{
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // A file where the settings folder should be: nothing can be written beneath it,
+    // not even by root.
+    const QString folder = QFileInfo(testenv::settingsFilePath()).path();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+
+    window.hideDelaySlider()->setValue(3);
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible()) << "not closed as if saved";
+    EXPECT_TRUE(window.saveProblemLabel()->isVisible());
+    EXPECT_TRUE(window.saveProblemLabel()->text().contains(testenv::settingsFilePath()))
+        << window.saveProblemLabel()->text().toStdString();
+    EXPECT_EQ(SettingsStore::standard().integer(AbacHideDelayKey), 3) << "in effect until quit";
+
+    // With the folder back (and the store opened on it again), OK saves and closes.
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    SettingsStore::reopenStandard();
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.saveProblemLabel()->isVisible());
+    EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"3");
+}
