@@ -2,18 +2,56 @@
 #include "prefs/ActionEditor.h"
 
 #include "prefs/ActionEditorDelegate.h"
+#include "prefs/ActionPositions.h"
 #include "prefs/ActionTableModel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kRowsAlwaysShown = 4;
+constexpr int kDescriptionCharacters = 14;
+
+// Wide enough for the longest title of a pop-up list, in the cell and in its list's
+// closed button; measured over the list's titles, never over the rows.
+int popupColumnWidth(const QTableView& table, int count, QString (*title)(int))
+{
+    int widest = 0;
+    for (int position = 0; position < count; ++position)
+        widest = std::max(widest, table.fontMetrics().horizontalAdvance(title(position)));
+    QStyleOptionComboBox option;
+    option.initFrom(&table);
+    return table.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                           QSize(widest, table.fontMetrics().height()), &table)
+        .width();
+}
+
+void sizeColumns(QTableView& table)
+{
+    QHeaderView& header = *table.horizontalHeader();
+    const auto fit = [&](int column, int width) {
+        header.resizeSection(column, std::max(width, header.sectionSizeHint(column)));
+    };
+    fit(ActionTableModel::KeyColumn,
+        popupColumnWidth(table, ActionPositions::keyPositionCount(),
+                         &ActionPositions::keyPositionTitle));
+    fit(ActionTableModel::CtrlColumn, 0);
+    fit(ActionTableModel::ActionColumn,
+        popupColumnWidth(table, ActionPositions::actionPositionCount(),
+                         &ActionPositions::actionPositionTitle));
+    fit(ActionTableModel::DescriptionColumn,
+        table.fontMetrics().horizontalAdvance(QString(kDescriptionCharacters, u'x')));
+}
 
 } // namespace
 
@@ -33,6 +71,7 @@ ActionEditor::ActionEditor(ActionList* list, QWidget* parent, QPushButton* addBu
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    sizeColumns(*m_table);
     // However small the window opens, a few bindings show at once.
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               kRowsAlwaysShown * m_table->verticalHeader()->defaultSectionSize() +

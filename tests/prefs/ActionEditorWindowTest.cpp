@@ -2,6 +2,7 @@
 // The binding table in the preferences window of the running app: a key bound to a
 // macro there and confirmed plays the macro in the pop-up; Cancel forgets the edits.
 #include "prefs/ActionEditor.h"
+#include "prefs/ActionPositions.h"
 #include "prefs/ActionTableModel.h"
 #include "prefs/PreferenceController.h"
 #include "settings/SettingsKeys.h"
@@ -155,6 +156,31 @@ TEST_F(ActionEditorWindow, SeveralBindingsShowAtOnceInTheWindowAsItOpens)
         const QRect cell = table().visualRect(editor().model()->index(row, Col::KeyColumn));
         EXPECT_TRUE(viewport.contains(cell)) << "row " << row << " shows whole";
     }
+}
+
+TEST_F(ActionEditorWindow, EveryKeyAndActionNameShowsWholeInItsColumn)
+{
+    openPreferences();
+    const QFontMetrics metrics = table().fontMetrics();
+    const struct {
+        int column;
+        int count;
+        QString (*title)(int);
+    } lists[] = {{Col::KeyColumn, ActionPositions::keyPositionCount(), &ActionPositions::keyPositionTitle},
+                 {Col::ActionColumn, ActionPositions::actionPositionCount(),
+                  &ActionPositions::actionPositionTitle}};
+    for (const auto& list : lists) {
+        // The text of a cell keeps a margin on either side.
+        const int room = table().columnWidth(list.column) - 8;
+        for (int position = 0; position < list.count; ++position)
+            EXPECT_LE(metrics.horizontalAdvance(list.title(position)), room)
+                << list.title(position).toStdString();
+    }
+    const int shown = table().viewport()->width();
+    int total = 0;
+    for (int column = 0; column < Col::ColumnCount; ++column)
+        total += table().columnWidth(column);
+    EXPECT_LE(total, shown) << "the columns fit the window as it opens";
 }
 
 TEST_F(ActionEditorWindow, CancelShowsTheStoredBindingsAgain)
