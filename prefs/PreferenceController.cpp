@@ -271,14 +271,14 @@ QWidget* PreferenceController::buildBehaviourGroup()
     auto* box = new QVBoxLayout(m_behaviourGroup);
     m_clearOnHideCheckbox =
         new QCheckBox(tr("&Clear the calculator when it hides"), m_behaviourGroup);
-    m_hideOnCopyCheckbox = new QCheckBox(tr("Hide after &copying the result"), m_behaviourGroup);
+    m_hideOnCopyCheckbox = new QCheckBox(tr("Hide after co&pying the result"), m_behaviourGroup);
     m_calculateImmediatelyCheckbox = new QCheckBox(tr("Calculate &while typing"), m_behaviourGroup);
     m_showActionDescriptions =
         new QCheckBox(tr("Show the &key bindings in the calculator"), m_behaviourGroup);
     m_showMenuIconCheckbox = new QCheckBox(tr("Show the &tray icon"), m_behaviourGroup);
     m_startAtLoginCheckbox = new QCheckBox(tr("Start Abac at &login"), m_behaviourGroup);
     m_keepHistoryCheckbox =
-        new QCheckBox(tr("Keep the &history when Abac quits"), m_behaviourGroup);
+        new QCheckBox(tr("Keep the history when Abac &quits"), m_behaviourGroup);
     box->addWidget(m_clearOnHideCheckbox);
     box->addWidget(m_hideOnCopyCheckbox);
     box->addWidget(m_calculateImmediatelyCheckbox);

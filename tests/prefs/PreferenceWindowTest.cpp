@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -575,4 +577,45 @@ TEST_F(PreferenceWindow, SettingsThatCannotBeSavedAreSaidAndTheWindowStays)
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.saveProblemLabel()->isVisible());
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"3");
+}
+
+// Alt and a letter reaches one control; two controls on one letter would only take
+// turns at the focus.
+TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
+{
+    SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+    PreferenceController window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    takeKeyboardFocus(&window, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+
+    QMap<QChar, QString> owners;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisible())
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
+            text = label->text();
+        const qsizetype at = text.remove(QStringLiteral("&&")).indexOf(u'&');
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar letter = text.at(at + 1).toLower();
+        EXPECT_FALSE(owners.contains(letter))
+            << "Alt+" << QString(letter).toStdString() << ": " << owners.value(letter).toStdString()
+            << " and " << text.toStdString();
+        owners.insert(letter, text);
+    }
+
+    // Pressed on the keyboard, a checkbox's letter switches it.
+    ASSERT_FALSE(window.hideOnCopyCheckbox()->isChecked());
+    const qsizetype at = window.hideOnCopyCheckbox()->text().indexOf(u'&');
+    ASSERT_GE(at, 0);
+    const QString letter = window.hideOnCopyCheckbox()->text().mid(at + 1, 1).toLower();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("key"), QStringLiteral("alt+") + letter}),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.hideOnCopyCheckbox()->isChecked(); }, 2000));
 }
