@@ -30,6 +30,7 @@ void Abaculator::clear()
 {
     m_history.deactivate();
     m_expression = std::make_shared<NumberExpression>();
+    m_refusal = Expression::Limit::None;
 }
 
 QString Abaculator::string() const
@@ -39,29 +40,41 @@ QString Abaculator::string() const
     return m_expression->string();
 }
 
-void Abaculator::addCharacter(char16_t c, bool ctrl)
+Expression::Limit Abaculator::addCharacter(char16_t c, bool ctrl)
 {
+    using Limit = Expression::Limit;
     const Action* binding = m_actionList.actionForKey(c, ctrl);
+    if (m_refusal != Limit::None && !m_history.active()) {
+        // A refused line takes only what shortens, clears or leaves it; calculating
+        // what is left of it would give a plausible wrong number.
+        const int code = binding ? binding->actionAsInt() : Action::None;
+        const bool leaves = c == kUpArrow || c == kDownArrow || c == kBackspace ||
+                            code == Action::Clear || code == Action::ClearMemory;
+        if (!leaves)
+            return m_refusal;
+        if (c == kBackspace)
+            m_refusal = Limit::None;
+    }
     const bool afterResult = m_justCalculated;
     m_justCalculated = false;
 
     if (c == kUpArrow) {
         m_history.moveBack();
-        return;
+        return Limit::None;
     }
     if (c == kDownArrow) {
         m_history.moveForward();
-        return;
+        return Limit::None;
     }
     if (m_history.active()) {
         // Any other key takes the selected entry back and then acts on it.
-        m_expression = m_history.currentExpression()->copy();
+        setExpression(m_history.currentExpression()->copy());
         m_history.deactivate();
     }
     if (c == kReturn || c == kEnter || c == u'=') {
         calculate();
         formatStep(c);
-        return;
+        return Limit::None;
     }
 
     if (binding) {
@@ -69,30 +82,35 @@ void Abaculator::addCharacter(char16_t c, bool ctrl)
         case Action::Clear:
             clear();
             formatStep(c);
-            return;
+            return Limit::None;
         case Action::GetMemory:
             if (!m_memory)
                 break;
-            if (m_expression->asNumber())
+            if (m_expression->asNumber()) {
                 m_expression = m_memory->copy();
-            else
+            } else {
+                if (m_expression->depthFull())
+                    return refuse(Limit::Depth);
                 m_expression->setDeepRighthand(m_memory); // the locked node itself
+            }
             formatStep(c);
-            return;
+            return Limit::None;
         case Action::StoreMemory:
             if (!m_expression->asNumber())
                 break;
             m_memory = m_expression->copy();
             formatStep(c);
-            return;
+            return Limit::None;
         case Action::ClearMemory:
             m_memory = nullptr;
             formatStep(c);
-            return;
+            return Limit::None;
         case Action::Macro:
-            playMacro(binding->macro().value_or(QString()), ctrl);
+            if (const Limit limit = playMacro(binding->macro().value_or(QString()), ctrl);
+                limit != Limit::None)
+                return refuse(limit);
             formatStep(c);
-            return;
+            return Limit::None;
         default:
             break;
         }
@@ -101,23 +119,31 @@ void Abaculator::addCharacter(char16_t c, bool ctrl)
     // A digit right after a result starts a new number instead of going to the result.
     if (c >= u'0' && c <= u'9' && afterResult)
         m_expression = std::make_shared<NumberExpression>();
-    m_expression = m_expression->addCharacter(c, ctrl);
+    Limit limit = Limit::None;
+    m_expression = m_expression->addCharacter(c, ctrl, &limit);
+    if (limit != Limit::None)
+        return refuse(limit);
     // A typed ")" never calculates the whole line: the tree has closed what it can.
     if (c != u')')
         formatStep(c);
+    return Limit::None;
 }
 
-void Abaculator::playMacro(const QString& macro, bool ctrl)
+Expression::Limit Abaculator::playMacro(const QString& macro, bool ctrl)
 {
     for (QChar m : macro) {
         if (m == u'=') {
             calculate();
             continue;
         }
-        m_expression = m_expression->addCharacter(m.unicode(), ctrl);
+        Expression::Limit limit = Expression::Limit::None;
+        m_expression = m_expression->addCharacter(m.unicode(), ctrl, &limit);
+        if (limit != Expression::Limit::None)
+            return limit;
         if (m == u')' && m_calculateImmediately)
             calculate();
     }
+    return Expression::Limit::None;
 }
 
 void Abaculator::formatStep(char16_t c)

@@ -19,13 +19,19 @@ public:
     static constexpr char16_t kDownArrow = 0xF701;
     static constexpr char16_t kReturn = 13;
     static constexpr char16_t kEnter = 3;
+    static constexpr char16_t kBackspace = 127;
 
     Abaculator();
     ~Abaculator();
     Abaculator(const Abaculator&) = delete;
     Abaculator& operator=(const Abaculator&) = delete;
 
-    void addCharacter(char16_t c, bool ctrl);
+    // Limit::None when the key was taken. A key that would take the line past a limit
+    // is refused, and so is the rest of the line: every later key that would add to
+    // it, Return included, until a backspace, a clear or a line from the history.
+    Expression::Limit addCharacter(char16_t c, bool ctrl);
+    // The limit the line reached, while its rest is refused.
+    Expression::Limit refusal() const { return m_refusal; }
     void calculate();
     // Leaves browsing and starts an empty expression; the memory stays.
     void clear();
@@ -35,7 +41,11 @@ public:
     bool memoryFilled() const { return m_memory != nullptr; }
 
     const ExprPtr& expression() const { return m_expression; }
-    void setExpression(ExprPtr expression) { m_expression = std::move(expression); }
+    void setExpression(ExprPtr expression)
+    {
+        m_expression = std::move(expression);
+        m_refusal = Expression::Limit::None;
+    }
     const ExprPtr& memory() const { return m_memory; }
     void setMemory(ExprPtr memory) { m_memory = std::move(memory); }
     const History& history() const { return m_history; }
@@ -45,14 +55,20 @@ public:
     void preferencesChanged();
 
 private:
-    void playMacro(const QString& macro, bool ctrl);
+    Expression::Limit playMacro(const QString& macro, bool ctrl);
     void formatStep(char16_t c);
+    Expression::Limit refuse(Expression::Limit limit)
+    {
+        m_refusal = limit;
+        return limit;
+    }
 
     ExprPtr m_expression;
     ActionList m_actionList;
     ExprPtr m_memory;
     bool m_calculateImmediately = false;
     bool m_justCalculated = false;
+    Expression::Limit m_refusal = Expression::Limit::None;
     History m_history;
     QMetaObject::Connection m_preferencesConnection;
 };

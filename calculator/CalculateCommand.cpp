@@ -12,13 +12,56 @@
 
 namespace {
 
-// Longer lines are answered on their first MiB: far past anything the calculator can
-// use (see Expression::kMaxNodes), and it bounds the time and memory a line takes.
+// Longer lines are refused: it bounds the time and memory a line takes.
 constexpr std::size_t kMaxLineBytes = std::size_t(kMaxSelectionBytes);
 
-bool answer(SelectionService& service, const QString& selection, std::FILE* out)
+const char* limitInWords(Expression::Limit limit)
 {
-    return writeOutput(out, service.calculateSelectionAndReturn(selection).toUtf8() + '\n');
+    switch (limit) {
+    case Expression::Limit::Nesting:
+        return "brackets and functions are nested more than 64 deep";
+    case Expression::Limit::Depth:
+        return "the end of the expression is nested more than 320 levels deep";
+    case Expression::Limit::NumberLength:
+        return "a number is longer than 1000 characters";
+    case Expression::Limit::None:
+        break;
+    }
+    return "";
+}
+
+enum class Answered { Calculated, Refused, WriteFailed };
+
+// One answer line; a refused line is answered by an empty one, and said on stderr.
+// `where` names the line for the message.
+Answered answer(SelectionService& service, const QString& selection, const std::string& where,
+                std::FILE* out, bool tooLong = false)
+{
+    QByteArray line;
+    if (!tooLong)
+        line = service.calculateSelectionAndReturn(selection).toUtf8();
+    const Expression::Limit limit = tooLong ? Expression::Limit::None : service.lastRefusal();
+    if (!writeOutput(out, line + '\n'))
+        return Answered::WriteFailed;
+    if (tooLong)
+        std::fprintf(stderr, "abac: %s not calculated: it is longer than %zu bytes\n",
+                     where.c_str(), kMaxLineBytes);
+    else if (limit != Expression::Limit::None)
+        std::fprintf(stderr, "abac: %s not calculated: %s\n", where.c_str(), limitInWords(limit));
+    return tooLong || limit != Expression::Limit::None ? Answered::Refused : Answered::Calculated;
+}
+
+int exitStatusOf(Answered answered)
+{
+    switch (answered) {
+    case Answered::Calculated:
+        return 0;
+    case Answered::Refused:
+        return kExitRefused;
+    case Answered::WriteFailed:
+        break;
+    }
+    return kExitIoError;
 }
 
 int inputError(int error)
@@ -39,15 +82,24 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
                         std::FILE* in, std::FILE* out)
 {
     if (text)
-        return answer(service, *text, out) ? 0 : kExitIoError;
+        return exitStatusOf(answer(service, *text, "the text", out));
     if (!in)
         return inputError(EBADF);
 
     // read(2) rather than stdio, so that a line is answered as soon as it arrives.
     const int fd = fileno(in);
     std::string line;
+    std::size_t number = 1;
     bool truncated = false;
+    bool refused = false;
     bool pending = false;
+    const auto where = [&number] { return "line " + std::to_string(number); };
+    // False when the answer could not be written.
+    const auto answerLine = [&] {
+        const Answered answered = answer(service, fromUtf8(line), where(), out, truncated);
+        refused = refused || answered == Answered::Refused;
+        return answered != Answered::WriteFailed;
+    };
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -72,19 +124,18 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
                 break;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (!answer(service, fromUtf8(line), out))
+            if (!answerLine())
                 return kExitIoError;
             line.clear();
+            ++number;
+            truncated = false;
             pending = false;
             at = newline + 1;
         }
     }
-    if (pending && !answer(service, fromUtf8(line), out))
+    if (pending && !answerLine())
         return kExitIoError;
-    if (truncated)
-        std::fprintf(stderr, "abac: lines longer than %zu bytes were cut to that length\n",
-                     kMaxLineBytes);
-    return 0;
+    return refused ? kExitRefused : 0;
 }
 
 bool writeOutput(std::FILE* out, QByteArrayView text)

@@ -15,6 +15,8 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,9 @@ const QString kFormat = QStringLiteral("abac-history");
 constexpr int kVersion = 1;
 // Far above what 100 entries of the largest trees take; a bigger file is not ours.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+// The file nests one map per level of a tree, and CBOR readers stop at about a thousand
+// levels: a deeper line (a long pasted sum) stays in the history but is not kept.
+constexpr int kMaxKeptHeight = 1000;
 
 const QString kFormatKey = QStringLiteral("format");
 const QString kVersionKey = QStringLiteral("version");
@@ -37,6 +42,21 @@ const QString kArgumentKey = QStringLiteral("argument");
 const QString kClosedKey = QStringLiteral("closed");
 
 QCborMap encodeNode(const Expression& node);
+
+// Whether the tree is at most `limit` levels high; without recursion, since it may not be.
+bool heightWithin(const Expression& root, int limit)
+{
+    std::vector<std::pair<const Expression*, int>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        if (level > limit)
+            return false;
+        for (int i = 0; i < node->childCount(); ++i)
+            pending.push_back({node->child(i), level + 1});
+    }
+    return true;
+}
 
 void encodeBracket(QCborMap& map, const BracketExpression& bracket, const QString& contentKey)
 {
@@ -69,7 +89,7 @@ QCborMap encodeNode(const Expression& node)
 // display format. None for anything that is not a node this program writes.
 ExprPtr decodeNode(const QCborValue& value, int depth)
 {
-    if (!value.isMap() || depth > Expression::kMaxHeight)
+    if (!value.isMap() || depth > kMaxKeptHeight)
         return nullptr;
     const QCborMap map = value.toMap();
     const QCborValue result = map.value(kResultKey);
@@ -119,7 +139,7 @@ ExprPtr decodeNode(const QCborValue& value, int depth)
         bracket->setClosed(closed.toBool());
         node = bracket;
     }
-    if (node->nodeCount() > Expression::kMaxNodes || node->nesting() > Expression::kMaxNesting)
+    if (node->depth() > Expression::kMaxDepth || node->nesting() > Expression::kMaxNesting)
         return nullptr;
     node->setIsResult(result.toBool());
     return node;
@@ -141,8 +161,10 @@ HistoryFile::HistoryFile(QString filePath) : m_filePath(std::move(filePath)) {}
 QByteArray HistoryFile::encode(const History& history)
 {
     QCborArray entries;
-    for (int i = 0; i < history.count(); ++i)
-        entries.append(encodeNode(*history.itemAt(i)));
+    for (int i = 0; i < history.count(); ++i) {
+        if (heightWithin(*history.itemAt(i), kMaxKeptHeight))
+            entries.append(encodeNode(*history.itemAt(i)));
+    }
     QCborMap root;
     root.insert(kFormatKey, kFormat);
     root.insert(kVersionKey, kVersion);

@@ -18,8 +18,13 @@ LocalSelectionService::LocalSelectionService() : m_viewBindings(actionListFromSe
 QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)
 {
     m_calculator.clear();
-    for (QChar c : text)
-        m_calculator.addCharacter(c.unicode(), false);
+    m_lastRefusal = Expression::Limit::None;
+    for (QChar c : text) {
+        // Once refused, the rest of the text is too; there is no need to type it.
+        m_lastRefusal = m_calculator.addCharacter(c.unicode(), false);
+        if (m_lastRefusal != Expression::Limit::None)
+            return QString();
+    }
     // Without a window, an "=" bound to a window action has nothing to act on.
     if (viewKeyRole(m_viewBindings, u'=', false) == ViewKeyRole::Calculator)
         m_calculator.addCharacter(u'=', false);

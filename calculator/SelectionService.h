@@ -18,8 +18,10 @@ class SelectionService {
 public:
     virtual ~SelectionService() = default;
     // Clears the calculator (the memory stays), types the text into it, calculates
-    // and returns the display text.
+    // and returns the display text; the empty text when the line reached a limit.
     virtual QString calculateSelectionAndReturn(const QString& text) = 0;
+    // The limit the last text reached, if it was refused.
+    virtual Expression::Limit lastRefusal() const { return Expression::Limit::None; }
 };
 
 // Answers with a calculator of its own, as the window would: the text goes
@@ -29,10 +31,12 @@ class LocalSelectionService : public SelectionService {
 public:
     LocalSelectionService();
     QString calculateSelectionAndReturn(const QString& text) override;
+    Expression::Limit lastRefusal() const override { return m_lastRefusal; }
 
     Abaculator& calculator() { return m_calculator; }
 
 private:
     Abaculator m_calculator;
     ActionList m_viewBindings;
+    Expression::Limit m_lastRefusal = Expression::Limit::None;
 };

@@ -15,11 +15,25 @@ BracketExpression::BracketExpression() : Expression(75)
     setExpression(std::make_shared<NumberExpression>());
 }
 
+BracketExpression::~BracketExpression()
+{
+    if (m_content && m_content->childCount()) {
+        std::vector<ExprPtr> pending;
+        takeChildren(pending);
+        release(pending);
+    }
+}
+
+void BracketExpression::takeChildren(std::vector<ExprPtr>& out)
+{
+    if (m_content)
+        out.push_back(std::move(m_content));
+}
+
 void BracketExpression::setExpression(ExprPtr node)
 {
-    markChanged();
     m_content = std::move(node);
-    setShape({m_content.get()});
+    setShape(m_content.get());
 }
 
 void BracketExpression::setClosed(bool closed)
@@ -28,28 +42,29 @@ void BracketExpression::setClosed(bool closed)
     m_closed = closed;
 }
 
-void BracketExpression::passContent(char16_t c, bool ctrl, Room room)
+void BracketExpression::passContent(char16_t c, bool ctrl)
 {
-    setExpression(m_content->handleCharacter(c, ctrl, room));
+    if (ExprPtr replacement = m_content->handleCharacter(c, ctrl))
+        setExpression(std::move(replacement));
+    else
+        setShape(m_content.get());
 }
 
-ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, Room room)
+ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl)
 {
     markChanged();
     if (m_content->hasEmptyText()) {
-        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, room)) {
+        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl)) {
             setExpression(std::move(node));
-            return self();
+            return nullptr;
         }
     }
 
     if (ComplexExpression::isOperatorCharacter(c)) {
         if (!m_closed) {
-            passContent(c, ctrl, room);
-            return self();
+            passContent(c, ctrl);
+            return nullptr;
         }
-        if (!room.operators)
-            return self();
         auto op = ComplexExpression::create(ComplexExpression::Operator(c));
         op->setLefthand(self());
         return op;
@@ -60,40 +75,40 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, Room room)
         // ")" closes the innermost open bracket at the right edge, and only once its
         // content is complete; otherwise it reaches a number, which ignores it.
         if (m_content->deeperBracket() || !m_content->canCalculate()) {
-            passContent(c, ctrl, room);
-            return self();
+            passContent(c, ctrl);
+            return nullptr;
         }
         if (SettingsStore::standard().isYes(AbacCalculateImmediatelyKey))
             return NumberExpression::withValue(doubleValue());
         setClosed(true);
-        return self();
+        return nullptr;
     case u'(':
         if (!m_content->hasEmptyText())
-            passContent(c, ctrl, room);
-        else if (room.brackets)
+            passContent(c, ctrl);
+        else
             setExpression(std::make_shared<BracketExpression>());
-        return self();
+        return nullptr;
     case kBackspace:
         if (m_closed) {
             setClosed(false);
-            return self();
+            return nullptr;
         }
         if (m_content->hasEmptyText())
             return std::make_shared<NumberExpression>();
-        passContent(c, ctrl, room);
-        return self();
+        passContent(c, ctrl);
+        return nullptr;
     default:
         // Digits after ")" extend the last number inside.
-        passContent(c, ctrl, room);
-        return self();
+        passContent(c, ctrl);
+        return nullptr;
     }
 }
 
-void BracketExpression::appendString(QString& out) const
+void BracketExpression::appendPiece(QString& out, int index) const
 {
-    out += u'(';
-    m_content->appendString(out);
-    if (m_closed)
+    if (index == 0)
+        out += u'(';
+    else if (m_closed)
         out += u')';
 }
 
@@ -104,21 +119,16 @@ void BracketExpression::setDeepRighthand(const ExprPtr& x)
         setExpression(x);
 }
 
-bool BracketExpression::formatSubtree(const Expression* p)
-{
-    return formatChild(*m_content, p);
-}
-
 std::shared_ptr<BracketExpression> BracketExpression::makeEmpty() const
 {
     return std::make_shared<BracketExpression>();
 }
 
-ExprPtr BracketExpression::copy() const
+ExprPtr BracketExpression::copyWith(ExprPtr* childCopies) const
 {
     std::shared_ptr<BracketExpression> other = makeEmpty();
     copyBaseInto(*other);
-    other->setExpression(m_content->copy());
+    other->setExpression(std::move(childCopies[0]));
     other->m_closed = m_closed;
     return other;
 }

@@ -15,23 +15,27 @@ public:
     bool isClosed() const { return m_closed; }
     void setClosed(bool closed);
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) override;
-    void appendString(QString& out) const override;
+    ~BracketExpression() override;
+
+    ExprPtr handleCharacter(char16_t c, bool ctrl) override;
     bool canCalculate() const override { return m_closed; }
-    double doubleValue() const override { return m_content->doubleValue(); }
     Expression* rightestRight() override { return m_content->rightestRight(); }
     void setDeepRighthand(const ExprPtr& x) override;
     bool deeperBracket() const override { return !m_closed; }
-    ExprPtr copy() const override;
     bool isBracket() const override { return true; }
+    int childCount() const override { return 1; }
+    Expression* child(int /*index*/) const override { return m_content.get(); }
 
 protected:
-    bool formatSubtree(const Expression* p) override;
+    double valueFrom(const double* childValues) const override { return childValues[0]; }
+    void appendPiece(QString& out, int index) const override;
+    ExprPtr copyWith(ExprPtr* childCopies) const override;
+    void takeChildren(std::vector<ExprPtr>& out) override;
     // A new node of the receiver's own kind, for copy().
     virtual std::shared_ptr<BracketExpression> makeEmpty() const;
 
 private:
-    void passContent(char16_t c, bool ctrl, Room room);
+    void passContent(char16_t c, bool ctrl);
 
     ExprPtr m_content;
     bool m_closed = false;

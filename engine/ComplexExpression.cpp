@@ -67,32 +67,53 @@ void ComplexExpression::setRighthand(ExprPtr node)
     updateShape();
 }
 
+ComplexExpression::~ComplexExpression()
+{
+    // A long line is a deep chain of operators; shared_ptr would release it recursively.
+    if ((m_left && m_left->childCount()) || (m_right && m_right->childCount())) {
+        std::vector<ExprPtr> pending;
+        takeChildren(pending);
+        release(pending);
+    }
+}
+
+void ComplexExpression::takeChildren(std::vector<ExprPtr>& out)
+{
+    if (m_left)
+        out.push_back(std::move(m_left));
+    if (m_right)
+        out.push_back(std::move(m_right));
+}
+
 void ComplexExpression::updateShape()
 {
-    setShape({m_left.get(), m_right.get()});
+    setShape(m_right.get());
 }
 
-void ComplexExpression::passRight(char16_t c, bool ctrl, Room room)
+void ComplexExpression::passRight(char16_t c, bool ctrl)
 {
-    setRighthand(m_right->handleCharacter(c, ctrl, room));
+    if (ExprPtr replacement = m_right->handleCharacter(c, ctrl))
+        setRighthand(std::move(replacement));
+    else
+        updateShape();
 }
 
-ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, Room room)
+ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
 {
     markChanged();
     // Everything typed goes into an open bracket on the right, operators included.
     if (m_right && m_right->isBracket() && !m_right->canCalculate()) {
-        passRight(c, ctrl, room);
-        return self();
+        passRight(c, ctrl);
+        return nullptr;
     }
 
     // A key bound to a function is the function here, even an operator key.
     if (ScientificFunction::isFunctionKey(c, ctrl)) {
         if (m_right)
-            passRight(c, ctrl, room);
-        else if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, room))
+            passRight(c, ctrl);
+        else if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl))
             setRighthand(std::move(node));
-        return self();
+        return nullptr;
     }
 
     switch (c) {
@@ -104,46 +125,41 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, Room room)
         // so the right edge is still the one the key found; it is looked up only here
         // because the walk is as long as the edge.)
         if (emptyOrMinus(rightestRight()))
-            return self();
-        return placeOperator(Operator(c), c, ctrl, room);
+            return nullptr;
+        return placeOperator(Operator(c), c, ctrl);
     case u'-':
         if (!emptyOrMinus(rightestRight()))
-            return placeOperator(Operator::Subtract, c, ctrl, room);
+            return placeOperator(Operator::Subtract, c, ctrl);
         break; // starts a negative right operand
     case kBackspace:
         if (!m_right || m_right->hasEmptyText())
             return m_left;
-        passRight(c, ctrl, room);
-        return self();
+        passRight(c, ctrl);
+        return nullptr;
     case u'(':
         if (!m_right) {
-            if (room.brackets)
-                setRighthand(std::make_shared<BracketExpression>());
+            setRighthand(std::make_shared<BracketExpression>());
         } else {
-            passRight(c, ctrl, room);
+            passRight(c, ctrl);
         }
-        return self();
+        return nullptr;
     default:
         break;
     }
 
-    // The right operand an operator waits for is always taken, so that a line at the
-    // size limit can still be finished.
     if (!m_right)
         setRighthand(std::make_shared<NumberExpression>());
-    passRight(c, ctrl, room);
-    return self();
+    passRight(c, ctrl);
+    return nullptr;
 }
 
-ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl, Room room)
+ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl)
 {
     if (priorityOf(op) > priority()) {
         // Binds tighter: it travels down the right edge to where it belongs.
-        passRight(c, ctrl, room);
-        return self();
+        passRight(c, ctrl);
+        return nullptr;
     }
-    if (!room.operators)
-        return self();
     ExprPtr left = self();
     if (SettingsStore::standard().isYes(AbacCalculateImmediatelyKey))
         left = calculate();
@@ -152,30 +168,71 @@ ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl, Roo
     return node;
 }
 
-void ComplexExpression::appendString(QString& out) const
+void ComplexExpression::appendPiece(QString& out, int index) const
 {
-    m_left->appendString(out);
+    if (index != 1)
+        return;
     out += u' ';
     out += char16_t(m_op);
     out += u' ';
-    if (m_right)
-        m_right->appendString(out);
 }
 
 ExprPtr ComplexExpression::calculate()
 {
-    setLefthand(m_left->calculate());
-    if (m_right)
-        setRighthand(m_right->calculate());
+    // Operands first, without recursion: operands that do not fold (brackets,
+    // functions) leave a chain as deep as the line is long. A part that has not
+    // changed since its last calculate() has nothing more to fold.
+    std::vector<ComplexExpression*> pending{this};
+    std::vector<ExprPtr> results;
+    std::vector<int> stage{0};
+    while (!pending.empty()) {
+        ComplexExpression* node = pending.back();
+        int& step = stage.back();
+        if (step == 0 && node->settled()) {
+            results.push_back(node->self());
+            pending.pop_back();
+            stage.pop_back();
+            continue;
+        }
+        if (step < 2) {
+            const ExprPtr& operand = step == 0 ? node->m_left : node->m_right;
+            ++step;
+            auto* inner = dynamic_cast<ComplexExpression*>(operand.get());
+            if (inner && !inner->settled()) {
+                pending.push_back(inner);
+                stage.push_back(0);
+            } else {
+                results.push_back(operand);
+            }
+            continue;
+        }
+        ExprPtr right = std::move(results.back());
+        results.pop_back();
+        ExprPtr left = std::move(results.back());
+        results.pop_back();
+        if (left != node->m_left)
+            node->setLefthand(std::move(left));
+        if (right != node->m_right)
+            node->setRighthand(std::move(right));
+        results.push_back(node->foldOperands());
+        pending.pop_back();
+        stage.pop_back();
+    }
+    return results.back();
+}
+
+ExprPtr ComplexExpression::foldOperands()
+{
     if (m_left->asNumber() && m_right && m_right->asNumber())
         return NumberExpression::withValue(doubleValue());
+    setSettled();
     return self();
 }
 
-double ComplexExpression::doubleValue() const
+double ComplexExpression::valueFrom(const double* childValues) const
 {
-    const double left = m_left->doubleValue();
-    const double right = m_right ? m_right->doubleValue() : 0.0;
+    const double left = childValues[0];
+    const double right = m_right ? childValues[1] : 0.0;
     switch (m_op) {
     case Operator::Add:
         return left + right;
@@ -202,19 +259,12 @@ void ComplexExpression::setDeepRighthand(const ExprPtr& x)
     updateShape();
 }
 
-bool ComplexExpression::formatSubtree(const Expression* p)
-{
-    const bool left = formatChild(*m_left, p);
-    const bool right = !m_right || formatChild(*m_right, p);
-    return left && right;
-}
-
-ExprPtr ComplexExpression::copy() const
+ExprPtr ComplexExpression::copyWith(ExprPtr* childCopies) const
 {
     auto other = create(m_op);
     copyBaseInto(*other);
-    other->setLefthand(m_left->copy());
+    other->setLefthand(std::move(childCopies[0]));
     if (m_right)
-        other->setRighthand(m_right->copy());
+        other->setRighthand(std::move(childCopies[1]));
     return other;
 }

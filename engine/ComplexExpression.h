@@ -29,24 +29,30 @@ public:
     void setLefthand(ExprPtr node);
     void setRighthand(ExprPtr node);
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) override;
-    void appendString(QString& out) const override;
+    ~ComplexExpression() override;
+
+    ExprPtr handleCharacter(char16_t c, bool ctrl) override;
     ExprPtr calculate() override;
     bool canCalculate() const override { return m_right && m_right->canCalculate(); }
-    double doubleValue() const override;
     Expression* rightestRight() override { return m_right ? m_right->rightestRight() : nullptr; }
     void setDeepRighthand(const ExprPtr& x) override;
     bool deeperBracket() const override { return m_right && m_right->deeperBracket(); }
-    ExprPtr copy() const override;
+    int childCount() const override { return m_right ? 2 : 1; }
+    Expression* child(int index) const override { return (index == 0 ? m_left : m_right).get(); }
 
 protected:
     explicit ComplexExpression(Operator op) : Expression(priorityOf(op)), m_op(op) {}
-    bool formatSubtree(const Expression* p) override;
+    double valueFrom(const double* childValues) const override;
+    void appendPiece(QString& out, int index) const override;
+    ExprPtr copyWith(ExprPtr* childCopies) const override;
+    void takeChildren(std::vector<ExprPtr>& out) override;
 
 private:
     void updateShape();
-    void passRight(char16_t c, bool ctrl, Room room);
-    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl, Room room);
+    void passRight(char16_t c, bool ctrl);
+    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl);
+    // One node's step of calculate(), once its operands have had theirs.
+    ExprPtr foldOperands();
 
     Operator m_op;
     ExprPtr m_left;

@@ -1,47 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Expression.h"
 
+#include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
 #include "settings/PreferenceControllerBase.h"
 
-#include <algorithm>
+namespace {
+constexpr char16_t kBackspace = 127;
 
-ExprPtr Expression::addCharacter(char16_t c, bool ctrl)
+// A node on the way down, and the next of its children to visit.
+template <typename Node> struct Frame {
+    Node* node;
+    int next;
+};
+} // namespace
+
+ExprPtr Expression::addCharacter(char16_t c, bool ctrl, Limit* refused)
 {
-    Room room;
-    room.operators = m_count < kMaxNodes && m_height < kMaxHeight;
-    room.brackets = room.operators && m_nesting < kMaxNesting;
-    // With no room for brackets, "(" can only end at a number that ignores it; say so
-    // here rather than walking the whole right edge for it.
-    if (c == u'(' && !room.brackets && !ScientificFunction::isFunctionKey(c, ctrl))
+    const Limit limit = limitReachedBy(c, ctrl);
+    if (refused)
+        *refused = limit;
+    if (limit != Limit::None)
         return self();
-    return handleCharacter(c, ctrl, room);
+    ExprPtr replacement = handleCharacter(c, ctrl);
+    return replacement ? replacement : self();
 }
 
-void Expression::setShape(std::initializer_list<const Expression*> children)
+Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl)
+{
+    // Backspace only ever shortens the line.
+    if (c == kBackspace)
+        return Limit::None;
+    if ((c == u'(' || ScientificFunction::opensFunction(c, ctrl)) && m_nesting >= kMaxNesting)
+        return Limit::Nesting;
+    // No key adds more than two nodes to the right edge.
+    if (depthFull())
+        return Limit::Depth;
+    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    const QStringView typed(&c, 1);
+    if ((c >= u'0' && c <= u'9') || typed == formatter.decimalSeparator() ||
+        typed == formatter.groupingSeparator()) {
+        // Such a key lands on the number at the right edge, if it lands anywhere.
+        Expression* end = rightestRight();
+        NumberExpression* number = end ? end->asNumber() : nullptr;
+        if (number && !number->isLocked() &&
+            number->number().size() >= NumberExpression::kMaxTypedLength)
+            return Limit::NumberLength;
+    }
+    return Limit::None;
+}
+
+void Expression::setShape(const Expression* edgeChild)
 {
     markChanged();
-    m_count = 1;
-    m_height = 1;
-    m_nesting = isBracket() ? 1 : 0;
-    int deepest = 0;
-    int nested = 0;
-    for (const Expression* child : children) {
-        if (!child)
-            continue;
-        m_count += child->m_count;
-        deepest = std::max(deepest, child->m_height);
-        nested = std::max(nested, child->m_nesting);
-    }
-    m_height += deepest;
-    m_nesting += nested;
+    m_edge = 1 + (edgeChild ? edgeChild->m_edge : 0);
+    m_nesting = (isBracket() ? 1 : 0) + (edgeChild ? edgeChild->m_nesting : 0);
 }
 
 QString Expression::string() const
 {
     QString out;
-    appendString(out);
+    if (childCount() == 0) {
+        appendPiece(out, 0);
+        return out;
+    }
+    std::vector<Frame<const Expression>> frames{{this, 0}};
+    while (!frames.empty()) {
+        Frame<const Expression>& frame = frames.back();
+        const Expression* node = frame.node;
+        node->appendPiece(out, frame.next);
+        if (frame.next < node->childCount())
+            frames.push_back({node->child(frame.next++), 0});
+        else
+            frames.pop_back();
+    }
     return out;
+}
+
+double Expression::doubleValue() const
+{
+    if (childCount() == 0)
+        return valueFrom(nullptr);
+    std::vector<Frame<const Expression>> frames{{this, 0}};
+    std::vector<double> values;
+    while (!frames.empty()) {
+        Frame<const Expression>& frame = frames.back();
+        const Expression* node = frame.node;
+        const int count = node->childCount();
+        if (frame.next < count) {
+            frames.push_back({node->child(frame.next++), 0});
+            continue;
+        }
+        const double value = node->valueFrom(values.data() + values.size() - count);
+        values.resize(values.size() - std::size_t(count));
+        values.push_back(value);
+        frames.pop_back();
+    }
+    return values.back();
 }
 
 void Expression::format(const Expression* p)
@@ -49,11 +104,59 @@ void Expression::format(const Expression* p)
     const std::uint64_t generation = PreferenceControllerBase::numberFormatterGeneration();
     if (this == p || m_formattedWith == generation)
         return;
-    m_formattedWith = formatSubtree(p) ? generation : 0;
+    struct FormatFrame {
+        Expression* node;
+        int next;
+        bool whole; // every child so far is in display format
+    };
+    std::vector<FormatFrame> frames{{this, 0, true}};
+    while (!frames.empty()) {
+        FormatFrame& frame = frames.back();
+        if (frame.next < frame.node->childCount()) {
+            Expression* child = frame.node->child(frame.next++);
+            if (child == p)
+                frame.whole = false;
+            else if (child->m_formattedWith != generation)
+                frames.push_back({child, 0, true});
+            continue;
+        }
+        Expression* node = frame.node;
+        const bool whole = frame.whole;
+        frames.pop_back();
+        node->formatNode();
+        node->m_formattedWith = whole ? generation : 0;
+        if (!whole && !frames.empty())
+            frames.back().whole = false;
+    }
 }
 
-bool Expression::formatChild(Expression& child, const Expression* p)
+ExprPtr Expression::copy() const
 {
-    child.format(p);
-    return child.m_formattedWith == PreferenceControllerBase::numberFormatterGeneration();
+    std::vector<Frame<const Expression>> frames{{this, 0}};
+    std::vector<ExprPtr> copies;
+    while (!frames.empty()) {
+        Frame<const Expression>& frame = frames.back();
+        const Expression* node = frame.node;
+        const int count = node->childCount();
+        if (frame.next < count) {
+            frames.push_back({node->child(frame.next++), 0});
+            continue;
+        }
+        ExprPtr copy = node->copyWith(copies.data() + copies.size() - count);
+        copies.resize(copies.size() - std::size_t(count));
+        copies.push_back(std::move(copy));
+        frames.pop_back();
+    }
+    return copies.back();
+}
+
+void Expression::release(std::vector<ExprPtr>& pending)
+{
+    while (!pending.empty()) {
+        ExprPtr node = std::move(pending.back());
+        pending.pop_back();
+        // The last holder takes the children first, so the node dies childless.
+        if (node && node.use_count() == 1)
+            node->takeChildren(pending);
+    }
 }

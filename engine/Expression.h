@@ -4,18 +4,12 @@
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class Expression;
 class NumberExpression;
 using ExprPtr = std::shared_ptr<Expression>;
-
-// What a key may still add to the tree it is typed into.
-struct Room {
-    bool operators = true; // new operator nodes
-    bool brackets = true;  // new brackets and function nodes
-};
 
 // A node of the expression tree the calculator grows one keystroke at a time: it
 // takes a character and returns the node that takes its place, gives its display
@@ -25,16 +19,20 @@ struct Room {
 // use are ignored.
 class Expression : public std::enable_shared_from_this<Expression> {
 public:
-    // A typed line never comes near these. Past them, characters that would add
-    // structure (operators, brackets, functions) are ignored like any character a
-    // node cannot use. The node count and height keep the recursive walks (text,
-    // value, copy, destruction) far from the stack's end and every key cheap; the
-    // bracket nesting bounds the right edge, which every key travels down. A number
-    // still takes the right operand that an operator waits for, so the line can
-    // always be finished.
-    static constexpr int kMaxNodes = 2000;
-    static constexpr int kMaxHeight = 1000;
+    // Every key travels down the right edge of the tree, so its length is bounded;
+    // a typed line never comes near these. A key that would pass one is refused, not
+    // ignored: the tree stays as it was and the caller learns which limit it was.
+    // Walks over the whole tree (text, value, format, copy, destruction) use no
+    // recursion, so a long flat line has no limit of its own.
+    enum class Limit {
+        None,
+        Nesting,      // brackets and functions open or closed along the right edge
+        Depth,        // nodes along the right edge (operator keys bound to functions)
+        NumberLength, // characters of one typed number
+    };
     static constexpr int kMaxNesting = 64;
+    // Brackets and operators of rising priority at every nesting level stay far below.
+    static constexpr int kMaxDepth = 320;
 
     virtual ~Expression() = default;
     Expression(const Expression&) = delete;
@@ -46,18 +44,21 @@ public:
     void setIsResult(bool isResult) { m_isResult = isResult; }
 
     // Applies one typed character to the tree this node is the root of and returns
-    // the new root.
-    ExprPtr addCharacter(char16_t c, bool ctrl);
+    // the new root; when the key would pass a limit, returns the tree unchanged and
+    // says which limit in *refused.
+    ExprPtr addCharacter(char16_t c, bool ctrl, Limit* refused = nullptr);
+    // The limit this key would pass in the tree this node is the root of.
+    Limit limitReachedBy(char16_t c, bool ctrl);
+    // Whether putting a number into the empty place at the right edge would pass one.
+    bool depthFull() const { return m_edge + 2 > kMaxDepth; }
 
     QString string() const;
-    // Appends the display text, so that a whole tree is written in one pass.
-    virtual void appendString(QString& out) const = 0;
     // Whether string() would be empty, without building it.
     virtual bool hasEmptyText() const { return false; }
 
     virtual ExprPtr calculate() { return self(); }
     virtual bool canCalculate() const { return false; }
-    virtual double doubleValue() const { return 0.0; }
+    double doubleValue() const;
     // The number being typed at the right edge, or none when an operator there still
     // waits for its right operand.
     virtual Expression* rightestRight() { return this; }
@@ -69,32 +70,53 @@ public:
     // being typed. Parts already rendered with the current formatter are skipped.
     void format(const Expression* p);
     // A deep, independent copy; its numbers are locked.
-    virtual ExprPtr copy() const = 0;
+    ExprPtr copy() const;
 
     virtual NumberExpression* asNumber() { return nullptr; }
     virtual bool isBracket() const { return false; }
 
-    // The size of the subtree, kept up to date as it changes.
-    int nodeCount() const { return m_count; }
-    int height() const { return m_height; }
-    // The most brackets and functions on one path from here down.
+    // The right edge from here down: its nodes, and the brackets and functions among them.
+    int depth() const { return m_edge; }
     int nesting() const { return m_nesting; }
 
-    // The character handler of one node, told what the whole tree may still take.
-    virtual ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) = 0;
+    // The character handler of one node; the root has checked the limits. Returns
+    // the node that takes this one's place, or none when this node stays.
+    virtual ExprPtr handleCharacter(char16_t c, bool ctrl) = 0;
+
+    // The children, left to right; an operator waiting for its right operand has one.
+    virtual int childCount() const { return 0; }
+    virtual Expression* child(int /*index*/) const { return nullptr; }
 
 protected:
     explicit Expression(int priority) : m_priority(priority) {}
 
     ExprPtr self() { return shared_from_this(); }
-    // Recomputes the size of the subtree from the children's.
-    void setShape(std::initializer_list<const Expression*> children);
+    // Recomputes the right edge from the child that continues it (or none).
+    void setShape(const Expression* edgeChild);
     // Called by every operation that changes the node or what lies below it.
-    void markChanged() { m_formattedWith = 0; }
-    // Formats the children; returns whether the whole subtree is now in display format.
-    virtual bool formatSubtree(const Expression* p) = 0;
-    // format() on a child; whether the child is now wholly in display format.
-    static bool formatChild(Expression& child, const Expression* p);
+    void markChanged()
+    {
+        m_formattedWith = 0;
+        m_settled = false;
+    }
+    // Whether calculate() has run since the last change, and found nothing to fold.
+    bool settled() const { return m_settled; }
+    void setSettled() { m_settled = true; }
+
+    // The hooks of the walks over the whole tree, which visit one node at a time:
+    // the node's value from its children's values (in order);
+    virtual double valueFrom(const double* childValues) const = 0;
+    // the text before child i, or after the last child when i is childCount();
+    virtual void appendPiece(QString& out, int index) const = 0;
+    // a copy of this node alone holding the given copies of its children;
+    virtual ExprPtr copyWith(ExprPtr* childCopies) const = 0;
+    // renders this node alone (a typed number) in the display format;
+    virtual void formatNode() {}
+    // and moves the children out, for destruction without recursion.
+    virtual void takeChildren(std::vector<ExprPtr>& /*out*/) {}
+    // Releases a subtree without recursing into its depth; for destructors.
+    static void release(std::vector<ExprPtr>& pending);
+
     // Carries priority and result mark over to a copy.
     void copyBaseInto(Expression& other) const
     {
@@ -105,8 +127,8 @@ protected:
 private:
     int m_priority;
     bool m_isResult = false;
-    int m_count = 1;
-    int m_height = 1;
+    bool m_settled = false;
+    int m_edge = 1;
     int m_nesting = 0;
     // The formatter generation this subtree was last fully rendered with; 0 for none.
     std::uint64_t m_formattedWith = 0;

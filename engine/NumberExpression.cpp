@@ -49,23 +49,21 @@ bool NumberExpression::canCalculate() const
     return m_locked || (!m_number.isEmpty() && m_number != u"-");
 }
 
-ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, Room room)
+ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl)
 {
     if (m_number.isEmpty()) {
-        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, room))
+        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl))
             return node;
     }
     switch (c) {
     case u'(':
-        if (!m_number.isEmpty() || !room.brackets)
-            return self();
+        if (!m_number.isEmpty())
+            return nullptr;
         return std::make_shared<BracketExpression>();
     case u'+':
     case u'*':
     case u'/':
     case u'^': {
-        if (!room.operators)
-            return self();
         auto op = ComplexExpression::create(ComplexExpression::Operator(c));
         op->setLefthand(self());
         return op;
@@ -73,10 +71,10 @@ ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, Room room)
     case u'-':
         if (m_number.isEmpty()) {
             addDigit(c);
-            return self();
+            return nullptr;
         }
-        if (m_number == u"-" || !room.operators)
-            return self();
+        if (m_number == u"-")
+            return nullptr;
         {
             auto op = ComplexExpression::create(ComplexExpression::Operator::Subtract);
             op->setLefthand(self());
@@ -85,11 +83,11 @@ ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, Room room)
     default:
         if (!m_locked) {
             addDigit(c);
-            return self();
+            return nullptr;
         }
         if (c == kBackspace)
             return std::make_shared<NumberExpression>();
-        return self();
+        return nullptr;
     }
 }
 
@@ -97,21 +95,20 @@ void NumberExpression::addDigit(char16_t c)
 {
     if (m_locked)
         return;
-    const bool full = m_number.size() >= kMaxTypedLength;
     const QString typed(QChar{c});
     const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
     if (c >= u'0' && c <= u'9') {
         if (m_number == u"0")
             setNumber(typed);
-        else if (!full)
+        else
             setNumber(m_number + typed);
     } else if (typed == formatter.decimalSeparator()) {
         if (m_number.isEmpty())
             setNumber(QStringLiteral("0") + typed);
-        else if (!full && !m_number.contains(formatter.decimalSeparator()))
+        else if (!m_number.contains(formatter.decimalSeparator()))
             setNumber(m_number + typed);
     } else if (typed == formatter.groupingSeparator()) {
-        if (!full && !m_number.contains(formatter.decimalSeparator()))
+        if (!m_number.contains(formatter.decimalSeparator()))
             setNumber(m_number + typed);
     } else if (c == u'-') {
         if (m_number.isEmpty())
@@ -122,18 +119,16 @@ void NumberExpression::addDigit(char16_t c)
     }
 }
 
-bool NumberExpression::formatSubtree(const Expression* /*p*/)
+void NumberExpression::formatNode()
 {
-    // format() has already passed over p itself.
     if (m_locked || m_number.isEmpty())
-        return true;
+        return;
     const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
     const std::optional<double> value = formatter.parse(m_number);
     setNumber(value ? formatter.format(*value) : QString());
-    return true;
 }
 
-ExprPtr NumberExpression::copy() const
+ExprPtr NumberExpression::copyWith(ExprPtr* /*childCopies*/) const
 {
     auto other = std::make_shared<NumberExpression>();
     copyBaseInto(*other);

@@ -8,8 +8,9 @@
 // number never changes; that is what lets the memory and the tree share one.
 class NumberExpression : public Expression {
 public:
-    // Longest text a typed number takes; a double holds 17 significant digits.
-    static constexpr int kMaxTypedLength = 100;
+    // Longest text a typed number takes: well past the 309 integer digits of the
+    // largest double and the 324 fraction places of the smallest.
+    static constexpr int kMaxTypedLength = 1000;
 
     NumberExpression() : Expression(100) {}
     static std::shared_ptr<NumberExpression> withValue(double value);
@@ -22,16 +23,16 @@ public:
     bool isLocked() const { return m_locked; }
     const QString& number() const { return m_number; }
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl, Room room) override;
-    void appendString(QString& out) const override { out += m_number; }
+    ExprPtr handleCharacter(char16_t c, bool ctrl) override;
     bool hasEmptyText() const override { return m_number.isEmpty(); }
     bool canCalculate() const override;
-    double doubleValue() const override { return m_value; }
-    ExprPtr copy() const override;
     NumberExpression* asNumber() override { return this; }
 
 protected:
-    bool formatSubtree(const Expression* p) override;
+    double valueFrom(const double* /*childValues*/) const override { return m_value; }
+    void appendPiece(QString& out, int /*index*/) const override { out += m_number; }
+    ExprPtr copyWith(ExprPtr* /*childCopies*/) const override;
+    void formatNode() override;
 
 private:
     QString m_number;

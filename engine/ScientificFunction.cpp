@@ -51,16 +51,16 @@ std::shared_ptr<ScientificFunction> ScientificFunction::createScientificFunction
     return node;
 }
 
-void ScientificFunction::appendString(QString& out) const
+void ScientificFunction::appendPiece(QString& out, int index) const
 {
-    out += m_name;
-    BracketExpression::appendString(out);
+    if (index == 0)
+        out += m_name;
+    BracketExpression::appendPiece(out, index);
 }
 
-double ScientificFunction::doubleValue() const
+double ScientificFunction::valueFrom(const double* childValues) const
 {
-    const double argument = BracketExpression::doubleValue();
-    return m_function ? m_function(argument) : argument;
+    return m_function ? m_function(childValues[0]) : childValues[0];
 }
 
 std::shared_ptr<BracketExpression> ScientificFunction::makeEmpty() const
@@ -68,9 +68,9 @@ std::shared_ptr<BracketExpression> ScientificFunction::makeEmpty() const
     return std::make_shared<ScientificFunction>();
 }
 
-ExprPtr ScientificFunction::copy() const
+ExprPtr ScientificFunction::copyWith(ExprPtr* childCopies) const
 {
-    ExprPtr other = BracketExpression::copy();
+    ExprPtr other = BracketExpression::copyWith(childCopies);
     auto& function = static_cast<ScientificFunction&>(*other);
     function.setName(m_name);
     function.setFunction(m_function);
@@ -91,15 +91,19 @@ ScientificFunction::Function ScientificFunction::functionNamed(const QString& na
     return nullptr;
 }
 
-ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl, Room room)
+bool ScientificFunction::opensFunction(char16_t c, bool ctrl)
+{
+    const Action* binding = PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl);
+    return binding && binding->actionAsInt() != Action::Pi;
+}
+
+ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl)
 {
     const Action* binding = PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl);
     if (!binding)
         return nullptr;
     if (binding->actionAsInt() == Action::Pi)
         return NumberExpression::withValue(kPi);
-    if (!room.brackets)
-        return nullptr;
     for (const FunctionEntry& entry : kFunctions) {
         if (entry.code == binding->actionAsInt())
             return createScientificFunction(QString::fromUtf16(entry.name), entry.function);

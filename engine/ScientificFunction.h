@@ -18,10 +18,6 @@ public:
     Function function() const { return m_function; }
     void setFunction(Function function) { m_function = function; }
 
-    void appendString(QString& out) const override;
-    double doubleValue() const override;
-    ExprPtr copy() const override;
-
     // The function shown under this name; none for a name no function has.
     static Function functionNamed(const QString& name);
 
@@ -31,11 +27,16 @@ public:
     // The function-key step: whether c with ctrl is bound to a function or π in the
     // shared current bindings.
     static bool isFunctionKey(char16_t c, bool ctrl);
-    // The node such a key makes: a function node (only when the tree may grow) or a
-    // locked π; none when the key is not bound to either.
-    static ExprPtr nodeForFunctionKey(char16_t c, bool ctrl, Room room);
+    // Whether it is bound to a function (which opens a bracket), not π.
+    static bool opensFunction(char16_t c, bool ctrl);
+    // The node such a key makes: a function node or a locked π; none when the key is
+    // not bound to either.
+    static ExprPtr nodeForFunctionKey(char16_t c, bool ctrl);
 
 protected:
+    double valueFrom(const double* childValues) const override;
+    void appendPiece(QString& out, int index) const override;
+    ExprPtr copyWith(ExprPtr* childCopies) const override;
     std::shared_ptr<BracketExpression> makeEmpty() const override;
 
 private:

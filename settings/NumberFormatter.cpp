@@ -8,6 +8,9 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -102,7 +105,8 @@ NumberFormatter::NumberFormatter(int precision, bool grouping)
 {
 }
 
-NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& localeName)
+NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& localeName,
+                                 bool shortcuts)
     : m_icu(std::make_unique<Icu>()), m_precision(std::clamp(precision, 0, 100)),
       m_grouping(grouping), m_localeName(localeName)
 {
@@ -152,14 +156,55 @@ NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& lo
         m_icu->reader->setGroupingUsed(false);
         m_icu->reader->setParseIntegerOnly(false);
     }
+
+    // Whole numbers skip ICU when it would write them the same way.
+    m_plainReading = shortcuts;
+    m_plainIntegers = shortcuts && m_groupingSeparator.size() == 1;
+    for (double probe : {-1234567.0, 1234567.0, 7.0, -7.0, 1000.0, 0.0, -9007199254740991.0}) {
+        if (m_plainIntegers && plainInteger(probe) != icuFormat(probe, Style::Decimal))
+            m_plainIntegers = false;
+    }
 }
 
 NumberFormatter::~NumberFormatter() = default;
+
+QString NumberFormatter::plainInteger(double value) const
+{
+    // Digits of the integer from the right, with a separator after every third.
+    const bool negative = value < 0;
+    auto magnitude = static_cast<std::uint64_t>(negative ? -value : value);
+    char16_t buffer[64];
+    int at = 64;
+    int digits = 0;
+    do {
+        if (m_grouping && digits > 0 && digits % 3 == 0)
+            buffer[--at] = m_groupingSeparator.at(0).unicode();
+        buffer[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude != 0);
+    if (negative)
+        buffer[--at] = u'-';
+    return QString::fromUtf16(buffer + at, 64 - at);
+}
+
+bool NumberFormatter::isPlainInteger(double value)
+{
+    return value == std::trunc(value) && std::fabs(value) < 9007199254740992.0; // 2^53
+}
 
 QString NumberFormatter::format(double value, Style style) const
 {
     // -0 + 0 is +0: a negative zero is not negative.
     value += 0.0;
+    // Whole numbers are most of what is typed; ICU takes microseconds for each.
+    if (style == Style::Decimal && m_plainIntegers && isPlainInteger(value))
+        return plainInteger(value);
+    return icuFormat(value, style);
+}
+
+QString NumberFormatter::icuFormat(double value, Style style) const
+{
     UErrorCode status = U_ZERO_ERROR;
     const auto& formatter = style == Style::Scientific ? m_icu->scientific : m_icu->decimal;
     const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
@@ -185,7 +230,51 @@ std::optional<double> NumberFormatter::parse(const QString& text) const
     }
     if (bare.isEmpty())
         return std::nullopt;
+    if (m_plainReading) {
+        if (const std::optional<double> plain = parsePlain(bare))
+            return plain;
+    }
+    return icuParse(bare);
+}
 
+std::optional<double> NumberFormatter::parsePlain(const QString& bare) const
+{
+    // An optional minus, digits, and at most one decimal separator followed by
+    // digits: read exactly (correctly rounded) without ICU, which gives the same.
+    const qsizetype length = bare.size();
+    if (length > 2000 || m_decimalSeparator.size() != 1)
+        return std::nullopt;
+    char ascii[2048];
+    qsizetype at = 0;
+    bool digits = false;
+    bool separator = false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = bare.at(i);
+        if (c >= u'0' && c <= u'9') {
+            ascii[at++] = char(c.unicode());
+            digits = digits || !separator;
+        } else if (c == u'-' && i == 0) {
+            ascii[at++] = '-';
+        } else if (c == m_decimalSeparator.at(0) && !separator && digits) {
+            ascii[at++] = '.';
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + at, value);
+    if (error != std::errc() || end != ascii + at) {
+        // Out of range: left to ICU, which has its own answer for it.
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> NumberFormatter::icuParse(const QString& bare) const
+{
     const icu::UnicodeString input = toIcu(bare);
     icu::Formattable result;
     icu::ParsePosition position(0);

@@ -19,7 +19,8 @@ public:
     static QString numberLocaleName();
 
     NumberFormatter(int precision, bool grouping);
-    NumberFormatter(int precision, bool grouping, const QString& localeName);
+    // Without shortcuts, every number goes through ICU (for comparing the two in tests).
+    NumberFormatter(int precision, bool grouping, const QString& localeName, bool shortcuts = true);
     ~NumberFormatter();
     NumberFormatter(const NumberFormatter&) = delete;
     NumberFormatter& operator=(const NumberFormatter&) = delete;
@@ -39,6 +40,12 @@ public:
     QString localeName() const { return m_localeName; }
 
 private:
+    QString icuFormat(double value, Style style) const;
+    static bool isPlainInteger(double value);
+    QString plainInteger(double value) const;
+    std::optional<double> parsePlain(const QString& bare) const;
+    std::optional<double> icuParse(const QString& bare) const;
+
     struct Icu;
     std::unique_ptr<Icu> m_icu;
     int m_precision;
@@ -46,4 +53,6 @@ private:
     QString m_localeName;
     QString m_decimalSeparator;
     QString m_groupingSeparator;
+    bool m_plainIntegers = false;
+    bool m_plainReading = true;
 };

@@ -240,7 +240,9 @@ void AbacView::addCharacter(char16_t c, bool ctrl)
         QCoreApplication::quit();
         return;
     case ViewKeyRole::Calculator:
-        m_calculator.addCharacter(c, ctrl);
+        // A key past one of the line's size limits is refused, audibly.
+        if (m_calculator.addCharacter(c, ctrl) != Expression::Limit::None)
+            QApplication::beep();
         break;
     }
     senseActivity();
@@ -256,8 +258,13 @@ bool AbacView::readString(const QString& text)
 {
     if (text.isEmpty() || selectionTooLong(text))
         return false;
-    for (QChar c : text)
-        m_calculator.addCharacter(c.unicode(), false);
+    for (QChar c : text) {
+        // Past a size limit the rest of the text is refused, audibly.
+        if (m_calculator.addCharacter(c.unicode(), false) != Expression::Limit::None) {
+            QApplication::beep();
+            break;
+        }
+    }
     senseActivity();
     update();
     return true;

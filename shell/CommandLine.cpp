@@ -27,9 +27,11 @@ const char* CommandLine::usage()
            "  --version           show the version and exit\n"
            "\n"
            "Exit status: 0 on success, 1 when the calculator cannot start or no running\n"
-           "calculator can be reached, 2 on a usage error, 3 when a text is longer than\n"
-           "1 MiB and was refused, 74 when the input cannot be read or the results cannot\n"
-           "be written.\n";
+           "calculator can be reached, 2 on a usage error, 3 when a text was refused\n"
+           "because it reached a size limit: longer than 1 MiB, or, for a line of\n"
+           "--calculate, past one of the calculator's limits (its result line is empty\n"
+           "and standard error says which line and which limit), 74 when the input\n"
+           "cannot be read or the results cannot be written.\n";
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv)

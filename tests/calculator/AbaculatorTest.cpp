@@ -70,7 +70,8 @@ protected:
         testenv::resetSettings();
         ActionList list = ActionList::standardList();
         list.addAction(Action::createAction(Action::ClearMemory, u'k', false));
-        list.addAction(Action::createMacro(QStringLiteral("2*3="), u'x', false, QStringLiteral("Six")));
+        list.addAction(
+            Action::createMacro(QStringLiteral("2*3="), u'x', false, QStringLiteral("Six")));
         list.addAction(Action::createMacro(QStringLiteral("(2+3)"), u'y', false, QString()));
         testenv::setSetting(AbacActionsKey, list.encodeToData());
     }
@@ -163,4 +164,102 @@ TEST_F(CalculatorTest, UndecodableBindingsFallBackToTheStandardOnes)
     typeInto(calculator, u"5sc");
     EXPECT_TRUE(calculator.memoryFilled());
     EXPECT_EQ(calculator.string(), u"");
+}
+
+namespace {
+
+std::u16string repeated(std::u16string_view piece, int times)
+{
+    std::u16string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Types keys one by one and returns the outcome of each.
+std::vector<Expression::Limit> outcomes(Abaculator& calculator, std::u16string_view keys)
+{
+    std::vector<Expression::Limit> results;
+    for (char16_t c : keys)
+        results.push_back(calculator.addCharacter(keyFor(c), false));
+    return results;
+}
+
+} // namespace
+
+// Past a limit the rest of the line is refused, not just the keys that would add
+// structure: otherwise the digits and brackets that follow land in the wrong place and
+// give a plausible wrong number.
+TEST_F(CalculatorTest, TheRestOfARefusedLineIsRefusedUntilItIsShortenedOrCleared)
+{
+    using Limit = Expression::Limit;
+    const std::u16string open = repeated(u"(", Expression::kMaxNesting);
+    const struct {
+        const char* name;
+        std::u16string after; // keys typed after the refused one
+        const char16_t* display;
+        Limit refusal; // what the line is left with
+    } rows[] = {
+        {"digits, operators, brackets and Return", u"3*(4+5)))⏎", nullptr, Limit::Nesting},
+        {"store memory", u"s", nullptr, Limit::Nesting},
+        {"backspace shortens it and typing goes on", u"⌫2)", u"((2)", Limit::None},
+        {"clear", u"c7", u"7", Limit::None},
+        {"a line from the history", u"↑", nullptr, Limit::Nesting},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Abaculator calculator;
+        typeInto(calculator, u"1+2⏎c");
+        typeInto(calculator, open);
+        const QString asItStood = calculator.string();
+        EXPECT_EQ(calculator.addCharacter(u'(', false), Limit::Nesting);
+        EXPECT_EQ(calculator.string(), asItStood);
+        typeInto(calculator, row.after);
+        if (row.display)
+            EXPECT_EQ(calculator.string().right(int(std::u16string_view(row.display).size())),
+                      QString::fromUtf16(row.display));
+        else if (row.after != u"↑")
+            EXPECT_EQ(calculator.string(), asItStood);
+        EXPECT_EQ(calculator.refusal(), row.refusal);
+        EXPECT_EQ(calculator.history().count(), 2);
+        EXPECT_FALSE(calculator.memoryFilled());
+    }
+
+    // Leaving the history takes the entry back: the refused line is gone.
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎c");
+    typeInto(calculator, open + u"(");
+    ASSERT_EQ(calculator.refusal(), Limit::Nesting);
+    typeInto(calculator, u"↑↑*2⏎");
+    EXPECT_EQ(calculator.refusal(), Limit::None);
+    EXPECT_EQ(calculator.string(), u"5");
+}
+
+TEST_F(CalculatorTest, MacrosAndMemoryRecallAreRefusedAtTheLimits)
+{
+    using Limit = Expression::Limit;
+    ActionList list = ActionList::standardList();
+    list.addAction(
+        Action::createMacro(QStringLiteral("((((((((((((((((((((("), u'x', false, QString()));
+    list.addAction(Action::createAction(Action::Sin, u'^', false));
+    testenv::setSetting(AbacActionsKey, list.encodeToData());
+
+    Abaculator brackets;
+    const std::vector<Limit> results = outcomes(brackets, u"xxxx");
+    EXPECT_EQ(results, (std::vector<Limit>{Limit::None, Limit::None, Limit::None, Limit::Nesting}));
+    EXPECT_EQ(brackets.addCharacter(u'1', false), Limit::Nesting);
+
+    // With "^" bound to a function, "1^" repeated grows the end of the line until the
+    // depth limit; then neither keys nor a recalled memory may extend it.
+    Abaculator chain;
+    typeInto(chain, u"5sc");
+    Limit last = Limit::None;
+    int taken = 0;
+    for (; taken < 5000 && last == Limit::None; ++taken)
+        last = chain.addCharacter(taken % 2 ? u'^' : u'1', false);
+    EXPECT_EQ(last, Limit::Depth);
+    EXPECT_LT(taken, 1000);
+    EXPECT_EQ(chain.addCharacter(127, false), Limit::None);
+    EXPECT_EQ(chain.addCharacter(u'm', false), Limit::Depth);
+    EXPECT_EQ(chain.refusal(), Limit::Depth);
 }

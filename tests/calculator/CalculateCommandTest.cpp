@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command as a user runs it: the built binary, its own settings file in a
 // temporary XDG_CONFIG_HOME, arguments and standard input, and no display.
+#include "settings/ActionList.h"
+#include "settings/SettingsKeys.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -83,7 +87,7 @@ TEST_F(CalculateCommand, CalculatesTheTextArgument)
 TEST_F(CalculateCommand, AnswersEveryLineOfStandardInput)
 {
     const ProcessResult result = run({QStringLiteral("--calculate")},
-                           "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\nlast line without break");
+                                     "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\nlast line without break");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "3\n42\n\n5\n10\n0\n1.414214\n\n");
 }
@@ -93,9 +97,11 @@ TEST_F(CalculateCommand, UsesTheUsersSettingsAndLocaleWithoutWritingThem)
     const QByteArray settings = "[General]\nDisplay%20Precision=2\nGroup%20Thousands=Yes\n";
     writeSettings(settings);
     const QDateTime before = QFileInfo(settingsFile()).lastModified();
-    EXPECT_EQ(run({QStringLiteral("--calculate"), QStringLiteral("1000000/3")}).out, "333,333.33\n");
-    EXPECT_EQ(run({QStringLiteral("--calculate"), QStringLiteral("1.000,5+1")}, {}, "de_DE.UTF-8").out,
-              "1.001,5\n");
+    EXPECT_EQ(run({QStringLiteral("--calculate"), QStringLiteral("1000000/3")}).out,
+              "333,333.33\n");
+    EXPECT_EQ(
+        run({QStringLiteral("--calculate"), QStringLiteral("1.000,5+1")}, {}, "de_DE.UTF-8").out,
+        "1.001,5\n");
     QFile file(settingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), settings);
@@ -111,26 +117,89 @@ TEST_F(CalculateCommand, NeverCreatesASettingsFile)
 TEST_F(CalculateCommand, HostileInputGetsAnAnswerLine)
 {
     QByteArray input;
-    input += QByteArray("1+\xff\xfe" "2\n", 6);           // not UTF-8
-    input += QByteArray("3\0*4\n", 5);                     // a NUL byte
-    input += QByteArray(3 << 20, '(') + "\n";             // a 3 MiB line, cut to 1 MiB
-    input += QByteArray(1 << 19, '9') + "+1\n";          // 100 nines are kept, then + 1
+    input += QByteArray("1+\xff\xfe"
+                        "2\n",
+                        6);                     // not UTF-8
+    input += QByteArray("3\0*4\n", 5);          // a NUL byte
+    input += QByteArray(3 << 20, '(') + "\n";   // a 3 MiB line: refused
+    input += QByteArray(1 << 19, '9') + "+1\n"; // a number too long: refused
     input += "2*3\n";
     const ProcessResult result = run({QStringLiteral("--calculate")}, input);
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 3);
     const QList<QByteArray> lines = result.out.split('\n');
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "3");
     EXPECT_EQ(lines[1], "12");
-    EXPECT_TRUE(lines[2].startsWith("(((")) << lines[2].left(40).toStdString();
-    EXPECT_EQ(lines[3], "1" + QByteArray(100, '0'));
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "6");
-    EXPECT_TRUE(result.err.contains("cut")) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("line 3 not calculated: it is longer than 1048576 bytes"))
+        << result.err.toStdString();
+    EXPECT_TRUE(
+        result.err.contains("line 4 not calculated: a number is longer than 1000 characters"))
+        << result.err.toStdString();
+}
+
+// An answer is right or visibly refused: an empty line, the line and the limit named
+// on stderr, exit status 3 once every line is answered.
+TEST_F(CalculateCommand, LinesAtASizeLimitAreRefused)
+{
+    const auto repeat = [](const QByteArray& piece, int times) {
+        QByteArray out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    const struct {
+        const char* name;
+        QByteArray line;
+        QByteArray answer;
+        const char* message; // none: not refused
+    } rows[] = {
+        {"1,001 terms", repeat("1+", 1000) + "1", "1001", nullptr},
+        {"100,000 terms", repeat("1+", 99'999) + "1", "100000", nullptr},
+        {"brackets to the deepest level", repeat("(", 63) + "3*(4+5" + repeat(")", 64), "27",
+         nullptr},
+        {"one level deeper", repeat("(", 64) + "3*(4+5" + repeat(")", 65), "",
+         "brackets and functions are nested more than 64 deep"},
+        {"a 151-digit number by a 141-digit one", "1" + repeat("0", 150) + "/1" + repeat("0", 140),
+         "10000000000", nullptr},
+        {"a number past its limit", repeat("9", 1001) + "+1", "",
+         "a number is longer than 1000 characters"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProcessResult result =
+            run({QStringLiteral("--calculate")}, "2*3\n" + row.line + "\n7\n");
+        EXPECT_EQ(result.exitCode, row.message ? 3 : 0);
+        EXPECT_EQ(result.out, "6\n" + row.answer + "\n7\n");
+        if (row.message)
+            EXPECT_EQ(result.err, QByteArray("abac: line 2 not calculated: ") + row.message + "\n");
+        else
+            EXPECT_EQ(result.err, "");
+    }
+
+    // The same for the TEXT argument; and "^" bound to a function grows the end of the
+    // line one level per "1^" until that limit refuses it.
+    {
+        ActionList bindings = ActionList::standardList();
+        bindings.addAction(Action::createAction(Action::Sin, u'^', false));
+        QDir().mkpath(m_home.path() + QStringLiteral("/abac"));
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.setValue(AbacActionsKey, bindings.encodeToData());
+    }
+    const ProcessResult text =
+        run({QStringLiteral("--calculate"), QString::fromLatin1(repeat("1^", 1000) + "1")});
+    EXPECT_EQ(text.exitCode, 3);
+    EXPECT_EQ(text.out, "\n");
+    EXPECT_EQ(text.err, "abac: the text not calculated: the end of the expression is nested more "
+                        "than 320 levels deep\n");
 }
 
 TEST_F(CalculateCommand, UsageErrorsAndHelp)
 {
-    const ProcessResult extra = run({QStringLiteral("--calculate"), QStringLiteral("1"), QStringLiteral("2")});
+    const ProcessResult extra =
+        run({QStringLiteral("--calculate"), QStringLiteral("1"), QStringLiteral("2")});
     EXPECT_EQ(extra.exitCode, 2);
     EXPECT_TRUE(extra.err.contains("Usage: abac")) << extra.err.toStdString();
     EXPECT_EQ(extra.out, "");

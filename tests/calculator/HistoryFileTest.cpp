@@ -108,6 +108,32 @@ TEST_F(KeptHistory, EntriesComeBackAsTheyWereAndCalculateAlike)
     EXPECT_EQ(after.string(), u"1");
 }
 
+// A long pasted sum is a tree as high as the line is long, deeper than the file can
+// nest: saving leaves that one line out (its result stays) and keeps the rest.
+TEST_F(KeptHistory, ALineTooDeepForTheFileIsLeftOutAndTheRestKept)
+{
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎");
+    std::u16string sum;
+    for (int i = 0; i < 100'000; ++i)
+        sum += u"1+";
+    typeInto(calculator, sum + u"1⏎");
+    typeInto(calculator, u"3*4⏎");
+    ASSERT_EQ(calculator.history().count(), 6);
+    HistoryFile file(path());
+    QString error;
+    ASSERT_TRUE(file.save(calculator.history(), &error)) << error.toStdString();
+
+    Abaculator after;
+    ASSERT_EQ(file.load(after.history()), HistoryFile::Loaded::Restored);
+    QStringList texts;
+    for (int i = 0; i < after.history().count(); ++i)
+        texts << after.history().itemAt(i)->string();
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("1 + 2"), QStringLiteral("3"), QStringLiteral("100001"),
+                           QStringLiteral("3 * 4"), QStringLiteral("12")}));
+}
+
 TEST_F(KeptHistory, TheFileHoldsAtMostTheHistorysOwnEntries)
 {
     Abaculator calculator;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 
 namespace {
 using Style = NumberFormatter::Style;
@@ -219,6 +220,60 @@ TEST(NumberFormatter, EveryLocaleShowsWhatItCanReadBack)
                 // "-0" reads as a true negative zero, which shows as "0".
                 EXPECT_EQ(f.format(*read), text == u"-0" ? QStringLiteral("0") : text);
             }
+        }
+    }
+}
+
+// Whole numbers and plain digit strings skip ICU; the answers must be ICU's own.
+TEST(NumberFormatter, ShortcutsAgreeWithIcu)
+{
+    std::mt19937_64 random(8);
+    const auto digits = [&random](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(u'0' + int(random() % 10));
+        return text;
+    };
+    for (const char* locale :
+         {"en_US", "de_DE", "fr_FR", "sv_SE", "ar_EG", "de_CH", "hi_IN", "he_IL"}) {
+        for (const bool grouping : {false, true}) {
+            const NumberFormatter fast(6, grouping, QString::fromLatin1(locale));
+            const NumberFormatter icu(6, grouping, QString::fromLatin1(locale), false);
+            const QString decimal = fast.decimalSeparator();
+            for (int i = 0; i < 3000; ++i) {
+                const int length = 1 + int(random() % (i < 2000 ? 20 : 400));
+                QString text = digits(length);
+                if (random() % 3 == 0)
+                    text = QStringLiteral("-") + text;
+                if (random() % 2 == 0)
+                    text += decimal + digits(int(random() % 12));
+                SCOPED_TRACE(testing::Message() << locale << " '" << text.toStdString() << "'");
+                const std::optional<double> read = fast.parse(text);
+                const std::optional<double> reference = icu.parse(text);
+                ASSERT_EQ(read.has_value(), reference.has_value());
+                if (read) {
+                    ASSERT_EQ(*read, *reference);
+                    ASSERT_EQ(std::signbit(*read), std::signbit(*reference));
+                }
+            }
+            for (const char16_t* text :
+                 {u"-0", u"0", u"0.", u"-", u"007", u"-0.0", u"12.", u"1e5", u"+5", u"--5"}) {
+                const QString typed = QString::fromUtf16(text).replace(u'.', decimal);
+                SCOPED_TRACE(testing::Message() << locale << " '" << typed.toStdString() << "'");
+                const std::optional<double> read = fast.parse(typed);
+                const std::optional<double> reference = icu.parse(typed);
+                ASSERT_EQ(read.has_value(), reference.has_value());
+                if (read)
+                    EXPECT_EQ(std::signbit(*read), std::signbit(*reference));
+            }
+            for (int i = 0; i < 3000; ++i) {
+                const double value = double(std::int64_t(random() >> (11 + random() % 52))) *
+                                     (random() % 2 ? 1 : -1);
+                ASSERT_EQ(fast.format(value), icu.format(value)) << locale << " " << value;
+            }
+            for (double value :
+                 {0.0, -0.0, 9007199254740991.0, -9007199254740992.0, 1e300, 0.5, -7.0})
+                EXPECT_EQ(fast.format(value), icu.format(value)) << locale << " " << value;
         }
     }
 }
