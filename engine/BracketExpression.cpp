@@ -124,7 +124,7 @@ std::shared_ptr<BracketExpression> BracketExpression::makeEmpty() const
     return std::make_shared<BracketExpression>();
 }
 
-ExprPtr BracketExpression::copyWith(ExprPtr* childCopies) const
+ExprPtr BracketExpression::copyWith(ExprPtr* childCopies, int /*scientificThreshold*/) const
 {
     std::shared_ptr<BracketExpression> other = makeEmpty();
     copyBaseInto(*other);

@@ -29,7 +29,7 @@ public:
 protected:
     double valueFrom(const double* childValues) const override { return childValues[0]; }
     void appendPiece(QString& out, int index) const override;
-    ExprPtr copyWith(ExprPtr* childCopies) const override;
+    ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
     void takeChildren(std::vector<ExprPtr>& out) override;
     // A new node of the receiver's own kind, for copy().
     virtual std::shared_ptr<BracketExpression> makeEmpty() const;

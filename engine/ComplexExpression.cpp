@@ -259,7 +259,7 @@ void ComplexExpression::setDeepRighthand(const ExprPtr& x)
     updateShape();
 }
 
-ExprPtr ComplexExpression::copyWith(ExprPtr* childCopies) const
+ExprPtr ComplexExpression::copyWith(ExprPtr* childCopies, int /*scientificThreshold*/) const
 {
     auto other = create(m_op);
     copyBaseInto(*other);

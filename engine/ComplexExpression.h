@@ -44,7 +44,7 @@ protected:
     explicit ComplexExpression(Operator op) : Expression(priorityOf(op)), m_op(op) {}
     double valueFrom(const double* childValues) const override;
     void appendPiece(QString& out, int index) const override;
-    ExprPtr copyWith(ExprPtr* childCopies) const override;
+    ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
     void takeChildren(std::vector<ExprPtr>& out) override;
 
 private:

@@ -132,6 +132,7 @@ void Expression::format(const Expression* p)
 
 ExprPtr Expression::copy() const
 {
+    const int threshold = NumberExpression::scientificThreshold();
     std::vector<Frame<const Expression>> frames{{this, 0}};
     std::vector<ExprPtr> copies;
     while (!frames.empty()) {
@@ -142,7 +143,7 @@ ExprPtr Expression::copy() const
             frames.push_back({node->child(frame.next++), 0});
             continue;
         }
-        ExprPtr copy = node->copyWith(copies.data() + copies.size() - count);
+        ExprPtr copy = node->copyWith(copies.data() + copies.size() - count, threshold);
         copies.resize(copies.size() - std::size_t(count));
         copies.push_back(std::move(copy));
         frames.pop_back();

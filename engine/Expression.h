@@ -108,8 +108,9 @@ protected:
     virtual double valueFrom(const double* childValues) const = 0;
     // the text before child i, or after the last child when i is childCount();
     virtual void appendPiece(QString& out, int index) const = 0;
-    // a copy of this node alone holding the given copies of its children;
-    virtual ExprPtr copyWith(ExprPtr* childCopies) const = 0;
+    // a copy of this node alone holding the given copies of its children, its numbers
+    // rendered with the "Scientific Notation" threshold read once for the whole copy;
+    virtual ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const = 0;
     // renders this node alone (a typed number) in the display format;
     virtual void formatNode() {}
     // and moves the children out, for destruction without recursion.

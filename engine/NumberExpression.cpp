@@ -7,7 +7,9 @@
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr char16_t kBackspace = 127;
@@ -20,14 +22,23 @@ std::shared_ptr<NumberExpression> NumberExpression::withValue(double value)
     return number;
 }
 
+int NumberExpression::scientificThreshold()
+{
+    return SettingsStore::standard().integer(AbacScientificNotationKey);
+}
+
 void NumberExpression::setDoubleValue(double value)
+{
+    setDoubleValue(value, scientificThreshold());
+}
+
+void NumberExpression::setDoubleValue(double value, int threshold)
 {
     markChanged();
     m_locked = true;
     m_value = value;
     // The logarithm of the signed value: 0, negatives, NaN and infinities all fail
     // the test and go scientific whenever a threshold is set.
-    const int threshold = SettingsStore::standard().integer(AbacScientificNotationKey);
     NumberFormatter::Style style = NumberFormatter::Style::Decimal;
     if (threshold != 0) {
         const double magnitude = std::log10(value);
@@ -125,13 +136,16 @@ void NumberExpression::formatNode()
         return;
     const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
     const std::optional<double> value = formatter.parse(m_number);
-    setNumber(value ? formatter.format(*value) : QString());
+    QString text = value ? formatter.format(*value) : QString();
+    // Text already in the display format, and read the same, stays as it is.
+    if (text != m_number || std::bit_cast<std::uint64_t>(*value) != std::bit_cast<std::uint64_t>(m_value))
+        setNumber(text);
 }
 
-ExprPtr NumberExpression::copyWith(ExprPtr* /*childCopies*/) const
+ExprPtr NumberExpression::copyWith(ExprPtr* /*childCopies*/, int scientificThreshold) const
 {
     auto other = std::make_shared<NumberExpression>();
     copyBaseInto(*other);
-    other->setDoubleValue(m_value);
+    other->setDoubleValue(m_value, scientificThreshold);
     return other;
 }

@@ -18,6 +18,9 @@ public:
     // Locks the number with this value and renders it, in scientific style when the
     // "Scientific Notation" setting asks for it.
     void setDoubleValue(double value);
+    // The same with the "Scientific Notation" setting as already read.
+    void setDoubleValue(double value, int scientificThreshold);
+    static int scientificThreshold();
     void setNumber(const QString& text);
     void addDigit(char16_t c);
     bool isLocked() const { return m_locked; }
@@ -31,7 +34,7 @@ public:
 protected:
     double valueFrom(const double* /*childValues*/) const override { return m_value; }
     void appendPiece(QString& out, int /*index*/) const override { out += m_number; }
-    ExprPtr copyWith(ExprPtr* /*childCopies*/) const override;
+    ExprPtr copyWith(ExprPtr* /*childCopies*/, int scientificThreshold) const override;
     void formatNode() override;
 
 private:

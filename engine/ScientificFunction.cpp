@@ -68,9 +68,9 @@ std::shared_ptr<BracketExpression> ScientificFunction::makeEmpty() const
     return std::make_shared<ScientificFunction>();
 }
 
-ExprPtr ScientificFunction::copyWith(ExprPtr* childCopies) const
+ExprPtr ScientificFunction::copyWith(ExprPtr* childCopies, int scientificThreshold) const
 {
-    ExprPtr other = BracketExpression::copyWith(childCopies);
+    ExprPtr other = BracketExpression::copyWith(childCopies, scientificThreshold);
     auto& function = static_cast<ScientificFunction&>(*other);
     function.setName(m_name);
     function.setFunction(m_function);

@@ -36,7 +36,7 @@ public:
 protected:
     double valueFrom(const double* childValues) const override;
     void appendPiece(QString& out, int index) const override;
-    ExprPtr copyWith(ExprPtr* childCopies) const override;
+    ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
     std::shared_ptr<BracketExpression> makeEmpty() const override;
 
 private:

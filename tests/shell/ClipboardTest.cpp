@@ -3,6 +3,7 @@
 // through the server and the clipboard read and set by another X client.
 #include "calculator/SelectionService.h"
 #include "DesktopSession.h"
+#include "engine/Expression.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
@@ -10,6 +11,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -197,6 +199,43 @@ TEST_F(Clipboard, PasteOfNothingOrTooMuchChangesNothing)
     EXPECT_EQ(bell.bellsAfter(2000), ++bells) << "a beep";
     typeText(QStringLiteral("1="));
     EXPECT_TRUE(shows(QStringLiteral("6"))) << "the keys still work";
+}
+
+// A key past one of the line's size limits rings the bell and changes nothing on
+// screen, and so does every later key that would add to the line, Return included;
+// a paste stops where the limit is reached, with one bell.
+TEST_F(Clipboard, KeysAndPastesPastASizeLimitRingTheBellAndLeaveTheDisplayAsItStood)
+{
+    desktop::BellListener bell;
+    ASSERT_TRUE(bell.ready());
+    const QString deepest(Expression::kMaxNesting, u'(');
+    typeText(deepest);
+    ASSERT_TRUE(shows(deepest)) << shown().toStdString();
+    const QImage asItStood = view().grab().toImage();
+    EXPECT_EQ(bell.bellsAfter(300), 0);
+
+    typeText(QStringLiteral("(3"));
+    pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsAfter(100) >= 3; }, 3000));
+    EXPECT_EQ(bell.bellsAfter(300), 3) << "one bell for each key";
+    EXPECT_EQ(shown(), deepest);
+    EXPECT_EQ(view().grab().toImage(), asItStood);
+    EXPECT_EQ(view().calculator().history().count(), 0);
+
+    // A backspace shortens the line as shown, and typing goes on from there.
+    pressKeys(QStringLiteral("BackSpace"));
+    typeText(QStringLiteral("2"));
+    EXPECT_TRUE(shows(deepest.chopped(1) + u'2')) << shown().toStdString();
+    EXPECT_EQ(bell.bellsAfter(300), 3);
+
+    pressKeys(QStringLiteral("c"));
+    ASSERT_TRUE(shows(QString()));
+    SelectionOwner owner(QStringLiteral("1+") + deepest + QStringLiteral("(2+3)"));
+    ASSERT_TRUE(owner.ready());
+    pressKeys(QStringLiteral("ctrl+v"));
+    EXPECT_TRUE(shows(QStringLiteral("1 + ") + deepest)) << shown().toStdString();
+    EXPECT_EQ(bell.bellsAfter(2000), 4) << "one bell for the paste";
+    EXPECT_EQ(bell.bellsAfter(300), 4);
 }
 
 TEST_F(Clipboard, TheContextMenuCopiesCutsAndPastes)
