@@ -1,29 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/NumberFormatter.h"
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/decimfmt.h>
-#include <unicode/numberformatter.h>
+#include <unicode/locid.h>
+#include <unicode/resbund.h>
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
-
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcu(const QString& text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()),
-                              int32_t(text.size()));
-}
 
 bool isSpaceSeparator(QChar c)
 {
@@ -38,50 +27,86 @@ bool isDirectionMark(QChar c)
            (u >= 0x2066 && u <= 0x2069);
 }
 
-QString withoutDirectionMarks(QString text)
+// One of the locale's separators in its Latin-digit form, as ICU's locale data has
+// it, looked up through the locale's parents down to the root. Only the data is
+// read: ICU's formatters and symbol tables cost more memory than the whole window.
+QString latinSymbol(const icu::Locale& locale, const char* key, const QString& fallback)
 {
-    text.removeIf(isDirectionMark);
-    return text;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::ResourceBundle bundle(nullptr, locale, status);
+    const icu::UnicodeString text = bundle.getWithFallback("NumberElements", status)
+                                        .getWithFallback("latn", status)
+                                        .getWithFallback("symbols", status)
+                                        .getWithFallback(key, status)
+                                        .getString(status);
+    if (U_FAILURE(status))
+        return fallback;
+    QString symbol(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+    symbol.removeIf(isDirectionMark);
+    return symbol.isEmpty() ? fallback : symbol;
 }
 
-// The locale in its Latin-digit form, with its own decimal and grouping separators
-// for that form, but the symbols the calculator's keys can type back: ASCII digits
-// and minus, a capital E. NaN and infinity get one text in every locale.
-icu::DecimalFormatSymbols typableSymbols(const icu::Locale& latin, UErrorCode& status)
+// A finite, non-zero magnitude as the shortest digits that read back as the same
+// double (what ICU rounds from): digits "d1d2...dn" with the decimal point after
+// the first `point` of them (point may be <= 0 or beyond the digits).
+struct Digits {
+    std::string digits;
+    int point = 0;
+};
+
+Digits shortestDigits(double magnitude)
 {
-    using Symbols = icu::DecimalFormatSymbols;
-    Symbols symbols(latin, status);
-    if (U_FAILURE(status))
-        return symbols;
-    static constexpr Symbols::ENumberFormatSymbol digits[] = {
-        Symbols::kZeroDigitSymbol,  Symbols::kOneDigitSymbol,   Symbols::kTwoDigitSymbol,
-        Symbols::kThreeDigitSymbol, Symbols::kFourDigitSymbol,  Symbols::kFiveDigitSymbol,
-        Symbols::kSixDigitSymbol,   Symbols::kSevenDigitSymbol, Symbols::kEightDigitSymbol,
-        Symbols::kNineDigitSymbol,
-    };
-    for (int i = 0; i < 10; ++i)
-        symbols.setSymbol(digits[i], icu::UnicodeString(char16_t(u'0' + i)), false);
-    symbols.setSymbol(Symbols::kMinusSignSymbol, u"-");
-    symbols.setSymbol(Symbols::kPlusSignSymbol, u"+");
-    symbols.setSymbol(Symbols::kExponentialSymbol, u"E");
-    symbols.setSymbol(Symbols::kNaNSymbol, u"NaN");
-    symbols.setSymbol(Symbols::kInfinitySymbol, u"\u221E");
-    for (Symbols::ENumberFormatSymbol separator :
-         {Symbols::kDecimalSeparatorSymbol, Symbols::kGroupingSeparatorSymbol,
-          Symbols::kMonetarySeparatorSymbol, Symbols::kMonetaryGroupingSeparatorSymbol}) {
-        const QString text = withoutDirectionMarks(fromIcu(symbols.getConstSymbol(separator)));
-        symbols.setSymbol(separator, toIcu(text));
+    char buffer[40];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
+    // "d.ddde+XX" or "de+XX"
+    const std::string text(buffer, end);
+    const std::size_t e = text.find('e');
+    Digits result;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            result.digits += text[i];
+    result.point = std::atoi(text.c_str() + e + 1) + 1;
+    return result;
+}
+
+// Keeps the first `keep` digits, rounded half to even on the digits dropped; all
+// digits of a result that rounds to nothing are dropped.
+void roundHalfEven(Digits& number, int keep)
+{
+    std::string& digits = number.digits;
+    if (keep >= int(digits.size()))
+        return;
+    if (keep < 0) {
+        digits.clear();
+        return;
     }
-    return symbols;
+    const char first = digits[std::size_t(keep)];
+    const bool beyondHalf =
+        digits.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos;
+    const bool lastOdd = keep > 0 && (digits[std::size_t(keep) - 1] - '0') % 2 == 1;
+    const bool up = first > '5' || (first == '5' && (beyondHalf || lastOdd));
+    digits.resize(std::size_t(keep));
+    if (!up)
+        return;
+    int at = keep - 1;
+    while (at >= 0 && digits[std::size_t(at)] == '9')
+        digits[std::size_t(at--)] = '0';
+    if (at >= 0) {
+        ++digits[std::size_t(at)];
+    } else {
+        digits.insert(digits.begin(), '1');
+        ++number.point;
+    }
+}
+
+void stripTrailingZeros(std::string& digits)
+{
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
 }
 
 } // namespace
-
-struct NumberFormatter::Icu {
-    icu::number::LocalizedNumberFormatter decimal;
-    icu::number::LocalizedNumberFormatter scientific;
-    std::unique_ptr<icu::NumberFormat> reader;
-};
 
 QString NumberFormatter::numberLocaleName()
 {
@@ -105,185 +130,112 @@ NumberFormatter::NumberFormatter(int precision, bool grouping)
 {
 }
 
-NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& localeName,
-                                 bool shortcuts)
-    : m_icu(std::make_unique<Icu>()), m_precision(std::clamp(precision, 0, 100)),
-      m_grouping(grouping), m_localeName(localeName)
+NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& localeName)
+    : m_precision(std::clamp(precision, 0, 100)), m_grouping(grouping), m_localeName(localeName)
 {
-    using namespace icu::number;
     // Native digits cannot be typed back, so numbers are written in the locale's
     // Latin-digit form, with the separators of that form.
-    icu::Locale locale(localeName.toLatin1().constData());
-    UErrorCode status = U_ZERO_ERROR;
-    locale.setKeywordValue("numbers", "latn", status);
-    status = U_ZERO_ERROR;
-    icu::DecimalFormatSymbols symbols = typableSymbols(locale, status);
-    if (U_FAILURE(status)) {
-        locale = icu::Locale::getUS();
-        status = U_ZERO_ERROR;
-        symbols = typableSymbols(locale, status);
-    }
-
-    // Half-even to at most P fraction digits. A minus shows on every negative value,
-    // also one that rounds to zero; a negative zero is made positive in format().
-    const UnlocalizedNumberFormatter common =
-        icu::number::NumberFormatter::with()
-            .symbols(symbols)
-            .precision(Precision::minMaxFraction(0, m_precision))
-            .roundingMode(UNUM_ROUND_HALFEVEN)
-            .sign(UNUM_SIGN_AUTO);
-    // Grouping in threes from the right, whatever the locale's own minimum.
-    m_icu->decimal =
-        common.grouping(grouping ? UNUM_GROUPING_THOUSANDS : UNUM_GROUPING_OFF).locale(locale);
-    m_icu->scientific =
-        common.notation(Notation::scientific()).grouping(UNUM_GROUPING_OFF).locale(locale);
-
-    m_decimalSeparator =
-        fromIcu(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-    m_groupingSeparator =
-        fromIcu(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
-
-    status = U_ZERO_ERROR;
-    m_icu->reader.reset(icu::NumberFormat::createInstance(locale, status));
-    if (U_FAILURE(status))
-        m_icu->reader.reset();
-    if (auto* reader = dynamic_cast<icu::DecimalFormat*>(m_icu->reader.get())) {
-        // Reads exactly what the display writes.
-        reader->setDecimalFormatSymbols(symbols);
-    }
-    if (m_icu->reader) {
-        // Grouping separators are removed before reading, so the reader takes none.
-        m_icu->reader->setGroupingUsed(false);
-        m_icu->reader->setParseIntegerOnly(false);
-    }
-
-    // Whole numbers skip ICU when it would write them the same way.
-    m_plainReading = shortcuts;
-    m_plainIntegers = shortcuts && m_groupingSeparator.size() == 1;
-    for (double probe : {-1234567.0, 1234567.0, 7.0, -7.0, 1000.0, 0.0, -9007199254740991.0}) {
-        if (m_plainIntegers && plainInteger(probe) != icuFormat(probe, Style::Decimal))
-            m_plainIntegers = false;
-    }
+    const icu::Locale locale(localeName.toLatin1().constData());
+    m_decimalSeparator = latinSymbol(locale, "decimal", QStringLiteral("."));
+    m_groupingSeparator = latinSymbol(locale, "group", QStringLiteral(","));
 }
 
 NumberFormatter::~NumberFormatter() = default;
 
-QString NumberFormatter::plainInteger(double value) const
-{
-    // Digits of the integer from the right, with a separator after every third.
-    const bool negative = value < 0;
-    auto magnitude = static_cast<std::uint64_t>(negative ? -value : value);
-    char16_t buffer[64];
-    int at = 64;
-    int digits = 0;
-    do {
-        if (m_grouping && digits > 0 && digits % 3 == 0)
-            buffer[--at] = m_groupingSeparator.at(0).unicode();
-        buffer[--at] = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-        ++digits;
-    } while (magnitude != 0);
-    if (negative)
-        buffer[--at] = u'-';
-    return QString::fromUtf16(buffer + at, 64 - at);
-}
-
-bool NumberFormatter::isPlainInteger(double value)
-{
-    return value == std::trunc(value) && std::fabs(value) < 9007199254740992.0; // 2^53
-}
-
 QString NumberFormatter::format(double value, Style style) const
 {
-    // -0 + 0 is +0: a negative zero is not negative.
-    value += 0.0;
-    // Whole numbers are most of what is typed; ICU takes microseconds for each.
-    if (style == Style::Decimal && m_plainIntegers && isPlainInteger(value))
-        return plainInteger(value);
-    return icuFormat(value, style);
-}
+    // ASCII digits and minus and a capital E in every locale, so that what is shown
+    // can be typed back. A minus shows on every negative value, also on one that
+    // rounds to zero; a negative zero is not negative.
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    const bool negative = value < 0;
+    QString text = negative ? QStringLiteral("-") : QString();
+    if (std::isinf(value))
+        return text + u'\u221E';
+    if (value == 0)
+        return text + (style == Style::Scientific ? QStringLiteral("0E0") : QStringLiteral("0"));
 
-QString NumberFormatter::icuFormat(double value, Style style) const
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const auto& formatter = style == Style::Scientific ? m_icu->scientific : m_icu->decimal;
-    const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
-    if (U_FAILURE(status))
-        return QString::number(value);
-    // Some locales' patterns carry direction marks of their own.
-    return withoutDirectionMarks(fromIcu(text));
+    Digits number = shortestDigits(std::fabs(value));
+    if (style == Style::Scientific) {
+        // One digit before the separator, at most P after it.
+        const int exponent = number.point - 1;
+        const int pointBefore = number.point;
+        roundHalfEven(number, 1 + m_precision);
+        stripTrailingZeros(number.digits);
+        text += QChar(u'0' + (number.digits[0] - '0'));
+        if (number.digits.size() > 1) {
+            text += m_decimalSeparator;
+            text += QString::fromLatin1(number.digits.data() + 1, qsizetype(number.digits.size() - 1));
+        }
+        text += u'E';
+        text += QString::number(exponent + (number.point - pointBefore));
+        return text;
+    }
+
+    // Half-even to at most P fraction digits, grouped in threes from the right.
+    roundHalfEven(number, number.point + m_precision);
+    const std::string& digits = number.digits;
+    const int integerDigits = std::max(number.point, 0);
+    if (digits.empty() || integerDigits == 0) {
+        text += u'0';
+    } else {
+        for (int i = 0; i < integerDigits; ++i) {
+            if (m_grouping && i > 0 && (integerDigits - i) % 3 == 0)
+                text += m_groupingSeparator;
+            text += QChar(i < int(digits.size()) ? char16_t(digits[std::size_t(i)]) : u'0');
+        }
+    }
+    std::string fraction;
+    if (!digits.empty()) {
+        fraction.assign(std::size_t(std::max(-number.point, 0)), '0');
+        if (int(digits.size()) > integerDigits)
+            fraction.append(digits, std::size_t(std::max(number.point, 0)), std::string::npos);
+        stripTrailingZeros(fraction);
+    }
+    if (!fraction.empty()) {
+        text += m_decimalSeparator;
+        text += QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
+    }
+    return text;
 }
 
 std::optional<double> NumberFormatter::parse(const QString& text) const
 {
-    if (!m_icu->reader || text.isEmpty())
-        return std::nullopt;
-
-    QString bare;
-    bare.reserve(text.size());
+    // A minus, digits, and one decimal separator with digits on at least one side;
+    // grouping separators anywhere are left out.
+    std::string ascii;
+    ascii.reserve(std::size_t(text.size()));
     const bool spaceGrouping =
         m_groupingSeparator.size() == 1 && isSpaceSeparator(m_groupingSeparator.at(0));
-    for (QChar c : text) {
-        if (QStringView(&c, 1) == m_groupingSeparator || (spaceGrouping && isSpaceSeparator(c)))
-            continue;
-        bare.append(c);
-    }
-    if (bare.isEmpty())
-        return std::nullopt;
-    if (m_plainReading) {
-        if (const std::optional<double> plain = parsePlain(bare))
-            return plain;
-    }
-    return icuParse(bare);
-}
-
-std::optional<double> NumberFormatter::parsePlain(const QString& bare) const
-{
-    // An optional minus, digits, and at most one decimal separator followed by
-    // digits: read exactly (correctly rounded) without ICU, which gives the same.
-    const qsizetype length = bare.size();
-    if (length > 2000 || m_decimalSeparator.size() != 1)
-        return std::nullopt;
-    char ascii[2048];
-    qsizetype at = 0;
-    bool digits = false;
     bool separator = false;
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = bare.at(i);
+    bool digit = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (text.sliced(i).startsWith(m_groupingSeparator) || (spaceGrouping && isSpaceSeparator(c))) {
+            i += (spaceGrouping && isSpaceSeparator(c) ? 1 : m_groupingSeparator.size()) - 1;
+            continue;
+        }
         if (c >= u'0' && c <= u'9') {
-            ascii[at++] = char(c.unicode());
-            digits = digits || !separator;
-        } else if (c == u'-' && i == 0) {
-            ascii[at++] = '-';
-        } else if (c == m_decimalSeparator.at(0) && !separator && digits) {
-            ascii[at++] = '.';
+            ascii += char(c.unicode());
+            digit = true;
+        } else if (c == u'-' && ascii.empty()) {
+            ascii += '-';
+        } else if (!separator && text.sliced(i).startsWith(m_decimalSeparator)) {
+            ascii += '.';
             separator = true;
+            i += m_decimalSeparator.size() - 1;
         } else {
             return std::nullopt;
         }
     }
-    if (!digits)
+    if (!digit)
         return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(ascii, ascii + at, value);
-    if (error != std::errc() || end != ascii + at) {
-        // Out of range: left to ICU, which has its own answer for it.
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<double> NumberFormatter::icuParse(const QString& bare) const
-{
-    const icu::UnicodeString input = toIcu(bare);
-    icu::Formattable result;
-    icu::ParsePosition position(0);
-    m_icu->reader->parse(input, result, position);
-    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length())
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    const double value = result.getDouble(status);
-    if (U_FAILURE(status))
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return ascii.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    if (error != std::errc() || end != ascii.data() + ascii.size())
         return std::nullopt;
     return value;
 }

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 // Turns doubles into display text and typed text back into doubles, in the
@@ -19,8 +18,7 @@ public:
     static QString numberLocaleName();
 
     NumberFormatter(int precision, bool grouping);
-    // Without shortcuts, every number goes through ICU (for comparing the two in tests).
-    NumberFormatter(int precision, bool grouping, const QString& localeName, bool shortcuts = true);
+    NumberFormatter(int precision, bool grouping, const QString& localeName);
     ~NumberFormatter();
     NumberFormatter(const NumberFormatter&) = delete;
     NumberFormatter& operator=(const NumberFormatter&) = delete;
@@ -40,19 +38,9 @@ public:
     QString localeName() const { return m_localeName; }
 
 private:
-    QString icuFormat(double value, Style style) const;
-    static bool isPlainInteger(double value);
-    QString plainInteger(double value) const;
-    std::optional<double> parsePlain(const QString& bare) const;
-    std::optional<double> icuParse(const QString& bare) const;
-
-    struct Icu;
-    std::unique_ptr<Icu> m_icu;
     int m_precision;
     bool m_grouping;
     QString m_localeName;
     QString m_decimalSeparator;
     QString m_groupingSeparator;
-    bool m_plainIntegers = false;
-    bool m_plainReading = true;
 };

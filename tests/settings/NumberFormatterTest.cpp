@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -224,56 +227,177 @@ TEST(NumberFormatter, EveryLocaleShowsWhatItCanReadBack)
     }
 }
 
-// Whole numbers and plain digit strings skip ICU; the answers must be ICU's own.
-TEST(NumberFormatter, ShortcutsAgreeWithIcu)
+namespace {
+
+// ICU's own formatters set up for what the display writes (the locale's Latin-digit
+// form, ASCII digits, minus and E, half-even to P fraction digits, threes): the
+// reference the formatter is held to.
+class IcuReference {
+public:
+    IcuReference(int precision, bool grouping, const char* localeName)
+    {
+        using namespace icu::number;
+        icu::Locale locale(localeName);
+        UErrorCode status = U_ZERO_ERROR;
+        locale.setKeywordValue("numbers", "latn", status);
+        status = U_ZERO_ERROR;
+        icu::DecimalFormatSymbols symbols(locale, status);
+        using Symbols = icu::DecimalFormatSymbols;
+        for (int i = 0; i < 10; ++i)
+            symbols.setSymbol(Symbols::ENumberFormatSymbol(i == 0 ? Symbols::kZeroDigitSymbol
+                                                                  : Symbols::kOneDigitSymbol + i - 1),
+                              icu::UnicodeString(char16_t(u'0' + i)), false);
+        symbols.setSymbol(Symbols::kMinusSignSymbol, u"-");
+        symbols.setSymbol(Symbols::kExponentialSymbol, u"E");
+        symbols.setSymbol(Symbols::kNaNSymbol, u"NaN");
+        symbols.setSymbol(Symbols::kInfinitySymbol, u"\u221E");
+        for (Symbols::ENumberFormatSymbol separator :
+             {Symbols::kDecimalSeparatorSymbol, Symbols::kGroupingSeparatorSymbol}) {
+            icu::UnicodeString text = symbols.getConstSymbol(separator);
+            for (char16_t mark : {u'\u200E', u'\u200F', u'\u061C'})
+                text.findAndReplace(icu::UnicodeString(mark), icu::UnicodeString());
+            symbols.setSymbol(separator, text);
+        }
+        const UnlocalizedNumberFormatter common = icu::number::NumberFormatter::with()
+                                                      .symbols(symbols)
+                                                      .precision(Precision::minMaxFraction(0, precision))
+                                                      .roundingMode(UNUM_ROUND_HALFEVEN)
+                                                      .sign(UNUM_SIGN_AUTO);
+        m_decimal = common.grouping(grouping ? UNUM_GROUPING_THOUSANDS : UNUM_GROUPING_OFF)
+                        .locale(locale);
+        m_scientific =
+            common.notation(Notation::scientific()).grouping(UNUM_GROUPING_OFF).locale(locale);
+        m_reader.reset(icu::NumberFormat::createInstance(locale, status));
+        if (auto* reader = dynamic_cast<icu::DecimalFormat*>(m_reader.get()))
+            reader->setDecimalFormatSymbols(symbols);
+        m_reader->setGroupingUsed(false);
+    }
+
+    QString format(double value, Style style) const
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const auto& formatter = style == Style::Scientific ? m_scientific : m_decimal;
+        const icu::UnicodeString text = formatter.formatDouble(value + 0.0, status).toString(status);
+        QString result(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+        result.removeIf([](QChar c) { return c == u'\u200E' || c == u'\u200F' || c == u'\u061C'; });
+        return result;
+    }
+
+    // ICU's reading of a text from which the grouping separators are already gone.
+    std::optional<double> parse(const QString& text) const
+    {
+        const icu::UnicodeString input(reinterpret_cast<const char16_t*>(text.utf16()),
+                                       int32_t(text.size()));
+        icu::Formattable result;
+        icu::ParsePosition position(0);
+        m_reader->parse(input, result, position);
+        if (text.isEmpty() || position.getErrorIndex() >= 0 || position.getIndex() != input.length())
+            return std::nullopt;
+        UErrorCode status = U_ZERO_ERROR;
+        return result.getDouble(status);
+    }
+
+private:
+    icu::number::LocalizedNumberFormatter m_decimal;
+    icu::number::LocalizedNumberFormatter m_scientific;
+    std::unique_ptr<icu::NumberFormat> m_reader;
+};
+
+std::vector<double> edgeValues()
 {
-    std::mt19937_64 random(8);
-    const auto digits = [&random](int count) {
-        QString text;
-        for (int i = 0; i < count; ++i)
-            text += QChar(u'0' + int(random() % 10));
-        return text;
+    return {0.5, 1.5, 2.5, -2.5, 0.125, 2.675, 1.005, 0.05, 0.0000005, 0.0000015, 9.9999995,
+            999999.9999996, 123456789012345678.0, 1e21, 1e-7, -4e-7, 5e-7, 1e300,
+            std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+            std::numeric_limits<double>::denorm_min(), 0.1 + 0.2, 1.0 / 3, -2.0 / 3,
+            9007199254740993.0, 4503599627370497.5, 999.5, 99.95, 0.95, -0.0};
+}
+
+// Doubles of every size, with as many digits as a double holds and with few.
+std::vector<double> randomValues(int count)
+{
+    std::mt19937_64 random(20261221);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> places(0, 8);
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 2 == 0) {
+            const double scale = std::pow(10.0, places(random));
+            values.push_back(std::round(value * scale) / scale);
+        } else {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+// The display's text is ICU's own for the same settings: every digit and separator,
+// the rounding (half to even on the shortest digits that read back as the double),
+// the minus, the exponent. Every locale for the separators, three for the digits.
+TEST(NumberFormatter, WritesWhatIcuWritesForTheSameSettings)
+{
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    ASSERT_GT(count, 500);
+    const auto check = [](const char* locale, int precision, bool grouping,
+                          const std::vector<double>& values) {
+        const NumberFormatter ours(precision, grouping, QString::fromLatin1(locale));
+        const IcuReference icu(precision, grouping, locale);
+        for (const double value : values)
+            for (const Style style : {Style::Decimal, Style::Scientific})
+                ASSERT_EQ(ours.format(value, style).toStdString(), icu.format(value, style).toStdString())
+                    << locale << " P" << precision << " G" << grouping << " "
+                    << (style == Style::Scientific ? "scientific " : "")
+                    << testing::PrintToString(value);
     };
-    for (const char* locale :
-         {"en_US", "de_DE", "fr_FR", "sv_SE", "ar_EG", "de_CH", "hi_IN", "he_IL"}) {
-        for (const bool grouping : {false, true}) {
-            const NumberFormatter fast(6, grouping, QString::fromLatin1(locale));
-            const NumberFormatter icu(6, grouping, QString::fromLatin1(locale), false);
-            const QString decimal = fast.decimalSeparator();
-            for (int i = 0; i < 3000; ++i) {
-                const int length = 1 + int(random() % (i < 2000 ? 20 : 400));
-                QString text = digits(length);
-                if (random() % 3 == 0)
-                    text = QStringLiteral("-") + text;
-                if (random() % 2 == 0)
-                    text += decimal + digits(int(random() % 12));
-                SCOPED_TRACE(testing::Message() << locale << " '" << text.toStdString() << "'");
-                const std::optional<double> read = fast.parse(text);
-                const std::optional<double> reference = icu.parse(text);
-                ASSERT_EQ(read.has_value(), reference.has_value());
-                if (read) {
-                    ASSERT_EQ(*read, *reference);
-                    ASSERT_EQ(std::signbit(*read), std::signbit(*reference));
-                }
-            }
-            for (const char16_t* text :
-                 {u"-0", u"0", u"0.", u"-", u"007", u"-0.0", u"12.", u"1e5", u"+5", u"--5"}) {
-                const QString typed = QString::fromUtf16(text).replace(u'.', decimal);
-                SCOPED_TRACE(testing::Message() << locale << " '" << typed.toStdString() << "'");
-                const std::optional<double> read = fast.parse(typed);
-                const std::optional<double> reference = icu.parse(typed);
-                ASSERT_EQ(read.has_value(), reference.has_value());
-                if (read)
-                    EXPECT_EQ(std::signbit(*read), std::signbit(*reference));
-            }
-            for (int i = 0; i < 3000; ++i) {
-                const double value = double(std::int64_t(random() >> (11 + random() % 52))) *
-                                     (random() % 2 ? 1 : -1);
-                ASSERT_EQ(fast.format(value), icu.format(value)) << locale << " " << value;
-            }
-            for (double value :
-                 {0.0, -0.0, 9007199254740991.0, -9007199254740992.0, 1e300, 0.5, -7.0})
-                EXPECT_EQ(fast.format(value), icu.format(value)) << locale << " " << value;
+    std::vector<double> values = edgeValues();
+    values.insert(values.end(), {-1234567.891, 0.000123, kInf, -kInf, std::nan("")});
+    for (int32_t i = 0; i < count; ++i)
+        for (const bool grouping : {false, true})
+            check(locales[i].getName(), 6, grouping, values);
+
+    std::vector<double> many = edgeValues();
+    const std::vector<double> random = randomValues(3000);
+    many.insert(many.end(), random.begin(), random.end());
+    for (const char* locale : {"en_US", "de_CH", "fr_FR"})
+        for (const int precision : {0, 1, 2, 3, 6, 10, 15, 17, 20, 40, 100})
+            check(locale, precision, true, many);
+}
+
+// A typed number reads as ICU reads it: every text of up to five keys the display
+// can hold (digits, minus, the locale's separators), with the grouping left out.
+TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
+{
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        const NumberFormatter ours(6, false, QString::fromLatin1(locale));
+        const IcuReference icu(6, false, locale);
+        const QString keys = QStringLiteral("05-") + ours.decimalSeparator() + ours.groupingSeparator();
+        std::vector<QString> texts = {QString()};
+        for (int length = 1; length <= 5; ++length) {
+            std::vector<QString> longer;
+            for (const QString& text : texts)
+                if (text.size() == length - 1)
+                    for (QChar key : keys)
+                        longer.push_back(text + key);
+            texts.insert(texts.end(), longer.begin(), longer.end());
+        }
+        for (const QString& text : texts) {
+            QString bare = text;
+            bare.remove(ours.groupingSeparator());
+            const std::optional<double> expected = icu.parse(bare);
+            const std::optional<double> read = ours.parse(text);
+            ASSERT_EQ(read.has_value(), expected.has_value()) << locale << " '" << text.toStdString() << "'";
+            if (read)
+                ASSERT_TRUE(*read == *expected && std::signbit(*read) == std::signbit(*expected))
+                    << locale << " '" << text.toStdString() << "': " << *read << " vs " << *expected;
+        }
+        // Long typed numbers round to the nearest double as ICU's reading does.
+        for (const double value : randomValues(2000)) {
+            const QString text = QString::number(value, 'f', 40).replace(u'.', ours.decimalSeparator());
+            ASSERT_EQ(ours.parse(text), icu.parse(text)) << locale << " '" << text.toStdString() << "'";
         }
     }
 }
