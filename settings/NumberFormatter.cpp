@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/NumberFormatter.h"
 
-#include <unicode/locid.h>
-#include <unicode/resbund.h>
-
 #include <QByteArray>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,31 +17,62 @@ bool isSpaceSeparator(QChar c)
     return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009';
 }
 
-// Marks that only steer the direction of text: invisible, and not a key anyone types.
-bool isDirectionMark(QChar c)
+// The decimal and grouping separators of the locales' Latin-digit forms, as ICU's
+// locale data has them, read when building: ICU's data and formatters would cost
+// more memory at run time than the whole window. A locale not in the table has its
+// language's separators, or "." and ",".
+struct LocaleSeparators {
+    const char* name;
+    const char16_t* decimal;
+    const char16_t* grouping;
+};
+
+constexpr LocaleSeparators kLocaleSeparators[] = {
+#include "LocaleSeparators.inc"
+};
+
+// "de-de" -> "de_DE", "sr_latn_rs" -> "sr_Latn_RS": the spelling ICU's names have.
+std::string canonicalName(const QString& localeName)
 {
-    const char16_t u = c.unicode();
-    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
-           (u >= 0x2066 && u <= 0x2069);
+    std::string name;
+    std::string piece;
+    int part = 0;
+    const auto endPiece = [&] {
+        if (part > 0)
+            name += '_';
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const bool upper = part > 0 && (piece.size() != 4 || i == 0);
+            name += char(upper ? std::toupper(static_cast<unsigned char>(piece[i]))
+                               : std::tolower(static_cast<unsigned char>(piece[i])));
+        }
+        piece.clear();
+        ++part;
+    };
+    for (const char c : localeName.toLatin1()) {
+        if (c == '-' || c == '_')
+            endPiece();
+        else
+            piece += c;
+    }
+    endPiece();
+    return name;
 }
 
-// One of the locale's separators in its Latin-digit form, as ICU's locale data has
-// it, looked up through the locale's parents down to the root. Only the data is
-// read: ICU's formatters and symbol tables cost more memory than the whole window.
-QString latinSymbol(const icu::Locale& locale, const char* key, const QString& fallback)
+const LocaleSeparators* separatorsOf(const QString& localeName)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::ResourceBundle bundle(nullptr, locale, status);
-    const icu::UnicodeString text = bundle.getWithFallback("NumberElements", status)
-                                        .getWithFallback("latn", status)
-                                        .getWithFallback("symbols", status)
-                                        .getWithFallback(key, status)
-                                        .getString(status);
-    if (U_FAILURE(status))
-        return fallback;
-    QString symbol(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-    symbol.removeIf(isDirectionMark);
-    return symbol.isEmpty() ? fallback : symbol;
+    std::string name = canonicalName(localeName);
+    for (;;) {
+        const auto* end = std::end(kLocaleSeparators);
+        const auto* found = std::lower_bound(
+            std::begin(kLocaleSeparators), end, name,
+            [](const LocaleSeparators& entry, const std::string& key) { return key.compare(entry.name) > 0; });
+        if (found != end && name == found->name)
+            return found;
+        const std::size_t cut = name.rfind('_');
+        if (cut == std::string::npos)
+            return nullptr;
+        name.resize(cut);
+    }
 }
 
 // A finite, non-zero magnitude as the shortest digits that read back as the same
@@ -135,9 +164,9 @@ NumberFormatter::NumberFormatter(int precision, bool grouping, const QString& lo
 {
     // Native digits cannot be typed back, so numbers are written in the locale's
     // Latin-digit form, with the separators of that form.
-    const icu::Locale locale(localeName.toLatin1().constData());
-    m_decimalSeparator = latinSymbol(locale, "decimal", QStringLiteral("."));
-    m_groupingSeparator = latinSymbol(locale, "group", QStringLiteral(","));
+    const LocaleSeparators* separators = separatorsOf(localeName);
+    m_decimalSeparator = separators ? QString::fromUtf16(separators->decimal) : QStringLiteral(".");
+    m_groupingSeparator = separators ? QString::fromUtf16(separators->grouping) : QStringLiteral(",");
 }
 
 NumberFormatter::~NumberFormatter() = default;

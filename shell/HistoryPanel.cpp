@@ -7,24 +7,45 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-HistoryPanel::HistoryPanel() : QWidget(nullptr, Qt::Tool), m_textView(new QPlainTextEdit(this))
+HistoryPanel::HistoryPanel() : QWidget(nullptr, Qt::Tool), m_box(new QVBoxLayout(this))
 {
     setWindowTitle(qtTrId("HistoryTitle"));
+    // Called up by the history key, it leaves the keyboard with the calculator.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_box->setContentsMargins(0, 0, 0, 0);
+    resize(280, 360);
+}
+
+void HistoryPanel::makeTextView()
+{
+    if (m_textView)
+        return;
+    m_textView = new QPlainTextEdit(this);
     m_textView->setReadOnly(true);
     m_textView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The panel holds exactly what it was given; undo steps would only grow.
     m_textView->setUndoRedoEnabled(false);
-    // Called up by the history key, it leaves the keyboard with the calculator.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_textView);
-    resize(280, 360);
+    m_box->addWidget(m_textView);
+    if (!m_waitingEntries.isEmpty()) {
+        appendEntry(m_waitingEntries);
+        m_waitingEntries = QString();
+    }
+}
+
+void HistoryPanel::setVisible(bool visible)
+{
+    if (visible)
+        makeTextView();
+    QWidget::setVisible(visible);
 }
 
 void HistoryPanel::appendEntry(const QString& text)
 {
+    if (!m_textView) {
+        m_waitingEntries += text;
+        return;
+    }
     // A cursor of its own, so that what the user has selected stays selected.
     QTextCursor end(m_textView->document());
     end.movePosition(QTextCursor::End);
@@ -33,7 +54,13 @@ void HistoryPanel::appendEntry(const QString& text)
     bar->setValue(bar->maximum());
 }
 
-QString HistoryPanel::text() const
+QPlainTextEdit* HistoryPanel::textView()
 {
-    return m_textView->toPlainText();
+    makeTextView();
+    return m_textView;
+}
+
+QString HistoryPanel::text()
+{
+    return textView()->toPlainText();
 }

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QVBoxLayout;
 
 // The history panel: a utility window with one read-only, scrollable text of every
 // calculation so far. Entries are appended at the end and the view follows them.
 // Appending costs the size of the entry, not of the whole text: the plain-text
-// layout lays out only the new lines.
+// layout lays out only the new lines. The text view is made when the panel is first
+// needed; until then the entries wait as text (a text view costs a megabyte).
 class HistoryPanel : public QWidget {
     Q_OBJECT
 public:
@@ -17,9 +19,14 @@ public:
 
     // Adds the text, as plain text, at the end and scrolls to the end.
     void appendEntry(const QString& text);
-    QString text() const;
-    QPlainTextEdit* textView() const { return m_textView; }
+    QString text();
+    QPlainTextEdit* textView();
+    void setVisible(bool visible) override;
 
 private:
-    QPlainTextEdit* m_textView;
+    void makeTextView();
+
+    QVBoxLayout* m_box;
+    QPlainTextEdit* m_textView = nullptr;
+    QString m_waitingEntries;
 };

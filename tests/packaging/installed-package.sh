@@ -26,7 +26,7 @@ deb="$work/out/abac_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Package)" = abac ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6widgets6 libicu72 libxcb1; do
+for library in libc6 libqt6core6 libqt6widgets6 libxcb1; do
   [[ $depends == *"$library "* || $depends == *"$library," || $depends == *"$library" ]] ||
     fail "Depends lacks $library (dpkg-shlibdeps): $depends"
 done

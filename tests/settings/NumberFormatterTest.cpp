@@ -7,6 +7,8 @@
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/resbund.h>
+#include <unicode/uloc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -367,6 +369,51 @@ TEST(NumberFormatter, WritesWhatIcuWritesForTheSameSettings)
             check(locale, precision, true, many);
 }
 
+// The separators are ICU's for every locale ICU has and for every language_COUNTRY
+// name ISO lists (what LANG holds), also those ICU resolves through a likely script
+// or a parent of its own, and for the spellings of a name ICU accepts.
+TEST(NumberFormatter, SeparatorsAreIcusForEveryLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale saved = icu::Locale::getDefault();
+    // Unknown names fall back to the root, not to the locale the tests run in.
+    icu::Locale::setDefault(icu::Locale::getRoot(), status);
+    const auto icuSymbol = [](const char* name, const char* key) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::ResourceBundle bundle(nullptr, icu::Locale(name), status);
+        const icu::UnicodeString text = bundle.getWithFallback("NumberElements", status)
+                                            .getWithFallback("latn", status)
+                                            .getWithFallback("symbols", status)
+                                            .getWithFallback(key, status)
+                                            .getString(status);
+        QString symbol(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+        symbol.removeIf([](QChar c) { return c == u'\u200E' || c == u'\u200F' || c == u'\u061C'; });
+        return symbol;
+    };
+    std::vector<std::string> names;
+    int32_t count = 0;
+    const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i)
+        names.push_back(available[i].getName());
+    for (const char* const* language = uloc_getISOLanguages(); *language; ++language) {
+        names.push_back(*language);
+        for (const char* const* country = uloc_getISOCountries(); *country; ++country)
+            names.push_back(std::string(*language) + "_" + *country);
+    }
+    ASSERT_GT(names.size(), 100000u);
+    for (const std::string& name : names) {
+        const NumberFormatter f(6, false, QString::fromStdString(name));
+        ASSERT_EQ(f.decimalSeparator(), icuSymbol(name.c_str(), "decimal")) << name;
+        ASSERT_EQ(f.groupingSeparator(), icuSymbol(name.c_str(), "group")) << name;
+    }
+    for (const char* spelling : {"de-CH", "DE_ch", "sr_latn_ba", "sr-Latn-BA"}) {
+        const NumberFormatter f(6, false, QString::fromLatin1(spelling));
+        EXPECT_EQ(f.decimalSeparator(), icuSymbol(spelling, "decimal")) << spelling;
+        EXPECT_EQ(f.groupingSeparator(), icuSymbol(spelling, "group")) << spelling;
+    }
+    icu::Locale::setDefault(saved, status);
+}
+
 // A typed number reads as ICU reads it: every text of up to five keys the display
 // can hold (digits, minus, the locale's separators), with the grouping left out.
 TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
@@ -390,9 +437,10 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
             const std::optional<double> expected = icu.parse(bare);
             const std::optional<double> read = ours.parse(text);
             ASSERT_EQ(read.has_value(), expected.has_value()) << locale << " '" << text.toStdString() << "'";
-            if (read)
+            if (read) {
                 ASSERT_TRUE(*read == *expected && std::signbit(*read) == std::signbit(*expected))
                     << locale << " '" << text.toStdString() << "': " << *read << " vs " << *expected;
+            }
         }
         // Long typed numbers round to the nearest double as ICU's reading does.
         for (const double value : randomValues(2000)) {
