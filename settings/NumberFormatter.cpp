@@ -135,6 +135,25 @@ void stripTrailingZeros(std::string& digits)
         digits.pop_back();
 }
 
+// A well-formed number beyond what a double holds: an infinity when it is too large,
+// a zero when too small, with its sign.
+double outOfRange(const std::string& number)
+{
+    const bool negative = number.front() == '-';
+    const std::size_t begin = negative ? 1 : 0;
+    const std::size_t e = number.find('e');
+    const std::string mantissa =
+        number.substr(begin, e == std::string::npos ? std::string::npos : e - begin);
+    // The power of ten of the first non-zero digit, then the exponent added.
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    long magnitude = first < point ? long(point - first) - 1 : -long(first - point);
+    if (e != std::string::npos)
+        magnitude += std::clamp(std::strtol(number.c_str() + e + 1, nullptr, 10), -100000L, 100000L);
+    const double size = magnitude > 0 ? HUGE_VAL : 0.0;
+    return negative ? -size : size;
+}
+
 } // namespace
 
 QString NumberFormatter::numberLocaleName()
@@ -231,39 +250,58 @@ QString NumberFormatter::format(double value, Style style) const
 
 std::optional<double> NumberFormatter::parse(const QString& text) const
 {
-    // A minus, digits, and one decimal separator with digits on at least one side;
-    // grouping separators anywhere are left out.
-    std::string ascii;
-    ascii.reserve(std::size_t(text.size()));
+    // Grouping separators are left out wherever they stand.
+    QString bare;
+    bare.reserve(text.size());
     const bool spaceGrouping =
         m_groupingSeparator.size() == 1 && isSpaceSeparator(m_groupingSeparator.at(0));
+    for (QChar c : text) {
+        if (QStringView(&c, 1) == m_groupingSeparator || (spaceGrouping && isSpaceSeparator(c)))
+            continue;
+        bare.append(c);
+    }
+
+    // A minus, digits with one decimal separator and digits on at least one side of
+    // it, and an exponent ("1,5E6", as the display writes it).
+    std::string ascii;
+    ascii.reserve(std::size_t(bare.size()));
     bool separator = false;
     bool digit = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (text.sliced(i).startsWith(m_groupingSeparator) || (spaceGrouping && isSpaceSeparator(c))) {
-            i += (spaceGrouping && isSpaceSeparator(c) ? 1 : m_groupingSeparator.size()) - 1;
-            continue;
-        }
+    qsizetype i = 0;
+    for (; i < bare.size(); ++i) {
+        const QChar c = bare.at(i);
         if (c >= u'0' && c <= u'9') {
             ascii += char(c.unicode());
             digit = true;
         } else if (c == u'-' && ascii.empty()) {
             ascii += '-';
-        } else if (!separator && text.sliced(i).startsWith(m_decimalSeparator)) {
+        } else if (!separator && QStringView(&c, 1) == m_decimalSeparator) {
             ascii += '.';
             separator = true;
-            i += m_decimalSeparator.size() - 1;
         } else {
-            return std::nullopt;
+            break;
         }
     }
     if (!digit)
         return std::nullopt;
+    if (i < bare.size()) {
+        // The exponent: E, a sign, digits, and nothing after them.
+        if (bare.at(i) != u'E')
+            return std::nullopt;
+        ascii += 'e';
+        ++i;
+        if (i < bare.size() && (bare.at(i) == u'-' || bare.at(i) == u'+'))
+            ascii += char(bare.at(i++).unicode());
+        const qsizetype digits = i;
+        for (; i < bare.size() && bare.at(i) >= u'0' && bare.at(i) <= u'9'; ++i)
+            ascii += char(bare.at(i).unicode());
+        if (i == digits || i != bare.size())
+            return std::nullopt;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (error == std::errc::result_out_of_range)
-        return ascii.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+        return outOfRange(ascii);
     if (error != std::errc() || end != ascii.data() + ascii.size())
         return std::nullopt;
     return value;

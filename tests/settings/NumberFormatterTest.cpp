@@ -415,13 +415,15 @@ TEST(NumberFormatter, SeparatorsAreIcusForEveryLocaleName)
 }
 
 // A typed number reads as ICU reads it: every text of up to five keys the display
-// can hold (digits, minus, the locale's separators), with the grouping left out.
+// can hold (digits, minus, the locale's separators, an exponent), with the grouping
+// left out.
 TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
 {
     for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
         const NumberFormatter ours(6, false, QString::fromLatin1(locale));
         const IcuReference icu(6, false, locale);
-        const QString keys = QStringLiteral("05-") + ours.decimalSeparator() + ours.groupingSeparator();
+        const QString keys =
+            QStringLiteral("05-E+") + ours.decimalSeparator() + ours.groupingSeparator();
         std::vector<QString> texts = {QString()};
         for (int length = 1; length <= 5; ++length) {
             std::vector<QString> longer;
@@ -441,6 +443,21 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
                 ASSERT_TRUE(*read == *expected && std::signbit(*read) == std::signbit(*expected))
                     << locale << " '" << text.toStdString() << "': " << *read << " vs " << *expected;
             }
+        }
+        // Beyond what a double holds: infinities and zeros with their signs.
+        const QString nines(400, u'9');
+        const QString zeros(400, u'0');
+        for (const QString& text :
+             {nines, u'-' + nines, QStringLiteral("1E400"), QStringLiteral("-1E400"),
+              QStringLiteral("1E-400"), QStringLiteral("-5E-400"), QStringLiteral("9E99999999999999999999"),
+              QStringLiteral("0") + ours.decimalSeparator() + zeros + u'1',
+              u'1' + zeros + QStringLiteral("E-390"), u'1' + zeros + QStringLiteral("E-800"),
+              QStringLiteral("0") + ours.decimalSeparator() + zeros + QStringLiteral("1E700")}) {
+            const std::optional<double> expected = icu.parse(text);
+            const std::optional<double> read = ours.parse(text);
+            ASSERT_TRUE(expected && read) << locale << " '" << text.toStdString() << "'";
+            EXPECT_TRUE(*read == *expected && std::signbit(*read) == std::signbit(*expected))
+                << locale << " '" << text.left(20).toStdString() << "…': " << *read << " vs " << *expected;
         }
         // Long typed numbers round to the nearest double as ICU's reading does.
         for (const double value : randomValues(2000)) {
