@@ -285,8 +285,8 @@ std::optional<double> NumberFormatter::parse(const QString& text) const
     if (!digit)
         return std::nullopt;
     if (i < bare.size()) {
-        // The exponent: E, a sign, digits, and nothing after them.
-        if (bare.at(i) != u'E')
+        // The exponent: E (or e), a sign, digits, and nothing after them.
+        if (bare.at(i) != u'E' && bare.at(i) != u'e')
             return std::nullopt;
         ascii += 'e';
         ++i;

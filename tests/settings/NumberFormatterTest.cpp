@@ -423,7 +423,7 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
         const NumberFormatter ours(6, false, QString::fromLatin1(locale));
         const IcuReference icu(6, false, locale);
         const QString keys =
-            QStringLiteral("05-E+") + ours.decimalSeparator() + ours.groupingSeparator();
+            QStringLiteral("05-Ee+") + ours.decimalSeparator() + ours.groupingSeparator();
         std::vector<QString> texts = {QString()};
         for (int length = 1; length <= 5; ++length) {
             std::vector<QString> longer;
