@@ -467,6 +467,48 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
     }
 }
 
+// Typed digit strings of every length, and whole numbers, as ICU has them.
+TEST(NumberFormatter, LongDigitStringsAndWholeNumbersAsIcuHasThem)
+{
+    std::mt19937_64 random(8);
+    const auto digits = [&random](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(u'0' + int(random() % 10));
+        return text;
+    };
+    for (const char* locale :
+         {"en_US", "de_DE", "fr_FR", "sv_SE", "ar_EG", "de_CH", "hi_IN", "he_IL"}) {
+        for (const bool grouping : {false, true}) {
+            const NumberFormatter ours(6, grouping, QString::fromLatin1(locale));
+            const IcuReference icu(6, grouping, locale);
+            const QString decimal = ours.decimalSeparator();
+            for (int i = 0; i < 3000; ++i) {
+                const int length = 1 + int(random() % (i < 2000 ? 20 : 400));
+                QString text = digits(length);
+                if (random() % 3 == 0)
+                    text = QStringLiteral("-") + text;
+                if (random() % 2 == 0)
+                    text += decimal + digits(int(random() % 12));
+                SCOPED_TRACE(testing::Message() << locale << " '" << text.toStdString() << "'");
+                const std::optional<double> read = ours.parse(text);
+                const std::optional<double> reference = icu.parse(text);
+                ASSERT_EQ(read.has_value(), reference.has_value());
+                if (read) {
+                    ASSERT_EQ(*read, *reference);
+                    ASSERT_EQ(std::signbit(*read), std::signbit(*reference));
+                }
+            }
+            for (int i = 0; i < 3000; ++i) {
+                const double value = double(std::int64_t(random() >> (11 + random() % 52))) *
+                                     (random() % 2 ? 1 : -1);
+                ASSERT_EQ(ours.format(value).toStdString(), icu.format(value, Style::Decimal).toStdString())
+                    << locale << " " << value;
+            }
+        }
+    }
+}
+
 TEST(NumberFormatter, NumberLocaleFromTheEnvironment)
 {
     const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")};
