@@ -88,6 +88,7 @@ void ComplexExpression::takeChildren(std::vector<ExprPtr>& out)
 void ComplexExpression::updateShape()
 {
     setShape(m_right.get());
+    m_openBelow = m_right && m_right->deeperBracket();
 }
 
 void ComplexExpression::passRight(char16_t c, bool ctrl)
@@ -101,8 +102,10 @@ void ComplexExpression::passRight(char16_t c, bool ctrl)
 ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
 {
     markChanged();
-    // Everything typed goes into an open bracket on the right, operators included.
-    if (m_right && m_right->isBracket() && !m_right->canCalculate()) {
+    // Everything typed goes into the open bracket on the right, operators included,
+    // also when it lies deeper down: an operator that does not bind tighter than this
+    // one would otherwise be placed outside it, and 1+2*(3+4) would be 1+2*3+4.
+    if (deeperBracket()) {
         passRight(c, ctrl);
         return nullptr;
     }

@@ -86,10 +86,11 @@ TEST_F(CalculateCommand, CalculatesTheTextArgument)
 
 TEST_F(CalculateCommand, AnswersEveryLineOfStandardInput)
 {
-    const ProcessResult result = run({QStringLiteral("--calculate")},
-                                     "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\nlast line without break");
+    const ProcessResult result =
+        run({QStringLiteral("--calculate")},
+            "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\n1+2*(3+4)\nlast line without break");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "3\n42\n\n5\n10\n0\n1.414214\n\n");
+    EXPECT_EQ(result.out, "3\n42\n\n5\n10\n0\n1.414214\n15\n\n");
 }
 
 TEST_F(CalculateCommand, UsesTheUsersSettingsAndLocaleWithoutWritingThem)

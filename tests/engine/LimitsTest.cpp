@@ -81,12 +81,15 @@ TEST_F(Limits, LongFlatLinesComputeExactly)
 
 TEST_F(Limits, CalculateImmediatelyFoldsLongLinesWithoutRecursion)
 {
-    testenv::setSetting(AbacCalculateImmediatelyKey, QStringLiteral("Yes"));
-    // An open bracket below the line's top never folds, so each "+" is placed above
-    // a longer chain, which calculate() walks every time it has changed.
-    const Typed typed = typeUntilRefused(u"1+2*(3" + repeat(u"+1", 200'000));
+    // Closed brackets never fold, so a line of them typed before the setting was turned
+    // on is a chain as long as the line, which the next operator's fold walks whole.
+    Typed typed = typeUntilRefused(repeat(u"(1)+", 200'000) + u"(1)");
     ASSERT_EQ(typed.limit, Limit::None);
-    EXPECT_EQ(typed.root->doubleValue(), 1 + 2 * 3 + 200'000);
+    testenv::setSetting(AbacCalculateImmediatelyKey, QStringLiteral("Yes"));
+    for (char16_t c : std::u16string_view(u"*2+3"))
+        typed.root = typed.root->addCharacter(c, false);
+    EXPECT_TRUE(typed.root->string().endsWith(u"(1) + (1) * 2 + 3"));
+    EXPECT_EQ(typed.root->doubleValue(), 200'000 + 2 + 3);
 }
 
 TEST_F(Limits, KeysPastALimitAreRefusedAndChangeNothing)

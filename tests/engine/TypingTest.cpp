@@ -85,6 +85,14 @@ const TypingRow kTypingRows[] = {
     {"operator after inner close", u"((2)*3", u"((2) * 3", 6, false},
     {"open after operator", u"2*(", u"2 * (", 0, false},
     {"closed bracket then operator needs operand", u"(2+3)+", u"(2 + 3) + ", 5, false},
+    // An open bracket below an operator takes every operator typed: placed at the
+    // operator above it, 1+2*(3+4) would be worked out as 1+2*3+4.
+    {"sum into a bracket below a product", u"1+2*(3+4)", u"1 + 2 * (3 + 4)", 15, true},
+    {"difference into a bracket below a product", u"1-2*(3-4)", u"1 - 2 * (3 - 4)", 3, true},
+    {"sum into a bracket below a power", u"1+2^(1+1)", u"1 + 2 ^ (1 + 1)", 5, true},
+    {"open bracket below two operators", u"1+2*3^(1+1", u"1 + 2 * 3 ^ (1 + 1", 19, false},
+    {"two brackets deep", u"1+2*(3+4*(5+6)+7)", u"1 + 2 * (3 + 4 * (5 + 6) + 7)", 109, true},
+    {"after the inner bracket closes", u"1+2*(3+4)+5", u"1 + 2 * (3 + 4) + 5", 20, true},
 };
 
 } // namespace
@@ -140,6 +148,7 @@ const ImmediateRow kImmediateRows[] = {
     {"inner bracket first", u"((1+2)", u"(3", 3},
     {"nested fully", u"((1+2)*3)", u"9", 9},
     {"power folds at times", u"2^3*", u"8 * ", 0},
+    {"bracket below a product, then a fold", u"1+2*(3+4)-", u"15 - ", 15},
 };
 
 class CalculateImmediately : public ::testing::TestWithParam<ImmediateRow> {
