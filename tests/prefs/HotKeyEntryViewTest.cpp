@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -174,4 +175,39 @@ TEST_F(HotKeyField, DrawsTheNameCentredAndAFocusFrameOnlyWithFocus)
     EXPECT_NEAR(left, unfocused.width() - 1 - right, 2 * ratio);
     EXPECT_NEAR(top, unfocused.height() - 1 - bottom, 3 * ratio);
     EXPECT_LE(bottom - top + 1, int(12 * ratio)) << "12 px type";
+}
+
+// The same through the X server, as a keyboard sends them.
+TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
+{
+    const auto key = [](const char* keys) {
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {QStringLiteral("key"), QString::fromLatin1(keys)}) == 0;
+    };
+    const auto captured = [&](unsigned code, const char* name) {
+        return QTest::qWaitFor(
+            [&] {
+                return field()->keyCode() == code &&
+                       field()->stringRepresentation() == QString::fromLatin1(name);
+            },
+            2000);
+    };
+    ASSERT_TRUE(key("v"));
+    EXPECT_TRUE(captured(9, "V"));
+    ASSERT_TRUE(key("shift+c"));
+    EXPECT_TRUE(captured(8, "C"));
+    EXPECT_FALSE(m_window->cmdCheckbox()->isEnabled());
+    ASSERT_TRUE(key("F1"));
+    EXPECT_TRUE(captured(122, "F1"));
+    EXPECT_TRUE(m_window->cmdCheckbox()->isEnabled());
+
+    ASSERT_TRUE(key("Tab"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, 2000)) << "Tab moves on";
+    ASSERT_TRUE(key("shift+Tab"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, 2000)) << "and back";
+    EXPECT_EQ(field()->keyCode(), 122u);
+    ASSERT_TRUE(key("Return"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 2000)) << "Return is OK";
+    EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 122);
+    EXPECT_EQ(SettingsStore::standard().object(AbacActivationStringKey).toString(), u"F1");
 }
