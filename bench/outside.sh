@@ -34,8 +34,13 @@ os.makedirs(os.path.join(config, "abac"))
 with open(os.path.join(config, "abac", "abac.conf"), "w") as f:
     # A set-up user: no welcome on start.
     f.write("[General]\nFirst%20Time%20Use=No\n")
+# A desktop has a session bus; without one, the calculator's D-Bus library would try
+# to start one on its own at every start.
+bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                     capture_output=True, text=True, check=True).stdout.split()
 env = dict(os.environ, DISPLAY=":" + open(display_file).read().strip(), XDG_CONFIG_HOME=config,
-           XDG_STATE_HOME=os.path.join(work, "state"), QT_QPA_PLATFORM="xcb")
+           XDG_STATE_HOME=os.path.join(work, "state"), QT_QPA_PLATFORM="xcb",
+           DBUS_SESSION_BUS_ADDRESS=bus[0])
 env.pop("WAYLAND_DISPLAY", None)
 
 programs = {
@@ -55,6 +60,7 @@ for _ in range(rounds):
             figure, value = line.split()
             results[name].setdefault(figure, []).append(float(value))
 xvfb.terminate()
+os.kill(int(bus[1]), 15)
 
 figures = ["start_to_armed_ms", "hotkey_to_pixels_ms", "key_to_pixels_ms", "pss_shown_kib", "rss_shown_kib",
            "threads_shown", "wakeups_shown_per_s", "wakeups_hidden_per_s"]
