@@ -221,6 +221,11 @@ std::optional<QVariantMap> PortalHotKeyBackend::request(const QString& method,
     m_response.reset();
     if (code == 1)
         return fail(QStringLiteral("the shortcut was declined on the desktop"));
+    // Debian's KDE backend serves global shortcuts only on KDE; on other desktops the
+    // portal still lists them and ends the session request this way.
+    if (code != 0 && method == u"CreateSession")
+        return fail(QStringLiteral("the desktop portal opened no shortcut session (this desktop "
+                                   "does not seem to provide global shortcuts)"));
     if (code != 0)
         return fail(QStringLiteral("the desktop portal ended %1 unanswered").arg(method));
     return results;

@@ -67,7 +67,10 @@ bool AbacWindow::registerEventHotKey()
     const SettingsStore& store = SettingsStore::standard();
     if (!m_hotKey->registerHotKey(store.integer(AbacActivationKeyKey),
                                   store.integer(AbacActivationModifiersKey), &m_hotKeyProblem)) {
-        std::fprintf(stderr, "abac: the hot key could not be registered: %s\n",
+        std::fprintf(stderr,
+                     "abac: the hot key could not be registered: %s. Choose another one in the "
+                     "preferences, or bind a key to the command \"abac --show\" in the desktop's "
+                     "keyboard settings.\n",
                      qPrintable(m_hotKeyProblem));
         return false;
     }
