@@ -237,9 +237,24 @@ bool unescapeValue(QByteArrayView raw, QString& text)
     return isList;
 }
 
+// The raw text as it will be written back. On a line cut short by the end of the
+// file, a quote left open or a trailing backslash would carry on into the line
+// written after it; they are closed here.
 QVariant foreign(QByteArrayView raw)
 {
-    return QVariant::fromValue(ForeignValue{raw.toByteArray()});
+    QByteArray kept = raw.toByteArray();
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept.at(i) == '\\' && i + 1 == kept.size())
+            kept.chop(1);
+        else if (kept.at(i) == '\\')
+            ++i;
+        else if (kept.at(i) == '"')
+            inQuotes = !inQuotes;
+    }
+    if (inQuotes)
+        kept += '"';
+    return QVariant::fromValue(ForeignValue{kept});
 }
 
 QVariant decodeValue(QByteArrayView raw)
