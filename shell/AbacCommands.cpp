@@ -12,8 +12,8 @@ AbacCommands::AbacCommands(AbacController& controller)
     : QObject(&controller), m_showCalculator(makeAction("MenuShowCalculator")),
       m_showHistory(makeAction("MenuShowHistory")), m_preferences(makeAction("MenuPreferences")),
       m_help(makeAction("MenuHelp")), m_quit(makeAction("MenuQuit")), m_beforeQuit(makeSeparator()),
-      m_copy(makeAction("MenuCopy")), m_cut(makeAction("MenuCut")), m_paste(makeAction("MenuPaste")),
-      m_afterEdit(makeSeparator())
+      m_copy(makeAction("MenuCopy")), m_cut(makeAction("MenuCut")),
+      m_paste(makeAction("MenuPaste")), m_afterEdit(makeSeparator())
 {
     m_preferences->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
@@ -34,8 +34,9 @@ AbacCommands::AbacCommands(AbacController& controller)
     for (const auto& edit : edits) {
         edit.action->setShortcut(edit.key);
         edit.action->setShortcutContext(Qt::WidgetShortcut);
-        connect(edit.action, &QAction::triggered, &controller,
-                [&controller, command = edit.command] { (controller.window()->view()->*command)(); });
+        connect(
+            edit.action, &QAction::triggered, &controller,
+            [&controller, command = edit.command] { (controller.window()->view()->*command)(); });
     }
     // Queued, so that the menu that asked has closed before the event loop ends.
     connect(m_quit, &QAction::triggered, this, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -55,7 +56,8 @@ QAction* AbacCommands::makeSeparator()
 
 QList<QAction*> AbacCommands::windowMenu() const
 {
-    return {m_copy, m_cut, m_paste, m_afterEdit, m_showHistory, m_preferences, m_help, m_beforeQuit, m_quit};
+    return {m_copy,        m_cut,  m_paste,      m_afterEdit, m_showHistory,
+            m_preferences, m_help, m_beforeQuit, m_quit};
 }
 
 QList<QAction*> AbacCommands::trayMenu() const

@@ -135,8 +135,9 @@ TEST_F(Controller, TheContextMenuOffersTheCommandsAndRunsThem)
     for (const QAction* action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("--") : action->text());
     // The test carries no translations: the texts are their ids.
-    EXPECT_EQ(texts.join(u'|'),
-              u"MenuCopy|MenuCut|MenuPaste|--|MenuShowHistory|MenuPreferences|MenuHelp|--|MenuQuit");
+    EXPECT_EQ(
+        texts.join(u'|'),
+        u"MenuCopy|MenuCut|MenuPaste|--|MenuShowHistory|MenuPreferences|MenuHelp|--|MenuQuit");
 
     EXPECT_FALSE(panel().isVisible());
     pressKeys(QStringLiteral("Down Down Down Down Return")); // past the edit commands: Show History
@@ -326,7 +327,8 @@ TEST(Welcome, NamesTheHotKeyOrSaysWhyItDoesNotWorkAndWhatToDo)
         qputenv("XDG_SESSION_TYPE", session);
         ASSERT_FALSE(controller.window()->hasHotKeyBackend());
         const QString text = controller.welcomeText();
-        EXPECT_TRUE(text.contains(QStringLiteral("does not work here: ") + controller.window()->noHotKeyReason()))
+        EXPECT_TRUE(text.contains(QStringLiteral("does not work here: ") +
+                                  controller.window()->noHotKeyReason()))
             << text.toStdString();
         EXPECT_TRUE(text.contains(u"\"abac --show\"")) << text.toStdString();
     }
