@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -100,7 +102,11 @@ ExprPtr decodeNode(const QCborValue& value, int depth)
     if (const QCborValue number = map.value(kNumberKey); !number.isUndefined()) {
         if (!number.isDouble() && !number.isInteger())
             return nullptr;
-        node = NumberExpression::withValue(number.toDouble());
+        double value = number.toDouble();
+        // CBOR keeps no sign of a NaN; one NaN, so that a file reads the same each time.
+        if (std::isnan(value))
+            value = std::numeric_limits<double>::quiet_NaN();
+        node = NumberExpression::withValue(value);
     } else if (const QCborValue op = map.value(kOperatorKey); !op.isUndefined()) {
         const QString text = op.toString();
         if (text.size() != 1 || !ComplexExpression::isOperatorCharacter(text.front().unicode()))
@@ -179,8 +185,10 @@ std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
     if (error.error != QCborError::NoError || !root.isMap())
         return std::nullopt;
     const QCborMap map = root.toMap();
-    if (map.value(kFormatKey).toString() != kFormat ||
-        map.value(kVersionKey).toInteger(-1) != kVersion || !map.value(kEntriesKey).isArray())
+    // A version that is not an integer is not ours (and a huge double does not convert).
+    const QCborValue version = map.value(kVersionKey);
+    if (map.value(kFormatKey).toString() != kFormat || !version.isInteger() ||
+        version.toInteger() != kVersion || !map.value(kEntriesKey).isArray())
         return std::nullopt;
     std::deque<ExprPtr> items;
     for (const QCborValue& entry : map.value(kEntriesKey).toArray()) {

@@ -184,6 +184,11 @@ TEST_F(KeptHistory, AFileThatIsNotAHistoryIsRefused)
         {"truncated", good.left(good.size() - 3)},
         {"another format", withEntries({numberNode(1)}, QStringLiteral("something-else"))},
         {"a newer version", withEntries({numberNode(1)}, QStringLiteral("abac-history"), 2)},
+        {"a version that is no integer",
+         QCborValue(QCborMap{{QStringLiteral("format"), QStringLiteral("abac-history")},
+                             {QStringLiteral("version"), 1.2e190},
+                             {QStringLiteral("entries"), QCborArray{numberNode(1)}}})
+             .toCbor()},
         {"entries not a list",
          QCborValue(QCborMap{{QStringLiteral("format"), QStringLiteral("abac-history")},
                              {QStringLiteral("version"), 1},
