@@ -376,6 +376,19 @@ TEST_F(PreferenceWindow, SamplesFollowPrecisionGroupingAndThreshold)
     EXPECT_EQ(PreferenceControllerBase::numberFormatter().precision(), 6);
 }
 
+TEST_F(PreferenceWindow, SamplesUseTheLocalesSeparators)
+{
+    testenv::useNumberLocale("de_DE.UTF-8");
+    PreferenceController window;
+    SelectItemWithTag(window.displayPrecisionPopup(), 2);
+    window.groupThousandsCheckbox()->setChecked(true);
+    EXPECT_EQ(window.sampleFormatting()->text(), u"15.000,12");
+    EXPECT_EQ(window.scientificSampleFormatting()->text(), u"1.500.000");
+    SelectItemWithTag(window.scientificNotationPopup(), 6);
+    EXPECT_EQ(window.scientificSampleFormatting()->text(), u"1,5E6");
+    testenv::useNumberLocale("en_US.UTF-8");
+}
+
 TEST_F(PreferenceWindow, OkNotifiesOnceAfterEverythingIsOnDisk)
 {
     ASSERT_EQ(PreferenceControllerBase::numberFormatter().precision(), 6); // in use, as in the app
