@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,9 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_STATE_HOME"), m_home.filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        if (!m_pathFirst.isEmpty())
+            env.insert(QStringLiteral("PATH"),
+                       m_pathFirst + u':' + env.value(QStringLiteral("PATH")));
         m_process.setProcessEnvironment(env);
         m_process.start(QStringLiteral(ABAC_BINARY), {});
         ASSERT_TRUE(m_process.waitForStarted());
@@ -88,8 +92,10 @@ public:
         return SettingsStore(m_home.filePath(QStringLiteral("config/abac/abac.conf")));
     }
     QString historyPath() const { return m_home.filePath(QStringLiteral("state/abac/history")); }
-    // Shows the calculator and types keys into it, as xdotool key names.
-    void calculate(const QStringList& keys)
+    // Programs in this folder come before the system's.
+    void putFirstOnPath(const QString& folder) { m_pathFirst = folder; }
+    // Shows the calculator with the hot key.
+    void show()
     {
         ASSERT_TRUE(QTest::qWaitFor(
             [] {
@@ -98,6 +104,11 @@ public:
             },
             20000));
         QTest::qWait(100);
+    }
+    // Shows the calculator and types keys into it, as xdotool key names.
+    void calculate(const QStringList& keys)
+    {
+        show();
         xdotool(
             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
             keys);
@@ -105,6 +116,7 @@ public:
 
 private:
     const QTemporaryDir& m_home;
+    QString m_pathFirst;
     QProcess m_process;
 };
 
@@ -229,4 +241,57 @@ TEST(KeepHistory, ADamagedFileIsMovedAsideAndTheAppRuns)
     const QString errors = QString::fromLocal8Bit(abac.standardError());
     EXPECT_EQ(errors.count(u"kept history"), 1) << "one warning: " << errors.toStdString();
     EXPECT_TRUE(errors.contains(u"history.bad")) << errors.toStdString();
+}
+
+TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
+{
+    QTemporaryDir home;
+    // The desktop's opener, standing in: it notes what it was asked to open.
+    const QString opened = home.filePath(QStringLiteral("opened"));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("bin")));
+    {
+        QFile opener(home.filePath(QStringLiteral("bin/xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(opened).toUtf8());
+        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    }
+    AbacRun abac(home);
+    {
+        SettingsStore settings = abac.settings();
+        settings.setObject(AbacFirstTimeKey, AbacNo);
+        ASSERT_TRUE(settings.flush());
+    }
+    abac.putFirstOnPath(home.filePath(QStringLiteral("bin")));
+    abac.start();
+    abac.show();
+    const QString window = visibleWindows(QStringLiteral("Abac")).value(0);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"),
+             QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
+    QTest::qWait(300);
+    // Copy, Cut, Paste, Show History, Preferences…, Help.
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
+             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+             QStringLiteral("Return")});
+
+    QString url;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(opened);
+            url = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
+                                                 : QString();
+            return !url.isEmpty();
+        },
+        5000))
+        << "nothing handed to the desktop";
+    const QString guide = QUrl(url).toLocalFile();
+    EXPECT_EQ(QFileInfo(guide).absolutePath(),
+              QFileInfo(QStringLiteral(ABAC_BINARY)).absolutePath())
+        << "the guide beside the window program: " << url.toStdString();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {guide});
+    ASSERT_TRUE(pdfinfo.waitForFinished(10000));
+    EXPECT_EQ(pdfinfo.exitCode(), 0);
+    EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains("Abac User's Guide"));
+    abac.quit();
 }
