@@ -16,16 +16,26 @@
 
 namespace {
 
+// The exit status of an output error, as abac --calculate has it (EX_IOERR).
+constexpr int kExitIoError = 74;
+
 // One request to the running calculator. Exit status 1 when none answers, 3 when
-// it refused the text as too long.
+// it refused the text as too long, 74 when the answer cannot be printed.
 int askInstance(const QString& method, const QVariantList& arguments, bool printAnswer)
 {
     const instance::Reply reply = instance::call(QDBusConnection::sessionBus(), method, arguments);
     switch (reply.status) {
-    case instance::Reply::Status::Answered:
-        if (printAnswer)
-            std::printf("%s\n", reply.text.toUtf8().constData());
-        return 0;
+    case instance::Reply::Status::Answered: {
+        if (!printAnswer)
+            return 0;
+        const QByteArray line = reply.text.toUtf8() + '\n';
+        if (std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout) ==
+                std::size_t(line.size()) &&
+            std::fflush(stdout) == 0)
+            return 0;
+        std::fprintf(stderr, "abac: cannot write the result: %s\n", std::strerror(errno));
+        return kExitIoError;
+    }
     case instance::Reply::Status::TextTooLong:
         std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
                      qPrintable(reply.message));

@@ -12,6 +12,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,4 +174,17 @@ TEST_F(Service, ReplacingAnEmptySelectionKeepsTheClipboard)
     EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
     EXPECT_EQ(done.out, "\n");
     EXPECT_EQ(readSelection(), QStringLiteral("kept"));
+}
+
+TEST_F(Service, AResultThatCannotBePrintedIsAnErrorButStillOnTheClipboard)
+{
+    SelectionOwner selected(QStringLiteral("6*7"), /*primary=*/true);
+    ASSERT_TRUE(selected.ready());
+    QProcess replace;
+    replace.setStandardOutputFile(QStringLiteral("/dev/full"));
+    replace.start(QStringLiteral(ABAC_BINARY), {QStringLiteral("--replace-selection")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replace.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(replace.exitCode(), 74);
+    EXPECT_TRUE(replace.readAllStandardError().startsWith("abac: cannot write the result"));
+    EXPECT_EQ(readSelection(), QStringLiteral("42"));
 }
