@@ -481,7 +481,8 @@ void PreferenceController::defaultsToControls()
     m_showMenuIconCheckbox->setChecked(store.isYes(AbacShowMenuIconKey));
     SelectItemWithTag(m_fadePopup, store.integer(AbacFadeKey));
     m_hideOnCopyCheckbox->setChecked(store.isYes(AbacHideOnCopyKey));
-    m_showActionDescriptions->setChecked(store.isYes(AbacShowActionDescriptionsKey));
+    // Read as the calculator reads it, so the box shows what the calculator does.
+    m_showActionDescriptions->setChecked(store.boolean(AbacShowActionDescriptionsKey));
     SelectItemWithTag(m_displayPrecisionPopup, store.integer(AbacDisplayPrecisionKey));
     m_groupThousandsCheckbox->setChecked(store.isYes(AbacGroupThousandsKey));
     SelectItemWithTag(m_scientificNotationPopup, store.integer(AbacScientificNotationKey));

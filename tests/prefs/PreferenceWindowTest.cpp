@@ -189,7 +189,8 @@ TEST_F(PreferenceWindow, ControlsShowTheStoredSettings)
                                "Transparency=0.25\nActivation%20Modifiers=4608\n"
                                "Activation%20Key=8\nActivation%20String=c\nFade=2\n"
                                "Display%20Precision=3\nScientific%20Notation=12\n"
-                               "Hide%20On%20Copy=Yes\nClear%20On%20Hide=yes\n");
+                               "Hide%20On%20Copy=Yes\nClear%20On%20Hide=yes\n"
+                               "ShowActionDescriptions=true\n");
     PreferenceController window;
     EXPECT_EQ(checkedCorner(window), 1);
     EXPECT_EQ(window.hideDelaySlider()->value(), 8);
@@ -208,10 +209,12 @@ TEST_F(PreferenceWindow, ControlsShowTheStoredSettings)
     EXPECT_TRUE(window.hideOnCopyCheckbox()->isChecked());
     EXPECT_FALSE(window.clearOnHideCheckbox()->isChecked()) << "only exactly Yes is on";
     EXPECT_TRUE(window.showMenuIconCheckbox()->isChecked()) << "the registered default";
+    EXPECT_TRUE(window.showActionDescriptions()->isChecked()) << "read as the calculator does";
 
     window.ok();
     EXPECT_EQ(fileContents().value(AbacActivationModifiersKey), u"4864") << "0x1300";
     EXPECT_EQ(fileContents().value(AbacClearOnHideKey), u"No");
+    EXPECT_EQ(fileContents().value(AbacShowActionDescriptionsKey), u"Yes");
 }
 
 TEST_F(PreferenceWindow, StoredValuesTheListsDoNotHoldLoadAsNoSelection)
