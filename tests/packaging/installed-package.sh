@@ -64,6 +64,9 @@ grep -qx 'Name=org.abac.Abac' "$service" 2>/dev/null || fail "no D-Bus activatio
 [ "$(sed -n 's/^Exec=//p' "$service" 2>/dev/null)" = /usr/libexec/abac/abac-window ] ||
   fail "the D-Bus activation file does not run /usr/libexec/abac/abac-window"
 
+grep -q '<interface name="org.abac.Abac">' "$root/usr/share/dbus-1/interfaces/org.abac.Abac.xml" \
+  2>/dev/null || fail "no D-Bus interface description in usr/share/dbus-1/interfaces"
+
 # The helper that reaches the running calculator is found in libexec too.
 message=$(DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$abac" --show 2>&1)
 [[ $message == *"no running calculator can be reached"* ]] ||
