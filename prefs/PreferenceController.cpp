@@ -65,7 +65,6 @@ QString url(const char* configured)
 QPushButton* linkButton(const QString& text, const QString& target, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
     button->setToolTip(target);
     button->setVisible(!target.isEmpty());
     return button;
@@ -187,7 +186,6 @@ QWidget* PreferenceController::buildWindowGroup()
         button->setIconSize(QSize(40, 28));
         button->setToolTip(names[i]);
         button->setAccessibleName(names[i]);
-        button->setAutoDefault(false); // Return stays with OK
         connect(button, &QPushButton::clicked, this, [this, button] { cornerSelected(button); });
         corners->addWidget(button, cells[i].y(), cells[i].x());
         m_cornerButtons[i] = button;
@@ -348,7 +346,6 @@ QWidget* PreferenceController::buildKeyBindingGroup()
     m_addActionButton = new QPushButton(tr("&Add"), m_keyBindingGroup);
     m_removeActionButton = new QPushButton(tr("&Remove"), m_keyBindingGroup);
     for (QPushButton* button : {m_addActionButton, m_removeActionButton}) {
-        button->setAutoDefault(false);
         button->setEnabled(false); // until an editor acts on them
         buttons->addWidget(button);
     }
@@ -374,9 +371,9 @@ QWidget* PreferenceController::buildButtonRow()
     m_helpButton = buttons->button(QDialogButtonBox::Help);
     m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
     m_okButton = buttons->button(QDialogButtonBox::Ok);
+    // Return is OK, except on a button that has the focus, which Return presses as in
+    // any dialog: Return on Cancel must not confirm.
     m_okButton->setDefault(true);
-    m_helpButton->setAutoDefault(false);
-    m_cancelButton->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &PreferenceController::ok);
     connect(buttons, &QDialogButtonBox::rejected, this, &PreferenceController::cancel);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &PreferenceController::helpRequested);

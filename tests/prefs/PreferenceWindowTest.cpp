@@ -635,3 +635,44 @@ TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
               0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.hideOnCopyCheckbox()->isChecked(); }, 2000));
 }
+
+// Return confirms, except on a focused button, which it presses: Return on Cancel
+// must not write the settings.
+TEST_F(PreferenceWindow, ReturnPressesTheFocusedButtonAndOtherwiseConfirms)
+{
+    SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+    ASSERT_TRUE(SettingsStore::standard().flush());
+    const QByteArray before = readFile(testenv::settingsFilePath());
+    PreferenceController window;
+    const auto showAndFocus = [&](QWidget* control) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        takeKeyboardFocus(&window, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }, 2000));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("key"), QStringLiteral("Return")}),
+                  0);
+    };
+
+    window.hideDelaySlider()->setValue(2);
+    showAndFocus(window.cancelButton());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+    EXPECT_EQ(readFile(testenv::settingsFilePath()), before) << "cancelled, nothing written";
+
+    const unsigned bindings = window.actionList().count();
+    showAndFocus(window.addActionButton());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.actionList().count() == bindings + 1; }, 2000));
+    EXPECT_TRUE(window.isVisible());
+
+    showAndFocus(window.cornerButton(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.cornerButton(0)->isChecked(); }, 2000));
+    EXPECT_TRUE(window.isVisible());
+
+    window.hideDelaySlider()->setValue(2);
+    showAndFocus(window.hideOnCopyCheckbox());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "OK";
+    EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"2");
+    EXPECT_EQ(fileContents().value(AbacScreenLocationKey), u"top left");
+}
