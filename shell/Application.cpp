@@ -72,9 +72,13 @@ int runApplication(int argc, char** argv)
     const bool preferences = QApplication::arguments().contains(QStringLiteral("--preferences"));
     const QString showMethod = preferences ? QStringLiteral("ShowPreferences") : QStringLiteral("Show");
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (instance::running(bus) &&
-        instance::call(bus, showMethod).status == instance::Reply::Status::Answered)
-        return 0;
+    if (const auto reply = instance::callRunning(bus, showMethod)) {
+        if (reply->status == instance::Reply::Status::Answered)
+            return 0;
+        std::fprintf(stderr, "abac: the calculator running in this session does not answer: %s\n",
+                     qPrintable(reply->message));
+        return 1;
+    }
 
     AbacController controller;
     AbacService service(*controller.window()->view());

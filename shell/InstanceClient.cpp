@@ -42,4 +42,14 @@ Reply call(const QDBusConnection& bus, const QString& method, const QVariantList
     return result;
 }
 
+std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& method)
+{
+    if (!running(bus))
+        return std::nullopt;
+    Reply reply = call(bus, method);
+    if (reply.status != Reply::Status::Answered && !running(bus))
+        return std::nullopt;
+    return reply;
+}
+
 } // namespace instance

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // Calls on the running calculator over the session bus, for the command line and
 // for a second start. Needs only Qt Core and QtDBus.
 namespace instance {
@@ -22,5 +24,9 @@ struct Reply {
 bool running(const QDBusConnection& bus);
 // One method call; where the bus knows how to start the calculator, it does.
 Reply call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {});
+// A second start's call on the calculator that holds the name: none when no calculator
+// holds it (or it quit meanwhile), else its reply. One that holds the name and does not
+// answer also holds the hot key, so a second start could show nothing.
+std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& method);
 
 } // namespace instance

@@ -52,10 +52,13 @@ int askInstance(const QString& method, const QVariantList& arguments, bool print
 // starts the window program, which lives beside this one.
 int run(char** argv, const QString& method)
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (instance::running(bus) &&
-        instance::call(bus, method).status == instance::Reply::Status::Answered)
-        return 0;
+    if (const auto reply = instance::callRunning(QDBusConnection::sessionBus(), method)) {
+        if (reply->status == instance::Reply::Status::Answered)
+            return 0;
+        std::fprintf(stderr, "abac: the calculator running in this session does not answer: %s\n",
+                     qPrintable(reply->message));
+        return 1;
+    }
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();

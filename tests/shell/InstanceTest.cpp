@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -116,6 +117,29 @@ TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
     const Finished third = run(QStringLiteral(ABAC_WINDOW_BINARY), {});
     EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(Instance, ASecondStartBesideACalculatorThatDoesNotAnswerSaysSo)
+{
+    startCalculator();
+    const pid_t first = pid_t(m_started.back()->processId());
+    ASSERT_EQ(::kill(first, SIGSTOP), 0);
+    // It holds the name and the hot key: a second one could show nothing.
+    const char* const programs[] = {ABAC_BINARY, ABAC_WINDOW_BINARY};
+    for (const char* program : programs) {
+        SCOPED_TRACE(program);
+        QProcess second;
+        second.setProcessEnvironment(m_environment);
+        second.start(QString::fromLocal8Bit(program), {});
+        EXPECT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_TRUE(second.readAllStandardError().contains(
+            "the calculator running in this session does not answer"));
+    }
+    ASSERT_EQ(::kill(first, SIGCONT), 0);
+    const Finished again = abac({});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(calculatorWindowVisible(3000)) << "answering again, it shows";
 }
 
 TEST_F(Instance, PreferencesOpenInTheRunningCalculator)
