@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocalSelectionService service;
     const int status = runCalculateCommand(service, std::nullopt, in, out);
     std::fclose(in);
-    // Nothing fails here: the input reads and /dev/null takes every answer.
-    FUZZ_CHECK(status == 0);
+    // No I/O fails here: the input reads and /dev/null takes every answer. A line
+    // beyond the calculator's limits is refused, which is no failure either.
+    FUZZ_CHECK(status == 0 || status == kExitRefused);
     return 0;
 }
