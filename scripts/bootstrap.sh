@@ -20,6 +20,8 @@ packages=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db lintian
   # the desktop portal's global shortcuts, as KDE provides them, for the Wayland hot key
   xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin
+  # a real Wayland compositor with XWayland, a native window and key injection for it
+  sway xwayland foot wtype x11-xserver-utils python3
 )
 
 missing=()

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# On a real Wayland compositor (sway, headless, with XWayland), the calculator as a
+# user of a desktop without a hot-key portal meets it: it says what to bind; the
+# bound command `abac --show` brings the window up over a focused native Wayland
+# window, with the keyboard, and keys typed on the desktop reach it.
+#   on-sway.sh ABAC
+# sway refuses to run as root, so as root it runs as nobody.
+set -uo pipefail
+abac=$1
+dir=$(mktemp -d)
+chmod 755 "$dir"
+mkdir -p "$dir/sway/runtime" "$dir/sway/home" "$dir/user/runtime" "$dir/user/config/abac" \
+  "$dir/user/state"
+chmod 700 "$dir/sway/runtime" "$dir/user/runtime"
+drop=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$dir/sway"
+  drop=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+cleanup() {
+  [ -n "${sway:-}" ] && kill "$sway" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+printf 'xwayland enable\noutput HEADLESS-1 resolution 1280x800 bg #204060 solid_color\n' \
+  >"$dir/sway.conf"
+env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$dir/sway/runtime" HOME="$dir/sway/home" \
+  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  "${drop[@]}" sway -c "$dir/sway.conf" >"$dir/sway.log" 2>&1 &
+sway=$!
+for _ in $(seq 200); do
+  SWAYSOCK=$(ls "$dir"/sway/runtime/sway-ipc.*.sock 2>/dev/null | head -n 1)
+  socket=$(ls "$dir"/sway/runtime/wayland-? 2>/dev/null | head -n 1)
+  [ -n "$SWAYSOCK" ] && [ -S "$socket" ] && swaymsg -t get_version >/dev/null 2>&1 && break
+  sleep 0.05
+done
+export SWAYSOCK
+swaymsg -t get_version >/dev/null 2>&1 ||
+  { cat "$dir/sway.log" >&2; echo "FAIL: sway did not start" >&2; exit 1; }
+# sway's children get its XWayland display; one of them lets this user on it.
+# XWayland starts on the first connection, which can take seconds on a busy machine.
+printf '#!/bin/sh\nxhost +si:localuser:%s >%s 2>&1 && echo "$DISPLAY" >%s\n' "$(id -un)" \
+  "$dir/sway/xhost.log" "$dir/sway/display" >"$dir/let-in.sh"
+chmod 755 "$dir/let-in.sh"
+swaymsg -q exec "$dir/let-in.sh"
+for _ in $(seq 300); do
+  [ -s "$dir/sway/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$dir/sway/display" ]; then
+  echo "FAIL: no XWayland display: $(cat "$dir/sway/xhost.log" 2>/dev/null)" >&2
+  tail -n 5 "$dir/sway.log" >&2
+  exit 1
+fi
+
+export WAYLAND_DISPLAY="$socket" DISPLAY=$(cat "$dir/sway/display")
+export XDG_RUNTIME_DIR="$dir/user/runtime" HOME="$dir/user" XDG_CONFIG_HOME="$dir/user/config" \
+  XDG_STATE_HOME="$dir/user/state" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
+unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+printf '[General]\nFirst%%20Time%%20Use=No\nKeep%%20History=Yes\n' >"$XDG_CONFIG_HOME/abac/abac.conf"
+
+# The focused window's name and shell in sway's tree.
+focused() {
+  swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused") and node.get("type") in ("con", "floating_con"):
+        print(node.get("shell"), node.get("name"))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+# Whether the calculator's window is mapped.
+mapped() {
+  swaymsg -t get_tree | grep -q '"name": "Abac"'
+}
+wait_focused() {
+  for _ in $(seq 100); do
+    [ "$(focused)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The session's own bus, as a desktop session has; the portal services it starts
+# outlive it and are stopped by the PIDs it reports.
+dbus-run-session -- bash -c '
+  set -u
+  dir=$1 abac=$2
+  failures=0
+  fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+  '"$(declare -f focused mapped wait_focused)"'
+  # One virtual keyboard for all keys, made before any window has the focus: each new
+  # one loses its first key, and its arrival moves the focus out and back.
+  wtype -s 600000 &
+  keyboard=$!
+  "$abac" >"$dir/window.log" 2>&1 &
+  window=$!
+  answered=0
+  for _ in $(seq 100); do
+    "$abac" --show >/dev/null 2>&1 && { answered=1; break; }
+    sleep 0.1
+  done
+  [ $answered = 1 ] || fail "the calculator did not answer abac --show: $(cat "$dir/window.log")"
+  grep -q "abac --show" "$dir/window.log" ||
+    fail "the calculator did not say what to bind: $(cat "$dir/window.log")"
+
+  # A native Wayland window takes the keyboard; the calculator hides.
+  foot -a native sleep 60 >/dev/null 2>&1 &
+  echo $! >"$dir/native.pid"
+  wait_focused "xdg_shell foot" || fail "the native window did not take the focus: $(focused)"
+  for _ in $(seq 50); do
+    mapped || break
+    sleep 0.1
+  done
+  mapped && fail "the calculator stayed up when another window took the focus"
+  # What a key bound in sway runs.
+  "$abac" --show || fail "abac --show failed"
+  wait_focused "xwayland Abac" || fail "abac --show did not give the calculator the focus: $(focused)"
+
+  wtype -s 50 "2*21" && wtype -k Return
+  history="$XDG_STATE_HOME/abac/history"
+  for _ in $(seq 100); do
+    [ -s "$history" ] && break
+    sleep 0.1
+  done
+  # The kept history holds the result as a CBOR double: 42.0.
+  python3 -c "import sys; sys.exit(0 if bytes.fromhex(\"fb4045000000000000\") in open(sys.argv[1], \"rb\").read() else 1)" \
+    "$history" 2>/dev/null ||
+    fail "the typed 2*21 did not reach the calculator as 42; history: $(od -An -tx1 "$history" 2>&1 | tr -d "\n")"
+  kill $keyboard $(cat "$dir/native.pid") 2>/dev/null
+  kill $window
+  wait $window 2>/dev/null
+  for name in org.freedesktop.impl.portal.desktop.kde org.kde.kglobalaccel; do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+      awk "/uint32/ { print \$2 }" >>"$dir/pids"
+  done
+  exit $failures' bash "$dir" "$abac" >"$dir/session.log" 2>&1 </dev/null
+status=$?
+while read -r pid; do
+  kill "$pid" 2>/dev/null
+done < <(cat "$dir/pids" 2>/dev/null)
+grep '^FAIL' "$dir/session.log" >&2
+[ $status -eq 0 ] || fail "the session reported $status failure(s)"
+if [ $failures -gt 0 ]; then
+  exit 1
+fi
+echo "the calculator came up on sway over a native window and took the typed keys"
