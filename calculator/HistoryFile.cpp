@@ -151,6 +151,16 @@ ExprPtr decodeNode(const QCborValue& value, int depth)
     return node;
 }
 
+// As the base directory convention asks, a folder made for the state is the user's alone.
+bool makeFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    return makeFolder(info.absolutePath()) &&
+           QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 QString HistoryFile::defaultFilePath()
@@ -230,7 +240,7 @@ HistoryFile::Loaded HistoryFile::load(History& history) const
 bool HistoryFile::save(const History& history, QString* error) const
 {
     const QFileInfo info(m_filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!makeFolder(info.absolutePath())) {
         *error = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
         return false;
     }

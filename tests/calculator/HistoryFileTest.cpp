@@ -134,6 +134,25 @@ TEST_F(KeptHistory, ALineTooDeepForTheFileIsLeftOutAndTheRestKept)
                            QStringLiteral("3 * 4"), QStringLiteral("12")}));
 }
 
+TEST_F(KeptHistory, FoldersItMakesAreTheUsersAlone)
+{
+    const QString deeper = m_dir.filePath(QStringLiteral("state/abac/history"));
+    Abaculator calculator;
+    typeInto(calculator, u"1+2⏎");
+    QString error;
+    ASSERT_TRUE(HistoryFile(deeper).save(calculator.history(), &error)) << error.toStdString();
+    for (const char* folder : {"state", "state/abac"}) {
+        const QFile::Permissions permissions =
+            QFileInfo(m_dir.filePath(QString::fromLatin1(folder))).permissions();
+        EXPECT_EQ(permissions & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            << folder;
+        EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther | QFile::WriteGroup | QFile::WriteOther))
+            << folder;
+    }
+}
+
 TEST_F(KeptHistory, TheFileHoldsAtMostTheHistorysOwnEntries)
 {
     Abaculator calculator;
