@@ -192,6 +192,16 @@ TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
             },
             2000);
     };
+    // A click gives the field the keyboard.
+    m_window->okButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, 2000));
+    const QPoint centre = field()->mapToGlobal(field()->rect().center());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QString::number(centre.x()),
+                                 QString::number(centre.y()), QStringLiteral("click"),
+                                 QStringLiteral("1")}),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, 2000));
     ASSERT_TRUE(key("v"));
     EXPECT_TRUE(captured(9, "V"));
     ASSERT_TRUE(key("shift+c"));
