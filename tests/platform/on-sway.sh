@@ -31,31 +31,48 @@ trap cleanup EXIT
 
 printf 'xwayland enable\noutput HEADLESS-1 resolution 1280x800 bg #204060 solid_color\n' \
   >"$dir/sway.conf"
-env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$dir/sway/runtime" HOME="$dir/sway/home" \
-  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  "${drop[@]}" sway -c "$dir/sway.conf" >"$dir/sway.log" 2>&1 &
-sway=$!
-for _ in $(seq 200); do
-  SWAYSOCK=$(ls "$dir"/sway/runtime/sway-ipc.*.sock 2>/dev/null | head -n 1)
-  socket=$(ls "$dir"/sway/runtime/wayland-? 2>/dev/null | head -n 1)
-  [ -n "$SWAYSOCK" ] && [ -S "$socket" ] && swaymsg -t get_version >/dev/null 2>&1 && break
-  sleep 0.05
-done
-export SWAYSOCK
-swaymsg -t get_version >/dev/null 2>&1 ||
-  { cat "$dir/sway.log" >&2; echo "FAIL: sway did not start" >&2; exit 1; }
 # sway's children get its XWayland display; one of them lets this user on it.
 # XWayland starts on the first connection, which can take seconds on a busy machine.
 printf '#!/bin/sh\nxhost +si:localuser:%s >%s 2>&1 && echo "$DISPLAY" >%s\n' "$(id -un)" \
   "$dir/sway/xhost.log" "$dir/sway/display" >"$dir/let-in.sh"
 chmod 755 "$dir/let-in.sh"
-swaymsg -q exec "$dir/let-in.sh"
-for _ in $(seq 300); do
-  [ -s "$dir/sway/display" ] && break
-  sleep 0.1
+
+# Starts sway and waits for its Wayland and XWayland displays. XWayland takes the
+# first free of 33 X display numbers, so on a machine with many X servers it may find
+# none for a while: then false.
+start_sway() {
+  rm -f "$dir/sway/display" "$dir/sway/xhost.log"
+  env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$dir/sway/runtime" HOME="$dir/sway/home" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    "${drop[@]}" sway -c "$dir/sway.conf" >"$dir/sway.log" 2>&1 &
+  sway=$!
+  for _ in $(seq 200); do
+    SWAYSOCK=$(ls "$dir"/sway/runtime/sway-ipc.*.sock 2>/dev/null | head -n 1)
+    socket=$(ls "$dir"/sway/runtime/wayland-? 2>/dev/null | head -n 1)
+    [ -n "$SWAYSOCK" ] && [ -S "$socket" ] && SWAYSOCK=$SWAYSOCK swaymsg -t get_version >/dev/null 2>&1 &&
+      break
+    sleep 0.05
+  done
+  export SWAYSOCK
+  if ! grep -q 'Failed to start Xwayland' "$dir/sway.log" && swaymsg -q exec "$dir/let-in.sh"; then
+    for _ in $(seq 300); do
+      [ -s "$dir/sway/display" ] && return 0
+      [ -e "$dir/sway/xhost.log" ] && ! pgrep -f "$dir/let-in.sh" >/dev/null && break
+      sleep 0.1
+    done
+  fi
+  kill "$sway" 2>/dev/null
+  wait "$sway" 2>/dev/null
+  rm -f "$dir"/sway/runtime/*
+  return 1
+}
+started=0
+for attempt in 1 2 3 4 5; do
+  start_sway && { started=1; break; }
+  sleep "$attempt"
 done
-if [ ! -s "$dir/sway/display" ]; then
-  echo "FAIL: no XWayland display: $(cat "$dir/sway/xhost.log" 2>/dev/null)" >&2
+if [ $started = 0 ]; then
+  echo "FAIL: sway with XWayland did not start: $(cat "$dir/sway/xhost.log" 2>/dev/null)" >&2
   tail -n 5 "$dir/sway.log" >&2
   exit 1
 fi
