@@ -33,21 +33,32 @@ void BracketExpression::takeChildren(std::vector<ExprPtr>& out)
 void BracketExpression::setExpression(ExprPtr node)
 {
     m_content = std::move(node);
-    setShape(m_content.get());
+    updateShape();
 }
 
 void BracketExpression::setClosed(bool closed)
 {
-    markChanged();
     m_closed = closed;
+    updateShape();
+}
+
+void BracketExpression::updateShape()
+{
+    // Open around another open bracket, it passes every key on into its content.
+    setShape(m_content.get(), !m_closed, !m_closed && m_content->deeperBracket());
 }
 
 void BracketExpression::passContent(char16_t c, bool ctrl)
 {
-    if (ExprPtr replacement = m_content->handleCharacter(c, ctrl))
+    edgeChildHandled(m_content->handleCharacter(c, ctrl));
+}
+
+void BracketExpression::edgeChildHandled(ExprPtr replacement)
+{
+    if (replacement)
         setExpression(std::move(replacement));
     else
-        setShape(m_content.get());
+        updateShape();
 }
 
 ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl)
@@ -129,6 +140,6 @@ ExprPtr BracketExpression::copyWith(ExprPtr* childCopies, int /*scientificThresh
     std::shared_ptr<BracketExpression> other = makeEmpty();
     copyBaseInto(*other);
     other->setExpression(std::move(childCopies[0]));
-    other->m_closed = m_closed;
+    other->setClosed(m_closed);
     return other;
 }

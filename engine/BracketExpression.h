@@ -19,9 +19,7 @@ public:
 
     ExprPtr handleCharacter(char16_t c, bool ctrl) override;
     bool canCalculate() const override { return m_closed; }
-    Expression* rightestRight() override { return m_content->rightestRight(); }
     void setDeepRighthand(const ExprPtr& x) override;
-    bool deeperBracket() const override { return !m_closed; }
     bool isBracket() const override { return true; }
     int childCount() const override { return 1; }
     Expression* child(int /*index*/) const override { return m_content.get(); }
@@ -31,11 +29,13 @@ protected:
     void appendPiece(QString& out, int index) const override;
     ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
     void takeChildren(std::vector<ExprPtr>& out) override;
+    void edgeChildHandled(ExprPtr replacement) override;
     // A new node of the receiver's own kind, for copy().
     virtual std::shared_ptr<BracketExpression> makeEmpty() const;
 
 private:
     void passContent(char16_t c, bool ctrl);
+    void updateShape();
 
     ExprPtr m_content;
     bool m_closed = false;

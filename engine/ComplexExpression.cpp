@@ -87,13 +87,18 @@ void ComplexExpression::takeChildren(std::vector<ExprPtr>& out)
 
 void ComplexExpression::updateShape()
 {
-    setShape(m_right.get());
-    m_openBelow = m_right && m_right->deeperBracket();
+    const bool openBelow = m_right && m_right->deeperBracket();
+    setShape(m_right.get(), openBelow, openBelow);
 }
 
 void ComplexExpression::passRight(char16_t c, bool ctrl)
 {
-    if (ExprPtr replacement = m_right->handleCharacter(c, ctrl))
+    edgeChildHandled(m_right->handleCharacter(c, ctrl));
+}
+
+void ComplexExpression::edgeChildHandled(ExprPtr replacement)
+{
+    if (replacement)
         setRighthand(std::move(replacement));
     else
         updateShape();
@@ -213,10 +218,10 @@ ExprPtr ComplexExpression::calculate()
         results.pop_back();
         ExprPtr left = std::move(results.back());
         results.pop_back();
-        if (left != node->m_left)
-            node->setLefthand(std::move(left));
-        if (right != node->m_right)
-            node->setRighthand(std::move(right));
+        // Also where both operands stayed: a fold further down shortened the edge.
+        node->m_left = std::move(left);
+        node->m_right = std::move(right);
+        node->updateShape();
         results.push_back(node->foldOperands());
         pending.pop_back();
         stage.pop_back();

@@ -34,9 +34,7 @@ public:
     ExprPtr handleCharacter(char16_t c, bool ctrl) override;
     ExprPtr calculate() override;
     bool canCalculate() const override { return m_right && m_right->canCalculate(); }
-    Expression* rightestRight() override { return m_right ? m_right->rightestRight() : nullptr; }
     void setDeepRighthand(const ExprPtr& x) override;
-    bool deeperBracket() const override { return m_openBelow; }
     int childCount() const override { return m_right ? 2 : 1; }
     Expression* child(int index) const override { return (index == 0 ? m_left : m_right).get(); }
 
@@ -46,6 +44,7 @@ protected:
     void appendPiece(QString& out, int index) const override;
     ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
     void takeChildren(std::vector<ExprPtr>& out) override;
+    void edgeChildHandled(ExprPtr replacement) override;
 
 private:
     void updateShape();
@@ -57,9 +56,6 @@ private:
     Operator m_op;
     ExprPtr m_left;
     ExprPtr m_right;
-    // An open bracket sits at the right edge below; kept with the shape, so that no
-    // key walks the edge to find out.
-    bool m_openBelow = false;
 };
 
 class AddExpression : public ComplexExpression {

@@ -5,6 +5,8 @@
 #include "engine/ScientificFunction.h"
 #include "settings/PreferenceControllerBase.h"
 
+#include <utility>
+
 namespace {
 constexpr char16_t kBackspace = 127;
 
@@ -22,8 +24,22 @@ ExprPtr Expression::addCharacter(char16_t c, bool ctrl, Limit* refused)
         *refused = limit;
     if (limit != Limit::None)
         return self();
-    ExprPtr replacement = handleCharacter(c, ctrl);
-    return replacement ? replacement : self();
+    // Above the deepest open bracket every level only passes the key on down and takes
+    // back what comes up: go to that bracket's level straight, then let the levels
+    // above take the answer, nearest first, instead of each finding out for itself.
+    thread_local std::vector<Expression*> passing;
+    passing.clear();
+    Expression* node = this;
+    while (node->m_passesEveryKey) {
+        passing.push_back(node);
+        node = node->m_edgeChild;
+    }
+    ExprPtr replacement = node->handleCharacter(c, ctrl);
+    if (passing.empty())
+        return replacement ? replacement : self();
+    for (auto level = passing.rbegin(); level != passing.rend(); ++level)
+        (*level)->edgeChildHandled(std::exchange(replacement, nullptr));
+    return self();
 }
 
 Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl)
@@ -50,11 +66,23 @@ Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl)
     return Limit::None;
 }
 
-void Expression::setShape(const Expression* edgeChild)
+void Expression::setShape(Expression* edgeChild, bool openEnd, bool passesEveryKey)
 {
     markChanged();
     m_edge = 1 + (edgeChild ? edgeChild->m_edge : 0);
     m_nesting = (isBracket() ? 1 : 0) + (edgeChild ? edgeChild->m_nesting : 0);
+    m_edgeChild = edgeChild;
+    m_openEnd = openEnd;
+    m_passesEveryKey = passesEveryKey;
+}
+
+Expression* Expression::rightestRight()
+{
+    Expression* node = this;
+    while (node->m_edgeChild)
+        node = node->m_edgeChild;
+    // The edge ends in a number, or in an operator still waiting for its right operand.
+    return node->asNumber();
 }
 
 QString Expression::string() const

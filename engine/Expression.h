@@ -61,11 +61,11 @@ public:
     double doubleValue() const;
     // The number being typed at the right edge, or none when an operator there still
     // waits for its right operand.
-    virtual Expression* rightestRight() { return this; }
+    Expression* rightestRight();
     // Puts x itself into the empty operand place at the right edge, if there is one.
     virtual void setDeepRighthand(const ExprPtr& /*x*/) {}
     // Whether an open bracket sits at the right edge.
-    virtual bool deeperBracket() const { return false; }
+    bool deeperBracket() const { return m_openEnd; }
     // Renders every typed number anew in the display format, except p, the one still
     // being typed. Parts already rendered with the current formatter are skipped.
     void format(const Expression* p);
@@ -91,8 +91,13 @@ protected:
     explicit Expression(int priority) : m_priority(priority) {}
 
     ExprPtr self() { return shared_from_this(); }
-    // Recomputes the right edge from the child that continues it (or none).
-    void setShape(const Expression* edgeChild);
+    // Recomputes the right edge from the child that continues it (or none): its
+    // length, its brackets, whether an open one lies on it (openEnd: this node or
+    // below) and whether one lies below (every key then passes this node on down).
+    void setShape(Expression* edgeChild, bool openEnd, bool passesEveryKey);
+    // Takes back the edge child's answer to a key passed down to it: its replacement,
+    // or none when it stays.
+    virtual void edgeChildHandled(ExprPtr replacement) = 0;
     // Called by every operation that changes the node or what lies below it.
     void markChanged()
     {
@@ -131,6 +136,9 @@ private:
     bool m_settled = false;
     int m_edge = 1;
     int m_nesting = 0;
+    Expression* m_edgeChild = nullptr;
+    bool m_openEnd = false;
+    bool m_passesEveryKey = false;
     // The formatter generation this subtree was last fully rendered with; 0 for none.
     std::uint64_t m_formattedWith = 0;
 };

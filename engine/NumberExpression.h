@@ -36,6 +36,7 @@ protected:
     void appendPiece(QString& out, int /*index*/) const override { out += m_number; }
     ExprPtr copyWith(ExprPtr* /*childCopies*/, int scientificThreshold) const override;
     void formatNode() override;
+    void edgeChildHandled(ExprPtr /*replacement*/) override {}
 
 private:
     QString m_number;
