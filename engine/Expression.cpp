@@ -24,22 +24,60 @@ ExprPtr Expression::addCharacter(char16_t c, bool ctrl, Limit* refused)
         *refused = limit;
     if (limit != Limit::None)
         return self();
-    // Above the deepest open bracket every level only passes the key on down and takes
-    // back what comes up: go to that bracket's level straight, then let the levels
-    // above take the answer, nearest first, instead of each finding out for itself.
-    thread_local std::vector<Expression*> passing;
-    passing.clear();
-    Expression* node = this;
-    while (node->m_passesEveryKey) {
-        passing.push_back(node);
-        node = node->m_edgeChild;
+    if (m_landing) {
+        Expression* bracket = landingBracket();
+        ExprPtr replacement = bracket->handleCharacter(c, ctrl);
+        if (!replacement && bracket->deeperBracket()) {
+            // Still open, the levels above stay as they are. A bracket opened inside
+            // it is the deepest now.
+            if (bracket->m_passesEveryKey) {
+                for (; bracket->m_passesEveryKey; bracket = bracket->m_edgeChild) {
+                    m_landing->above.push_back(bracket);
+                    m_landing->brackets += bracket->isBracket() ? 1 : 0;
+                }
+                m_landing->besideFormattedWith = 0;
+            }
+            return self();
+        }
+        // Closed or gone: the levels above take the answer, nearest first.
+        leaveLanding(std::move(replacement));
+        findLanding();
+        return self();
     }
-    ExprPtr replacement = node->handleCharacter(c, ctrl);
-    if (passing.empty())
-        return replacement ? replacement : self();
-    for (auto level = passing.rbegin(); level != passing.rend(); ++level)
+    ExprPtr replacement = handleCharacter(c, ctrl);
+    const ExprPtr root = replacement ? replacement : self();
+    root->findLanding();
+    return root;
+}
+
+void Expression::findLanding()
+{
+    if (!m_passesEveryKey)
+        return;
+    auto landing = std::make_unique<Landing>();
+    for (Expression* node = this; node->m_passesEveryKey; node = node->m_edgeChild) {
+        node->markChanged();
+        landing->above.push_back(node);
+        landing->brackets += node->isBracket() ? 1 : 0;
+    }
+    m_landing = std::move(landing);
+}
+
+void Expression::leaveLanding(ExprPtr replacement)
+{
+    const std::unique_ptr<Landing> landing = std::move(m_landing);
+    for (auto level = landing->above.rbegin(); level != landing->above.rend(); ++level)
         (*level)->edgeChildHandled(std::exchange(replacement, nullptr));
-    return self();
+}
+
+int Expression::depth() const
+{
+    return m_landing ? int(m_landing->above.size()) + landingBracket()->m_edge : m_edge;
+}
+
+int Expression::nesting() const
+{
+    return m_landing ? m_landing->brackets + landingBracket()->m_nesting : m_nesting;
 }
 
 Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl)
@@ -47,7 +85,7 @@ Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl)
     // Backspace only ever shortens the line.
     if (c == kBackspace)
         return Limit::None;
-    if ((c == u'(' || ScientificFunction::opensFunction(c, ctrl)) && m_nesting >= kMaxNesting)
+    if ((c == u'(' || ScientificFunction::opensFunction(c, ctrl)) && nesting() >= kMaxNesting)
         return Limit::Nesting;
     // No key adds more than two nodes to the right edge.
     if (depthFull())
@@ -78,7 +116,7 @@ void Expression::setShape(Expression* edgeChild, bool openEnd, bool passesEveryK
 
 Expression* Expression::rightestRight()
 {
-    Expression* node = this;
+    Expression* node = m_landing ? landingBracket() : this;
     while (node->m_edgeChild)
         node = node->m_edgeChild;
     // The edge ends in a number, or in an operator still waiting for its right operand.
@@ -128,6 +166,25 @@ double Expression::doubleValue() const
 }
 
 void Expression::format(const Expression* p)
+{
+    if (!m_landing) {
+        formatWalk(p);
+        return;
+    }
+    // The levels above the landing hold only what was rendered before (their left
+    // operands) and the deepest open bracket, where typing goes on.
+    const std::uint64_t generation = PreferenceControllerBase::numberFormatterGeneration();
+    if (m_landing->besideFormattedWith == generation) {
+        landingBracket()->formatWalk(p);
+        return;
+    }
+    formatWalk(p);
+    for (Expression* level : m_landing->above)
+        level->m_formattedWith = 0;
+    m_landing->besideFormattedWith = generation;
+}
+
+void Expression::formatWalk(const Expression* p)
 {
     const std::uint64_t generation = PreferenceControllerBase::numberFormatterGeneration();
     if (this == p || m_formattedWith == generation)

@@ -50,7 +50,7 @@ public:
     // The limit this key would pass in the tree this node is the root of.
     Limit limitReachedBy(char16_t c, bool ctrl);
     // Whether putting a number into the empty place at the right edge would pass one.
-    bool depthFull() const { return m_edge + 2 > kMaxDepth; }
+    bool depthFull() const { return depth() + 2 > kMaxDepth; }
 
     QString string() const;
     // Whether string() would be empty, without building it.
@@ -76,8 +76,8 @@ public:
     virtual bool isBracket() const { return false; }
 
     // The right edge from here down: its nodes, and the brackets and functions among them.
-    int depth() const { return m_edge; }
-    int nesting() const { return m_nesting; }
+    int depth() const;
+    int nesting() const;
 
     // The character handler of one node; the root has checked the limits. Returns
     // the node that takes this one's place, or none when this node stays.
@@ -119,6 +119,7 @@ protected:
     // renders this node alone (a typed number) in the display format;
     virtual void formatNode() {}
     // and moves the children out, for destruction without recursion.
+    // (The root's walks go past the levels it keeps in m_landing.)
     virtual void takeChildren(std::vector<ExprPtr>& /*out*/) {}
     // Releases a subtree without recursing into its depth; for destructors.
     static void release(std::vector<ExprPtr>& pending);
@@ -134,6 +135,24 @@ private:
     int m_priority;
     bool m_isResult = false;
     bool m_settled = false;
+    // Where keys land, kept by a root with an open bracket on its right edge: the
+    // levels above the deepest open bracket only pass keys on, so a key goes to that
+    // bracket straight. Those levels are not told of each key: their edge lengths are
+    // out of date (the root adds them up from here) and they stay marked as changed.
+    struct Landing {
+        std::vector<Expression*> above; // the root first, each the edge child of the last
+        int brackets = 0;               // brackets and functions among them
+        // The formatter generation that everything beside them is rendered with.
+        std::uint64_t besideFormattedWith = 0;
+    };
+    Expression* landingBracket() const { return m_landing->above.back()->m_edgeChild; }
+    // Finds the deepest open bracket anew; none when the root has none.
+    void findLanding();
+    // Brings the levels above up to date with the bracket's answer to the last key.
+    void leaveLanding(ExprPtr replacement);
+    void formatWalk(const Expression* p);
+
+    std::unique_ptr<Landing> m_landing;
     int m_edge = 1;
     int m_nesting = 0;
     Expression* m_edgeChild = nullptr;

@@ -49,10 +49,12 @@ void expectSame(const ExprPtr& typed, const ExprPtr& reference)
 }
 
 // Keys weighted towards what builds deep lines: brackets, operators of every priority,
-// digits, backspaces, a function key (s), π (p) and a key no node uses (x).
+// digits, backspaces, a function key (s), π (p) and a key no node uses (x); and two
+// that are no keys of the tree: m recalls a memory number as the calculator does, d
+// changes the display precision.
 std::u16string randomLine(std::mt19937& random, std::size_t length)
 {
-    static constexpr char16_t kKeys[] = u"((((()))))++--**//^^0123456789.,\x7f\x7fspx";
+    static constexpr char16_t kKeys[] = u"((((()))))++--**//^^0123456789.,\x7f\x7fspxmd";
     std::uniform_int_distribution<std::size_t> pick(0, std::size(kKeys) - 2);
     std::u16string line;
     for (std::size_t i = 0; i < length; ++i)
@@ -76,10 +78,27 @@ protected:
     {
         ExprPtr typed = std::make_shared<NumberExpression>();
         ExprPtr reference = std::make_shared<NumberExpression>();
+        const ExprPtr memory = NumberExpression::withValue(2.5);
+        const auto recall = [&memory](ExprPtr& root) {
+            if (root->asNumber())
+                root = memory->copy();
+            else if (!root->depthFull())
+                root->setDeepRighthand(memory);
+        };
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char16_t c = line[i];
-            typed = typed->addCharacter(c, false);
-            reference = typeLevelByLevel(reference, c);
+            if (c == u'm') {
+                recall(typed);
+                recall(reference);
+            } else if (c == u'd') {
+                m_precision = m_precision == 6 ? 2 : 6;
+                testenv::setSetting(AbacDisplayPrecisionKey, m_precision);
+                typed->format(typed->rightestRight());
+                reference->format(reference->rightestRight());
+            } else {
+                typed = typed->addCharacter(c, false);
+                reference = typeLevelByLevel(reference, c);
+            }
             if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^') {
                 typed->format(typed->rightestRight());
                 reference->format(reference->rightestRight());
@@ -90,7 +109,11 @@ protected:
             if (HasFatalFailure() || HasNonfatalFailure())
                 return;
         }
+        // And a copy shows the same.
+        EXPECT_EQ(typed->copy()->string(), reference->copy()->string());
     }
+
+    int m_precision = 6;
 };
 
 } // namespace
@@ -113,6 +136,7 @@ TEST_P(DifferentialTyping, DeepLinesComeOutTheSameKeyByKey)
         u"1+2*(3+4*(5+6^(7-(8/(9+s1+2*(3)" + std::u16string(10, u')') + u"+1",
         u"((((1+2)*3+4)*5+6)*7)" + std::u16string(8, u'\x7f') + u"+9)",
         u"s(s(s(1+2)*3)^2+p)-p*(1" + std::u16string(30, u'\x7f') + u"2)",
+        u"(1.23456+(2.5+m)*(3.14159d+(1+m" + std::u16string(3, u')') + u"d+1.23456789+2",
     };
     for (const std::u16string& line : lines)
         compare(line);
