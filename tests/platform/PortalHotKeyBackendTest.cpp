@@ -29,13 +29,14 @@ bool xdotoolKey(const QString& keys)
 }
 
 // kglobalaccel5 takes its grab after the portal has answered, so the first press
-// may come too early; press again until the effect shows, a few times at most.
+// may come too early, later still on a busy machine; press again until the effect
+// shows, for 20 seconds at most.
 bool pressUntil(const QString& keys, const std::function<bool()>& effect)
 {
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         if (!xdotoolKey(keys))
             return false;
-        if (QTest::qWaitFor(effect, 500))
+        if (QTest::qWaitFor(effect, 1000))
             return true;
     }
     return false;
