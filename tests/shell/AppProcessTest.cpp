@@ -243,6 +243,28 @@ TEST(KeepHistory, ADamagedFileIsMovedAsideAndTheAppRuns)
     EXPECT_TRUE(errors.contains(u"history.bad")) << errors.toStdString();
 }
 
+TEST(KeepHistory, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheAppRuns)
+{
+    QTemporaryDir home;
+    AbacRun abac(home);
+    keepHistoryIn(abac);
+    // A file where the state folder should be: nothing can be written under it.
+    {
+        QFile blocker(home.filePath(QStringLiteral("state")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    abac.start();
+    abac.calculate({QStringLiteral("1"), QStringLiteral("plus"), QStringLiteral("2"),
+                    QStringLiteral("Return"), QStringLiteral("asterisk"), QStringLiteral("3"),
+                    QStringLiteral("Return")});
+    QTest::qWait(300);
+    EXPECT_TRUE(abac.running());
+    abac.quit();
+    const QString errors = QString::fromLocal8Bit(abac.standardError());
+    EXPECT_EQ(errors.count(u"the history could not be kept"), 1)
+        << "once, not after every calculation: " << errors.toStdString();
+}
+
 TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
 {
     QTemporaryDir home;
