@@ -36,6 +36,12 @@ void checkShownIsTypable(const NumberFormatter& formatter, double value,
     const QString shown = formatter.format(value, style);
     const std::optional<double> back = formatter.parse(shown);
     FUZZ_CHECK(back);
+    // Rounded to the fraction digits shown, a value near the largest double can show
+    // a number beyond it ("2E308" for 1.5E308 with none), which reads as infinity.
+    if (std::isinf(*back)) {
+        FUZZ_CHECK(std::abs(value) > 1e308);
+        return;
+    }
     // A negative value that rounds to zero shows "-0", which reads as a negative zero.
     if (shown != u"-0")
         FUZZ_CHECK(formatter.format(*back, style) == shown);
