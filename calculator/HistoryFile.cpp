@@ -14,11 +14,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +33,8 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // The file nests one map per level of a tree, and CBOR readers stop at about a thousand
 // levels: a deeper line (a long pasted sum) stays in the history but is not kept.
 constexpr int kMaxKeptHeight = 1000;
+// history.bad, then history.bad.1 and on: how many damaged files are kept before giving up.
+constexpr int kMaxAsideNames = 1000;
 
 const QString kFormatKey = QStringLiteral("format");
 const QString kVersionKey = QStringLiteral("version");
@@ -161,6 +167,32 @@ bool makeFolder(const QString& path)
            QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Moves the file to the first free one of path.bad, path.bad.1, path.bad.2 and on, so that
+// a file moved aside before is never replaced. Empty when it could not be moved.
+QString moveAside(const QString& path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 0; n < kMaxAsideNames; ++n) {
+        const QString aside =
+            path + (n == 0 ? QStringLiteral(".bad") : QStringLiteral(".bad.%1").arg(n));
+        const QByteArray to = QFile::encodeName(aside);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return {};
+        // A file system that cannot rename without replacing: look first.
+        struct stat status {};
+        if (::lstat(to.constData(), &status) == 0)
+            continue;
+        return errno == ENOENT && std::rename(from.constData(), to.constData()) == 0 ? aside
+                                                                                     : QString();
+    }
+    return {};
+}
+
 } // namespace
 
 QString HistoryFile::defaultFilePath()
@@ -224,16 +256,18 @@ HistoryFile::Loaded HistoryFile::load(History& history) const
         return Loaded::Restored;
     }
 
-    const QString aside = m_filePath + QStringLiteral(".bad");
-    QFile::remove(aside);
-    const bool moved = QFile::rename(m_filePath, aside);
-    std::fprintf(stderr,
-                 moved ? "abac: the kept history %s could not be read; it was moved to %s and "
-                         "the history starts empty.\n"
-                       : "abac: the kept history %s could not be read, nor moved to %s; the "
-                         "history starts empty.\n",
-                 qPrintable(QDir::toNativeSeparators(m_filePath)),
-                 qPrintable(QDir::toNativeSeparators(aside)));
+    const QString aside = moveAside(m_filePath);
+    if (aside.isEmpty())
+        std::fprintf(stderr,
+                     "abac: the kept history %s could not be read, nor moved aside; the history "
+                     "starts empty.\n",
+                     qPrintable(QDir::toNativeSeparators(m_filePath)));
+    else
+        std::fprintf(stderr,
+                     "abac: the kept history %s could not be read; it was moved to %s and the "
+                     "history starts empty.\n",
+                     qPrintable(QDir::toNativeSeparators(m_filePath)),
+                     qPrintable(QDir::toNativeSeparators(aside)));
     return Loaded::MovedAside;
 }
 

@@ -23,8 +23,8 @@ public:
 
     enum class Loaded { NoFile, Restored, MovedAside };
     // Puts the kept entries into the history. A file that does not read is moved to
-    // filePath() + ".bad", with one warning on standard error, and the history stays
-    // as it is.
+    // filePath() + ".bad" (".bad.1", ".bad.2" and on when that is taken), with one
+    // warning on standard error, and the history stays as it is.
     Loaded load(History& history) const;
     // False, with the reason in error, when the file could not be written.
     bool save(const History& history, QString* error) const;

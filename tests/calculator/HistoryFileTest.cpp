@@ -230,17 +230,38 @@ TEST_F(KeptHistory, ADamagedFileIsMovedAsideAndTheHistoryStaysEmpty)
     typeInto(calculator, u"1+2⏎");
     const QByteArray good = HistoryFile::encode(calculator.history());
     HistoryFile file(path());
-    for (const QByteArray& bad : {good.left(good.size() / 2), QByteArray("garbage\0\1\2", 10)}) {
+    // Each damaged file in turn: none replaces one moved aside before it.
+    const QByteArray damaged[] = {good.left(good.size() / 2), QByteArray("garbage\0\1\2", 10),
+                                  QByteArray("third")};
+    const QString asideNames[] = {QStringLiteral(".bad"), QStringLiteral(".bad.1"),
+                                  QStringLiteral(".bad.2")};
+    for (const QByteArray& bad : damaged) {
         writeFile(path(), bad);
         Abaculator fresh;
         EXPECT_EQ(file.load(fresh.history()), HistoryFile::Loaded::MovedAside);
         EXPECT_EQ(fresh.history().count(), 0);
         EXPECT_FALSE(QFile::exists(path()));
-        EXPECT_EQ(readFile(path() + QStringLiteral(".bad")), bad) << "kept as it was";
     }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readFile(path() + asideNames[i]), damaged[i]) << "kept as it was";
 
     Abaculator fresh;
     EXPECT_EQ(file.load(fresh.history()), HistoryFile::Loaded::NoFile);
+}
+
+TEST_F(KeptHistory, AFileMovedAsideIsNeverReplaced)
+{
+    // Whatever holds a name already (a folder, a dangling link) keeps it.
+    QDir().mkpath(path() + QStringLiteral(".bad/inside"));
+    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("nowhere")),
+                            path() + QStringLiteral(".bad.1")));
+    writeFile(path(), "damaged");
+    Abaculator fresh;
+    EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad/inside")).isDir());
+    EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad.1")).isSymLink());
+    EXPECT_EQ(readFile(path() + QStringLiteral(".bad.2")), "damaged");
+    EXPECT_FALSE(QFile::exists(path()));
 }
 
 TEST_F(KeptHistory, AFolderThatCannotBeWrittenIsReported)
