@@ -15,21 +15,6 @@ namespace {
 // Longer lines are refused: it bounds the time and memory a line takes.
 constexpr std::size_t kMaxLineBytes = std::size_t(kMaxSelectionBytes);
 
-const char* limitInWords(Expression::Limit limit)
-{
-    switch (limit) {
-    case Expression::Limit::Nesting:
-        return "brackets and functions are nested more than 64 deep";
-    case Expression::Limit::Depth:
-        return "the end of the expression is nested more than 320 levels deep";
-    case Expression::Limit::NumberLength:
-        return "a number is longer than 1000 characters";
-    case Expression::Limit::None:
-        break;
-    }
-    return "";
-}
-
 enum class Answered { Calculated, Refused, WriteFailed };
 
 // One answer line; a refused line is answered by an empty one, and said on stderr.

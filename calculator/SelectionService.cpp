@@ -13,6 +13,21 @@ bool selectionTooLong(const QString& text)
     return text.toUtf8().size() > kMaxSelectionBytes;
 }
 
+const char* limitInWords(Expression::Limit limit)
+{
+    switch (limit) {
+    case Expression::Limit::Nesting:
+        return "brackets and functions are nested more than 64 deep";
+    case Expression::Limit::Depth:
+        return "the end of the expression is nested more than 320 levels deep";
+    case Expression::Limit::NumberLength:
+        return "a number is longer than 1000 characters";
+    case Expression::Limit::None:
+        break;
+    }
+    return "";
+}
+
 LocalSelectionService::LocalSelectionService() : m_viewBindings(actionListFromSettings()) {}
 
 QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)

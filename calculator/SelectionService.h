@@ -10,6 +10,8 @@
 // ones are far past anything the calculator can use and would take seconds to type.
 inline constexpr qsizetype kMaxSelectionBytes = qsizetype(1) << 20;
 bool selectionTooLong(const QString& text);
+// What a refused text ran into, for a message: "a number is longer than 1000 characters".
+const char* limitInWords(Expression::Limit limit);
 
 // "Calculate selection and return": what other programs ask of Abac. The command
 // line talks to this interface, so that it can be answered by a calculator of its

@@ -95,14 +95,26 @@ void AbacService::CalculateSelection(const QString& text)
     m_view.addCharacter(u'=', false);
 }
 
-QString AbacService::CalculateSelectionAndReturn(const QString& text)
+std::optional<QString> AbacService::calculateAndReturn(const QString& text)
 {
     if (refused(text))
-        return {};
+        return std::nullopt;
     m_view.clear();
-    m_view.readString(text);
+    if (m_view.readString(text) == AbacView::Reading::Refused) {
+        // What is left of the line would replace the caller's selection with a
+        // broken expression.
+        if (calledFromDBus())
+            sendErrorReply(bus::kLimitReached,
+                           QString::fromLatin1(limitInWords(m_view.calculator().refusal())));
+        return std::nullopt;
+    }
     m_view.addCharacter(u'=', false);
     return m_view.calculator().string();
+}
+
+QString AbacService::CalculateSelectionAndReturn(const QString& text)
+{
+    return calculateAndReturn(text).value_or(QString());
 }
 
 void AbacService::ShowDesktopSelection()
@@ -118,13 +130,13 @@ void AbacService::CalculateDesktopSelection()
 QString AbacService::CalculateDesktopSelectionAndReturn()
 {
     const QString text = desktopSelection();
-    if (refused(text))
+    const std::optional<QString> result = calculateAndReturn(text);
+    if (!result)
         return {};
-    const QString result = CalculateSelectionAndReturn(text);
     // Nothing can write into another program's selection; the clipboard is where
     // the user pastes it over the selection. With nothing selected there is nothing
     // to replace, and the clipboard keeps what the user put there.
     if (!text.isEmpty())
         m_view.writeString(QClipboard::Clipboard);
-    return result;
+    return *result;
 }

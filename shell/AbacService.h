@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class AbacView;
 
 // What other programs ask of the running calculator, on the session bus: show a
@@ -37,6 +39,9 @@ public Q_SLOTS:
 private:
     // Refuses, with a bus error to the caller, a text too long to type.
     bool refused(const QString& text);
+    // Clears, types the text and calculates, without showing the window. None, with
+    // a bus error to the caller, for a text too long or one that reached a limit.
+    std::optional<QString> calculateAndReturn(const QString& text);
     QString desktopSelection() const;
 
     AbacView& m_view;

@@ -254,20 +254,22 @@ void AbacView::writeString(QClipboard::Mode mode) const
     QGuiApplication::clipboard()->setText(m_calculator.string(), mode);
 }
 
-bool AbacView::readString(const QString& text)
+AbacView::Reading AbacView::readString(const QString& text)
 {
     if (text.isEmpty() || selectionTooLong(text))
-        return false;
+        return Reading::Nothing;
+    Reading reading = Reading::Typed;
     for (QChar c : text) {
         // Past a size limit the rest of the text is refused, audibly.
         if (m_calculator.addCharacter(c.unicode(), false) != Expression::Limit::None) {
             QApplication::beep();
+            reading = Reading::Refused;
             break;
         }
     }
     senseActivity();
     update();
-    return true;
+    return reading;
 }
 
 void AbacView::copy()
@@ -288,7 +290,8 @@ void AbacView::cut()
 void AbacView::paste()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText() || !readString(data->text()))
+    if (!data || !data->hasText() ||
+        readString(data->text()) == Reading::Nothing)
         QApplication::beep();
 }
 

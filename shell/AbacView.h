@@ -80,9 +80,11 @@ public:
     // Puts the displayed text on the clipboard (or another selection).
     void writeString(QClipboard::Mode mode = QClipboard::Clipboard) const;
     // Types text as a paste does: unit by unit, not lower-cased, Ctrl false, straight
-    // to the calculator, past the window's own bindings. False, and nothing changes,
-    // for an empty text or one over kMaxSelectionBytes.
-    bool readString(const QString& text);
+    // to the calculator, past the window's own bindings. Nothing changes for an empty
+    // text or one over kMaxSelectionBytes; at a size limit the rest is refused, with
+    // a beep, and the line stays as it stood.
+    enum class Reading { Nothing, Typed, Refused };
+    Reading readString(const QString& text);
     // Asks the controller to run the window's show sequence.
     void showAbac();
 

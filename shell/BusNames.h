@@ -9,4 +9,6 @@ inline const QString kService = QStringLiteral("org.abac.Abac");
 inline const QString kPath = QStringLiteral("/Abac");
 inline const QString kInterface = QStringLiteral("org.abac.Abac");
 inline const QString kTextTooLong = QStringLiteral("org.abac.Abac.Error.TextTooLong");
+// A text that ran into one of the calculator's size limits while it was typed.
+inline const QString kLimitReached = QStringLiteral("org.abac.Abac.Error.LimitReached");
 } // namespace bus

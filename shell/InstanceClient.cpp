@@ -36,8 +36,9 @@ Reply call(const QDBusConnection& bus, const QString& method, const QVariantList
             result.text = reply.arguments().constFirst().toString();
         return result;
     }
-    result.status = reply.errorName() == bus::kTextTooLong ? Reply::Status::TextTooLong
-                                                           : Reply::Status::Unreachable;
+    const bool refused =
+        reply.errorName() == bus::kTextTooLong || reply.errorName() == bus::kLimitReached;
+    result.status = refused ? Reply::Status::Refused : Reply::Status::Unreachable;
     result.message = reply.errorMessage();
     return result;
 }

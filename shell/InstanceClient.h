@@ -12,7 +12,8 @@
 namespace instance {
 
 struct Reply {
-    enum class Status { Answered, Unreachable, TextTooLong };
+    // Refused: the text was too long, or reached a size limit while it was typed.
+    enum class Status { Answered, Unreachable, Refused };
     Status status = Status::Unreachable;
     // The returned text, if the method returns one.
     QString text;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kExitIoError = 74;
 
 // One request to the running calculator. Exit status 1 when none answers, 3 when
-// it refused the text as too long, 74 when the answer cannot be printed.
+// it refused the text (too long, or past a size limit), 74 when the answer cannot be printed.
 int askInstance(const QString& method, const QVariantList& arguments, bool printAnswer)
 {
     const instance::Reply reply = instance::call(QDBusConnection::sessionBus(), method, arguments);
@@ -36,7 +36,7 @@ int askInstance(const QString& method, const QVariantList& arguments, bool print
         std::fprintf(stderr, "abac: cannot write the result: %s\n", std::strerror(errno));
         return kExitIoError;
     }
-    case instance::Reply::Status::TextTooLong:
+    case instance::Reply::Status::Refused:
         std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
                      qPrintable(reply.message));
         return 3;

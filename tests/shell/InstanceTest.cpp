@@ -248,6 +248,11 @@ TEST_F(Instance, OddTextsAreAnsweredAsTheCommandLineWould)
 
     const QDBusMessage tooLong = calculate(connection, QString(kMaxSelectionBytes + 1, u'1'));
     EXPECT_EQ(tooLong.errorName(), bus::kTextTooLong);
+    const QDBusMessage pastALimit =
+        calculate(connection, QString(65, u'(') + u'1' + QString(65, u')'));
+    EXPECT_EQ(pastALimit.errorName(), bus::kLimitReached);
+    EXPECT_EQ(pastALimit.errorMessage(),
+              QStringLiteral("brackets and functions are nested more than 64 deep"));
     EXPECT_EQ(calculate(connection, QStringLiteral("2*21")).arguments().value(0),
               QStringLiteral("42"));
 }

@@ -166,6 +166,51 @@ TEST_F(Service, ATooLongSelectionIsRefusedAndChangesNothing)
     }
 }
 
+namespace {
+// Nested one level past the limit: typing stops at the 65th bracket.
+QString pastTheNestingLimit()
+{
+    return QString(65, u'(') + u'1' + QString(65, u')');
+}
+} // namespace
+
+TEST_F(Service, ATextPastALimitIsNotReturnedNorPutOnTheClipboard)
+{
+    SelectionOwner clipboard(QStringLiteral("kept"));
+    ASSERT_TRUE(clipboard.ready());
+    SelectionOwner selected(pastTheNestingLimit(), /*primary=*/true);
+    ASSERT_TRUE(selected.ready());
+
+    const Finished replaced = abac({QStringLiteral("--replace-selection")});
+    EXPECT_EQ(replaced.exitCode, 3);
+    EXPECT_EQ(replaced.out, "") << "nothing for an editor to paste over the selection";
+    EXPECT_EQ(replaced.err,
+              "abac: the calculator refused the text: brackets and functions are nested more "
+              "than 64 deep\n");
+    EXPECT_EQ(readSelection(), QStringLiteral("kept"));
+    EXPECT_FALSE(window().isVisible());
+
+    const Finished returned = qdbus(QStringLiteral("CalculateSelectionAndReturn"),
+                                    {pastTheNestingLimit()});
+    EXPECT_NE(returned.exitCode, 0);
+    // qdbus prints the error on its standard output.
+    EXPECT_TRUE(returned.out.startsWith("Error: org.abac.Abac.Error.LimitReached"))
+        << returned.out.toStdString();
+}
+
+TEST_F(Service, ShowingOrCalculatingATextPastALimitShowsTheLineAsItStood)
+{
+    for (const char* method : {"ShowSelection", "CalculateSelection"}) {
+        SCOPED_TRACE(method);
+        hide();
+        const Finished call = qdbus(QString::fromLatin1(method), {pastTheNestingLimit()});
+        EXPECT_EQ(call.exitCode, 0) << call.err.toStdString();
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_EQ(view().calculator().refusal(), Expression::Limit::Nesting);
+        EXPECT_FALSE(shown().contains(u'1')) << shown().toStdString();
+    }
+}
+
 TEST_F(Service, ReplacingAnEmptySelectionKeepsTheClipboard)
 {
     SelectionOwner clipboard(QStringLiteral("kept"));
