@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -121,29 +120,4 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
     if (pending && !answerLine())
         return kExitIoError;
     return refused ? kExitRefused : 0;
-}
-
-bool writeOutput(std::FILE* out, QByteArrayView text)
-{
-    errno = EBADF; // what a closed stream would have said
-    const bool written = out && std::fwrite(text.data(), 1, std::size_t(text.size()), out) ==
-                                    std::size_t(text.size());
-    if (written && std::fflush(out) == 0)
-        return true;
-    std::fprintf(stderr, "abac: cannot write the results: %s\n", std::strerror(errno));
-    return false;
-}
-
-ClosedStreams reserveStandardStreams()
-{
-    ClosedStreams closed;
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        // The lowest free number is this one.
-        ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        closed.input = closed.input || fd == STDIN_FILENO;
-        closed.output = closed.output || fd == STDOUT_FILENO;
-    }
-    return closed;
 }

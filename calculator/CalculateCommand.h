@@ -2,8 +2,8 @@
 #pragma once
 
 #include "calculator/SelectionService.h"
+#include "calculator/StandardStreams.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 #include <cstdio>
@@ -11,8 +11,6 @@
 
 // The exit status when a line was refused at one of the calculator's size limits.
 inline constexpr int kExitRefused = 3;
-// The exit status of an input or output error (EX_IOERR of sysexits.h).
-inline constexpr int kExitIoError = 74;
 
 // `abac --calculate [TEXT]`: a filter for scripts and editors. With TEXT, one
 // selection; without, every line of the input is one selection. Each is answered
@@ -25,17 +23,3 @@ inline constexpr int kExitIoError = 74;
 // null stream stands for one the program was started without.
 int runCalculateCommand(SelectionService& service, const std::optional<QString>& text,
                         std::FILE* in, std::FILE* out);
-
-// Writes all of text and flushes it; false, with a message on standard error, when
-// that fails (a full disk, a closed stream, a pipe nobody reads while SIGPIPE is
-// ignored).
-bool writeOutput(std::FILE* out, QByteArrayView text);
-
-// Which standard streams the program was started without. Call it first thing: it
-// puts /dev/null in their place, so that no file opened later takes their numbers
-// and receives the output meant for the closed stream.
-struct ClosedStreams {
-    bool input = false;
-    bool output = false;
-};
-ClosedStreams reserveStandardStreams();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `abac-call`: what `abac` hands the requests for the running calculator to, so that
 // `abac` itself loads no D-Bus library. Needs Qt Core and QtDBus only.
+#include "calculator/StandardStreams.h"
 #include "shell/CommandLine.h"
 #include "shell/InstanceClient.h"
 
@@ -16,25 +17,18 @@
 
 namespace {
 
-// The exit status of an output error, as abac --calculate has it (EX_IOERR).
-constexpr int kExitIoError = 74;
-
 // One request to the running calculator. Exit status 1 when none answers, 3 when
-// it refused the text (too long, or past a size limit), 74 when the answer cannot be printed.
-int askInstance(const QString& method, const QVariantList& arguments, bool printAnswer)
+// it refused the text (too long, or past a size limit), 74 when the answer cannot
+// be printed: out is null for an output the program was started without.
+int askInstance(const QString& method, const QVariantList& arguments, std::FILE* out = nullptr,
+                bool printAnswer = false)
 {
     const instance::Reply reply = instance::call(QDBusConnection::sessionBus(), method, arguments);
     switch (reply.status) {
     case instance::Reply::Status::Answered: {
         if (!printAnswer)
             return 0;
-        const QByteArray line = reply.text.toUtf8() + '\n';
-        if (std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout) ==
-                std::size_t(line.size()) &&
-            std::fflush(stdout) == 0)
-            return 0;
-        std::fprintf(stderr, "abac: cannot write the result: %s\n", std::strerror(errno));
-        return kExitIoError;
+        return writeOutput(out, reply.text.toUtf8() + '\n') ? 0 : kExitIoError;
     }
     case instance::Reply::Status::Refused:
         std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
@@ -73,19 +67,22 @@ int run(char** argv, const QString& method)
 
 int main(int argc, char** argv)
 {
+    // Before the bus connection can take the number of a closed output.
+    const ClosedStreams closed = reserveStandardStreams();
     const CommandLine command = CommandLine::parse(argc, argv);
     QCoreApplication app(argc, argv);
     switch (command.mode) {
     case CommandLine::Mode::Show:
         if (command.text)
-            return askInstance(QStringLiteral("ShowSelection"), {*command.text}, false);
-        return askInstance(QStringLiteral("Show"), {}, false);
+            return askInstance(QStringLiteral("ShowSelection"), {*command.text});
+        return askInstance(QStringLiteral("Show"), {});
     case CommandLine::Mode::ShowSelection:
-        return askInstance(QStringLiteral("ShowDesktopSelection"), {}, false);
+        return askInstance(QStringLiteral("ShowDesktopSelection"), {});
     case CommandLine::Mode::CalculateSelection:
-        return askInstance(QStringLiteral("CalculateDesktopSelection"), {}, false);
+        return askInstance(QStringLiteral("CalculateDesktopSelection"), {});
     case CommandLine::Mode::ReplaceSelection:
-        return askInstance(QStringLiteral("CalculateDesktopSelectionAndReturn"), {}, true);
+        return askInstance(QStringLiteral("CalculateDesktopSelectionAndReturn"), {},
+                           closed.output ? nullptr : stdout, true);
     case CommandLine::Mode::Run:
         return run(argv, QStringLiteral("Show"));
     case CommandLine::Mode::Preferences:

@@ -45,9 +45,22 @@ int runHelper(const char* name, char** argv)
 
 int main(int argc, char** argv)
 {
+    const CommandLine command = CommandLine::parse(argc, argv);
+    switch (command.mode) {
+    case CommandLine::Mode::Run:
+    case CommandLine::Mode::Preferences:
+    case CommandLine::Mode::Show:
+    case CommandLine::Mode::ShowSelection:
+    case CommandLine::Mode::CalculateSelection:
+    case CommandLine::Mode::ReplaceSelection:
+        // With the streams as they came: abac-call reserves them itself, and a
+        // closed output must reach it closed to be reported.
+        return runHelper("abac-call", argv);
+    default:
+        break;
+    }
     const ClosedStreams closed = reserveStandardStreams();
     std::FILE* const out = closed.output ? nullptr : stdout;
-    const CommandLine command = CommandLine::parse(argc, argv);
     switch (command.mode) {
     case CommandLine::Mode::Help:
         return writeOutput(out, CommandLine::usage()) ? 0 : kExitIoError;
@@ -61,13 +74,8 @@ int main(int argc, char** argv)
         LocalSelectionService service;
         return runCalculateCommand(service, command.text, closed.input ? nullptr : stdin, out);
     }
-    case CommandLine::Mode::Run:
-    case CommandLine::Mode::Preferences:
-    case CommandLine::Mode::Show:
-    case CommandLine::Mode::ShowSelection:
-    case CommandLine::Mode::CalculateSelection:
-    case CommandLine::Mode::ReplaceSelection:
-        return runHelper("abac-call", argv);
+    default:
+        break;
     }
     return runHelper("abac-window", argv);
 }

@@ -11,7 +11,9 @@
 #include "shell/BusNames.h"
 #include "support/TestEnvironment.h"
 
+#include <QClipboard>
 #include <QDBusConnectionInterface>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -225,11 +227,17 @@ TEST_F(Service, AResultThatCannotBePrintedIsAnErrorButStillOnTheClipboard)
 {
     SelectionOwner selected(QStringLiteral("6*7"), /*primary=*/true);
     ASSERT_TRUE(selected.ready());
-    QProcess replace;
-    replace.setStandardOutputFile(QStringLiteral("/dev/full"));
-    replace.start(QStringLiteral(ABAC_BINARY), {QStringLiteral("--replace-selection")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return replace.state() == QProcess::NotRunning; }, 10000));
-    EXPECT_EQ(replace.exitCode(), 74);
-    EXPECT_TRUE(replace.readAllStandardError().startsWith("abac: cannot write the result"));
-    EXPECT_EQ(readSelection(), QStringLiteral("42"));
+    for (const char* redirection : {">/dev/full", ">&-"}) {
+        SCOPED_TRACE(redirection);
+        QGuiApplication::clipboard()->clear();
+        const Finished replace = run(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("\"$0\" --replace-selection ") +
+                                       QLatin1StringView(redirection),
+             QStringLiteral(ABAC_BINARY)});
+        EXPECT_EQ(replace.exitCode, 74);
+        EXPECT_TRUE(replace.err.startsWith("abac: cannot write the result"))
+            << replace.err.toStdString();
+        EXPECT_EQ(readSelection(), QStringLiteral("42"));
+    }
 }
