@@ -5,6 +5,7 @@
 #include "engine/ComplexExpression.h"
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
+#include "settings/RegularFile.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -244,29 +245,30 @@ std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
 
 HistoryFile::Loaded HistoryFile::load(History& history) const
 {
-    QFile file(m_filePath);
-    if (!file.exists())
+    const RegularFileRead read = readRegularFile(m_filePath, kMaxFileSize);
+    if (read.kind == RegularFileRead::Kind::Missing)
         return Loaded::NoFile;
-    std::optional<std::deque<ExprPtr>> items;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileSize)
-        items = decode(file.read(kMaxFileSize));
-    file.close();
-    if (items) {
-        history.restore(std::move(*items));
-        return Loaded::Restored;
+    // A pipe or a folder in its place is no history either, and is moved aside whole.
+    QString problem = read.problem;
+    if (read.kind == RegularFileRead::Kind::Read) {
+        if (std::optional<std::deque<ExprPtr>> items = decode(read.data)) {
+            history.restore(std::move(*items));
+            return Loaded::Restored;
+        }
+        problem = QStringLiteral("it is damaged or not a history");
     }
 
     const QString aside = moveAside(m_filePath);
     if (aside.isEmpty())
         std::fprintf(stderr,
-                     "abac: the kept history %s could not be read, nor moved aside; the history "
-                     "starts empty.\n",
-                     qPrintable(QDir::toNativeSeparators(m_filePath)));
+                     "abac: the kept history %s could not be read (%s), nor moved aside; the "
+                     "history starts empty.\n",
+                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem));
     else
         std::fprintf(stderr,
-                     "abac: the kept history %s could not be read; it was moved to %s and the "
-                     "history starts empty.\n",
-                     qPrintable(QDir::toNativeSeparators(m_filePath)),
+                     "abac: the kept history %s could not be read (%s); it was moved to %s and "
+                     "the history starts empty.\n",
+                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem),
                      qPrintable(QDir::toNativeSeparators(aside)));
     return Loaded::MovedAside;
 }

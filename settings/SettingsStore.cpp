@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
 
+#include "settings/RegularFile.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
@@ -18,9 +19,7 @@
 #include <limits>
 #include <memory>
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -93,31 +92,15 @@ struct FileRead {
     QString problem;
 };
 
-// Opens without blocking, so that a named pipe in the file's place cannot hang us,
-// and reads only a regular file.
 FileRead readSettingsFile(const QString& path)
 {
     using Kind = FileRead::Kind;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return {};
-        return {Kind::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return {Kind::Unreadable, {}, QStringLiteral("it is not a regular file")};
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {Kind::Unreadable, {}, file.errorString()};
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {Kind::Unreadable, {}, file.errorString()};
-    settingsfile::Contents contents = settingsfile::parse(data);
+    RegularFileRead read = readRegularFile(path);
+    if (read.kind == RegularFileRead::Kind::Missing)
+        return {};
+    if (read.kind == RegularFileRead::Kind::Refused)
+        return {Kind::Unreadable, {}, read.problem};
+    settingsfile::Contents contents = settingsfile::parse(read.data);
     if (contents.firstBadLine != 0) {
         const QString problem =
             QStringLiteral("line %1 is not a setting").arg(contents.firstBadLine);

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -262,6 +265,38 @@ TEST_F(KeptHistory, AFileMovedAsideIsNeverReplaced)
     EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad.1")).isSymLink());
     EXPECT_EQ(readFile(path() + QStringLiteral(".bad.2")), "damaged");
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(KeptHistory, ANamedPipeOrAFolderInItsPlaceIsMovedAsideWithoutBlocking)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("abac")));
+    const QByteArray pipe = QFile::encodeName(path());
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool(const QString&)> isIt;
+    } cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0); },
+         [](const QString& p) { return QFileInfo(p).exists() && !QFileInfo(p).isFile() &&
+                                       !QFileInfo(p).isDir(); }},
+        {"a folder", [&] { writeFile(path() + QStringLiteral("/inside"), "not lost"); },
+         [](const QString& p) { return readFile(p + QStringLiteral("/inside")) == "not lost"; }},
+    };
+    // An earlier damaged history stays where it is.
+    writeFile(path() + QStringLiteral(".bad"), "earlier");
+    int next = 1;
+    for (const auto& row : cases) {
+        row.make();
+        Abaculator fresh;
+        // Opening the pipe for reading would wait here for a writer that never comes.
+        EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside)
+            << row.name;
+        EXPECT_EQ(fresh.history().count(), 0) << row.name;
+        EXPECT_FALSE(QFileInfo::exists(path())) << row.name;
+        EXPECT_TRUE(row.isIt(path() + QStringLiteral(".bad.%1").arg(next++)))
+            << row.name << " moved aside whole";
+    }
+    EXPECT_EQ(readFile(path() + QStringLiteral(".bad")), "earlier");
 }
 
 TEST_F(KeptHistory, AFolderThatCannotBeWrittenIsReported)

@@ -2,6 +2,7 @@
 // The installed-like program, started as a user starts it, on the test's X server:
 // first use, and what it keeps between runs.
 #include "calculator/HistoryFile.h"
+#include "settings/RegularFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
@@ -14,6 +15,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,12 +163,10 @@ TEST(FirstUse, AfterTheFirstUseNoAlertShows)
 
 namespace {
 
+// Never waits on a named pipe in the file's place.
 std::deque<ExprPtr> keptEntries(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return HistoryFile::decode(file.readAll()).value_or(std::deque<ExprPtr>());
+    return HistoryFile::decode(readRegularFile(path).data).value_or(std::deque<ExprPtr>());
 }
 
 void keepHistoryIn(const AbacRun& run)
@@ -241,6 +242,27 @@ TEST(KeepHistory, ADamagedFileIsMovedAsideAndTheAppRuns)
     const QString errors = QString::fromLocal8Bit(abac.standardError());
     EXPECT_EQ(errors.count(u"kept history"), 1) << "one warning: " << errors.toStdString();
     EXPECT_TRUE(errors.contains(u"history.bad")) << errors.toStdString();
+}
+
+TEST(KeepHistory, ANamedPipeInPlaceOfTheHistoryDoesNotHangTheStart)
+{
+    QTemporaryDir home;
+    AbacRun abac(home);
+    keepHistoryIn(abac);
+    QDir().mkpath(QFileInfo(abac.historyPath()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(abac.historyPath()).constData(), 0600), 0);
+    abac.start();
+    // Waits a bounded time for the hot key to show the window: a start stuck on the pipe fails.
+    abac.calculate({QStringLiteral("1"), QStringLiteral("plus"), QStringLiteral("2"),
+                    QStringLiteral("Return")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 2; }, 5000))
+        << "a new history holding only this run";
+    const QFileInfo aside(abac.historyPath() + QStringLiteral(".bad"));
+    EXPECT_TRUE(aside.exists() && !aside.isFile() && !aside.isDir()) << "the pipe, moved aside";
+    abac.quit();
+    const QString errors = QString::fromLocal8Bit(abac.standardError());
+    EXPECT_EQ(errors.count(u"kept history"), 1) << "one warning: " << errors.toStdString();
+    EXPECT_TRUE(errors.contains(u"not a regular file")) << errors.toStdString();
 }
 
 TEST(KeepHistory, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheAppRuns)

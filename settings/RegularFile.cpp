@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/RegularFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+RegularFileRead readRegularFile(const QString& path, qint64 maxSize)
+{
+    using Kind = RegularFileRead::Kind;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        return {Kind::Refused, {}, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {Kind::Refused, {}, QStringLiteral("it is not a regular file")};
+    }
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(maxSize);
+    if (status.st_size > maxSize) {
+        ::close(fd);
+        return {Kind::Refused, {}, tooLarge};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {Kind::Refused, {}, file.errorString()};
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {Kind::Refused, {}, file.errorString()};
+    // It may have grown since it was looked at.
+    if (data.size() > maxSize)
+        return {Kind::Refused, {}, tooLarge};
+    return {Kind::Read, std::move(data), {}};
+}
