@@ -325,9 +325,14 @@ void PortalHotKeyBackend::unregisterHotKey()
 {
     if (m_session.isEmpty())
         return;
+    // The next session reuses this one's path, since the token names the desktop's
+    // shortcut group. The portal answers Close only once the session is gone on its
+    // side and the backend's, and serves calls in parallel; so the answer is waited
+    // for, or a new session can meet the old one half closed and wreck the portal.
+    // A session the portal already ended gets an error, which changes nothing.
     m_bus.call(QDBusMessage::createMethodCall(kPortalService, m_session, kSessionInterface,
                                               QStringLiteral("Close")),
-               QDBus::NoBlock);
+               QDBus::Block, kCallTimeoutMs);
     m_session.clear();
     m_boundTrigger.clear();
 }

@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -107,6 +108,41 @@ TEST_F(OnAWaylandSession, OtherKeysAndUnboundShortcutsDoNotActivate)
     ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+c")));
     QTest::qWait(700);
     EXPECT_EQ(activations.count(), 0);
+}
+
+uint portalProcess()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+    ask << QStringLiteral("org.freedesktop.portal.Desktop");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(ask);
+    return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toUInt() : 0;
+}
+
+// Each new session takes the old one's place at the same path; one that comes before
+// the old has gone leaves the portal unable to open any more, or takes it down.
+TEST_F(OnAWaylandSession, ChangingTheKeyOverAndOverKeepsThePortalServing)
+{
+    PortalHotKeyBackend portal(QDBusConnection::sessionBus());
+    QSignalSpy activations(&portal, &HotKeyBackend::activated);
+    QString error;
+    ASSERT_TRUE(portal.registerHotKey(8, kCommandModifier | kOptionModifier, &error))
+        << error.toStdString();
+    const uint process = portalProcess();
+    ASSERT_NE(process, 0u);
+    for (int change = 0; change < 30; ++change) {
+        SCOPED_TRACE(change);
+        const bool onK = change % 2 == 0;
+        ASSERT_TRUE(portal.registerHotKey(onK ? 40 : 8,
+                                          onK ? kControlModifier | kOptionModifier
+                                              : kCommandModifier | kOptionModifier,
+                                          &error))
+            << error.toStdString();
+    }
+    EXPECT_EQ(portalProcess(), process) << "the desktop portal was restarted";
+    EXPECT_TRUE(pressUntil(QStringLiteral("super+alt+c"), [&] { return !activations.isEmpty(); }))
+        << "bound as " << portal.boundTrigger().toStdString();
 }
 
 // The trigger names reach the desktop as the keys they name.
