@@ -74,11 +74,23 @@ protected:
             },
             5000))
             << "the list opens with the first double click";
-        QTest::qWait(150); // placed and drawn
         QAbstractItemView& items = *list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(items.window())) << "the list on the screen";
         const QModelIndex item = items.model()->index(position, 0);
         items.scrollTo(item);
-        ASSERT_TRUE(click(items.viewport()->mapToGlobal(items.visualRect(item).center()), 1));
+        // Where the item is, once two reads agree and the list has the mouse.
+        QPoint at;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QPoint now = items.viewport()->mapToGlobal(items.visualRect(item).center());
+                const bool still =
+                    now == at && QApplication::activePopupWidget() == items.window();
+                at = now;
+                return still;
+            },
+            5000))
+            << "the list stays in place";
+        ASSERT_TRUE(click(at, 1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; }))
             << "the list closes once chosen";
     }

@@ -103,6 +103,26 @@ public:
         return r;
     }
 
+    // The place of the top-level window the X server sends the keyboard to, if the
+    // process owns it; empty otherwise.
+    QRect focusedWindowOf(qint64 pid)
+    {
+        auto* reply = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+        xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        // Up from the focus window to its top level, which carries the pid.
+        while (focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT &&
+               focus != m_root) {
+            auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, focus), nullptr);
+            const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+            std::free(tree);
+            if (parent == m_root)
+                return pidOf(focus) == quint32(pid) && mapped(focus) ? geometry(focus) : QRect();
+            focus = parent;
+        }
+        return {};
+    }
+
     // Pixels of the screen (the root window) in 0xRRGGBB.
     std::vector<quint32> screenPixels(const QRect& r)
     {
@@ -235,31 +255,31 @@ protected:
         return QTest::qWaitFor([&] { return iconsInTray() == n; }, ms);
     }
     // The icon's place on the screen, once it is embedded.
-    QRect iconGeometry()
+    QRect iconGeometry(qint64 pid = getpid())
     {
-        const auto windows = m_x.embeddedWindowsOfThisProcess();
+        const auto windows = m_x.embeddedWindowsOf(pid);
         return windows.size() == 1 ? m_x.geometry(windows.front()) : QRect();
     }
 
     // Embedded, placed by the tray (which grows to take it) and painted: ready to click.
-    bool iconSettles()
+    bool iconSettles(qint64 pid = getpid())
     {
         QRect last;
         return QTest::qWaitFor(
             [&] {
-                const QRect now = iconGeometry();
-                const bool settled =
-                    !now.isEmpty() && now == last && bluePixels() * 3 > now.width() * now.height();
+                const QRect now = iconGeometry(pid);
+                const bool settled = !now.isEmpty() && now == last &&
+                                     bluePixels(pid) * 3 > now.width() * now.height();
                 last = now;
                 return settled;
             },
             10000);
     }
     // Pixels of the icon on the screen in the glyph's blue.
-    int bluePixels()
+    int bluePixels(qint64 pid = getpid())
     {
         int blue = 0;
-        for (quint32 p : m_x.screenPixels(iconGeometry()))
+        for (quint32 p : m_x.screenPixels(iconGeometry(pid)))
             blue += looksLikeTheGlyph(p);
         return blue;
     }
@@ -296,10 +316,11 @@ protected:
         ASSERT_TRUE(app.waitForStarted(5000));
     }
     // The calculator is a window of 480 by 174.
+    static constexpr QSize calculatorSize{480, 174};
     bool calculatorShownBy(qint64 pid)
     {
         for (const QRect& r : m_x.topLevelWindowsOf(pid))
-            if (r.size() == QSize(480, 174))
+            if (r.size() == calculatorSize)
                 return true;
         return false;
     }
@@ -493,10 +514,10 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
         << "the icon is in the tray";
     const auto calculatorShown = [&] { return calculatorShownBy(pid); };
     EXPECT_FALSE(calculatorShown());
-    QTest::qWait(500); // the tray places the icon
+    ASSERT_TRUE(iconSettles(pid)) << "placed by the tray and painted";
 
     // Its menu's first item is Show Calculator.
-    clickAt(m_x.geometry(embedded().front()).center(), 3);
+    clickAt(iconGeometry(pid).center(), 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 1; }, 10000))
         << "the menu opens";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
@@ -505,7 +526,9 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
 
     // The hide key hides the application, but not its icon.
     const auto icon = embedded();
-    QTest::qWait(300); // the calculator takes the keyboard
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_x.focusedWindowOf(pid).size() == calculatorSize; }, 10000))
+        << "the calculator has the keyboard";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, 10000));
     QTest::qWait(300);
@@ -522,8 +545,8 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
     startAbacWindow(app, config, "Hide%20Delay=2\n");
     const qint64 pid = app.processId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.embeddedWindowsOf(pid).size() == 1; }, 15000));
-    QTest::qWait(500); // the tray places the icon
-    const QPoint icon = m_x.geometry(m_x.embeddedWindowsOf(pid).front()).center();
+    ASSERT_TRUE(iconSettles(pid)) << "placed by the tray and painted";
+    const QPoint icon = iconGeometry(pid).center();
     clickAt(icon, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(pid); }, 10000));
 

@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace {
 
 int xdotool(const QStringList& arguments)
@@ -42,6 +44,31 @@ QStringList visibleWindows(const QString& title)
 bool waitForWindows(const QString& title, int count, int milliseconds)
 {
     return QTest::qWaitFor([&] { return visibleWindows(title).size() == count; }, milliseconds);
+}
+
+// The ids of the mapped windows of a process, its menus among them.
+QStringList visibleWindowsOf(qint64 pid)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--pid"), QString::number(pid)});
+    tool.waitForFinished(10000);
+    return QString::fromLatin1(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Until the X server sends the keyboard to the window with this title: keys typed
+// before then go to no one.
+bool waitForFocus(const QString& title, int milliseconds = 10000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QProcess tool;
+            tool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            tool.waitForFinished(10000);
+            const QString focused = QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+            return !focused.isEmpty() && visibleWindows(title).contains(focused);
+        },
+        milliseconds);
 }
 
 // One run of abac in a home of its own (settings, state, data).
@@ -79,7 +106,7 @@ public:
                 return waitForWindows(QStringLiteral("Abac"), 1, 300);
             },
             20000));
-        QTest::qWait(100);
+        ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the calculator has the keyboard";
         xdotool({QStringLiteral("key"), QStringLiteral("q")});
         ASSERT_TRUE(m_process.waitForFinished(5000));
         EXPECT_EQ(m_process.exitCode(), 0);
@@ -89,6 +116,7 @@ public:
         return !m_process.waitForFinished(0) && m_process.state() == QProcess::Running;
     }
     QByteArray standardError() { return m_process.readAllStandardError(); }
+    qint64 pid() const { return m_process.processId(); }
 
     SettingsStore settings() const
     {
@@ -106,7 +134,7 @@ public:
                 return waitForWindows(QStringLiteral("Abac"), 1, 300);
             },
             20000));
-        QTest::qWait(100);
+        ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the calculator has the keyboard";
     }
     // Shows the calculator and types keys into it, as xdotool key names.
     void calculate(const QStringList& keys)
@@ -136,6 +164,7 @@ TEST(FirstUse, TheWelcomeWaitsForItsAnswerAndTheCalculatorStaysHidden)
 
     EXPECT_TRUE(visibleWindows(QStringLiteral("Abac Preferences")).isEmpty());
 
+    ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the alert has the keyboard";
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     EXPECT_TRUE(waitForWindows(QStringLiteral("Abac Preferences"), 1, 10000))
         << "then the preferences";
@@ -309,9 +338,17 @@ TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
     abac.start();
     abac.show();
     const QString window = visibleWindows(QStringLiteral("Abac")).value(0);
+    const QStringList shown = visibleWindowsOf(abac.pid());
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"),
              QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList now = visibleWindowsOf(abac.pid());
+            return std::any_of(now.begin(), now.end(),
+                               [&](const QString& id) { return !shown.contains(id); });
+        },
+        10000))
+        << "the menu opens";
     // Copy, Cut, Paste, Show History, Preferences…, Help.
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
              QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),

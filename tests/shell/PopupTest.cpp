@@ -250,7 +250,24 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
                                       QStringLiteral("--name"), QStringLiteral("^Abac$")}) == 0;
         },
         20000));
-    QTest::qWait(200);
+    // The quit key only once the X server sends the keyboard to the calculator.
+    const auto output = [](const QStringList& arguments) {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(10000);
+        return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString focused = output({QStringLiteral("getwindowfocus")});
+            return !focused.isEmpty() &&
+                   output({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^Abac$")})
+                       .split(u'\n')
+                       .contains(focused);
+        },
+        10000))
+        << "the calculator has the keyboard";
     xdotool({QStringLiteral("key"), QStringLiteral("q")});
     ASSERT_TRUE(abac.waitForFinished(3000));
     EXPECT_EQ(abac.exitStatus(), QProcess::NormalExit);

@@ -315,8 +315,15 @@ TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
     const QImage before = screen.grab(corner);
     screen.recordHotKey(
         kInBox * 2, [](const auto& samples) { return samples.back().level < 100; }, 15000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const QImage shown = screen.grab(corner);
+    // Once the fade is over: two grabs in a row agree.
+    QImage shown = screen.grab(corner);
+    for (int tries = 0; tries < 100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const QImage next = screen.grab(corner);
+        if (next == shown)
+            break;
+        shown = next;
+    }
     ASSERT_NE(shown, before);
     EXPECT_LT(qGreen(shown.pixel(40, 40)), 100) << "the box, at twice the size";
 
