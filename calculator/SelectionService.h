@@ -20,7 +20,8 @@ class SelectionService {
 public:
     virtual ~SelectionService() = default;
     // Clears the calculator (the memory stays), types the text into it, calculates
-    // and returns the display text; the empty text when the line reached a limit.
+    // and returns the display text; the empty text when the line reached a limit,
+    // and then the memory is as it was before the line.
     virtual QString calculateSelectionAndReturn(const QString& text) = 0;
     // The limit the last text reached, if it was refused.
     virtual Expression::Limit lastRefusal() const { return Expression::Limit::None; }

@@ -180,6 +180,12 @@ TEST_F(CalculateCommand, LinesAtASizeLimitAreRefused)
             EXPECT_EQ(result.err, "");
     }
 
+    // A refused line stores nothing: the memory is what the line before left.
+    const ProcessResult stored =
+        run({QStringLiteral("--calculate")}, "5s\n7s+" + repeat("(", 65) + "\nm\n");
+    EXPECT_EQ(stored.exitCode, 3);
+    EXPECT_EQ(stored.out, "5\n\n5\n");
+
     // The same for the TEXT argument; and "^" bound to a function grows the end of the
     // line one level per "1^" until that limit refuses it.
     {
