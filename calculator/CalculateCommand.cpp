@@ -80,7 +80,8 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
     const auto where = [&number] { return "line " + std::to_string(number); };
     // False when the answer could not be written.
     const auto answerLine = [&] {
-        const Answered answered = answer(service, fromUtf8(line), where(), out, truncated);
+        const bool tooLong = truncated || line.size() > kMaxLineBytes;
+        const Answered answered = answer(service, fromUtf8(line), where(), out, tooLong);
         refused = refused || answered == Answered::Refused;
         return answered != Answered::WriteFailed;
     };
@@ -99,7 +100,8 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
             const char* newline =
                 static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
             const char* stop = newline ? newline : end;
-            const std::size_t room = kMaxLineBytes - line.size();
+            // One byte past the limit is kept: it may be the "\r" of a CRLF line end.
+            const std::size_t room = kMaxLineBytes + 1 - line.size();
             const std::size_t take = std::min(room, std::size_t(stop - at));
             truncated = truncated || take < std::size_t(stop - at);
             line.append(at, take);

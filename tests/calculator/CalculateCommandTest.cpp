@@ -141,6 +141,31 @@ TEST_F(CalculateCommand, HostileInputGetsAnAnswerLine)
         << result.err.toStdString();
 }
 
+TEST_F(CalculateCommand, ALineOfOneMebibyteIsCalculatedWhateverItsLineEnd)
+{
+    const QByteArray mebibyte = QByteArray((1 << 20) - 1, ' ') + '7';
+    const struct {
+        const char* name;
+        QByteArray input;
+        QByteArray out;
+    } rows[] = {
+        {"LF", mebibyte + "\n2*3\n", "7\n6\n"},
+        {"CRLF", mebibyte + "\r\n2*3\r\n", "7\n6\n"},
+        {"at the end of the input", "2*3\n" + mebibyte, "6\n7\n"},
+        {"a byte more, LF", ' ' + mebibyte + "\n2*3\n", "\n6\n"},
+        {"a byte more, CRLF", ' ' + mebibyte + "\r\n2*3\r\n", "\n6\n"},
+        {"a byte more at the end of the input", "2*3\n " + mebibyte, "6\n\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProcessResult result = run({QStringLiteral("--calculate")}, row.input);
+        const bool refused = row.out.contains("\n\n") || row.out.startsWith('\n');
+        EXPECT_EQ(result.exitCode, refused ? 3 : 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.err.contains("not calculated: it is longer than 1048576 bytes"), refused);
+    }
+}
+
 // An answer is right or visibly refused: an empty line, the line and the limit named
 // on stderr, exit status 3 once every line is answered.
 TEST_F(CalculateCommand, LinesAtASizeLimitAreRefused)
