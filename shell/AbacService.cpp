@@ -100,9 +100,11 @@ std::optional<QString> AbacService::calculateAndReturn(const QString& text)
     if (refused(text))
         return std::nullopt;
     m_view.clear();
+    const ExprPtr memory = m_view.calculator().memory();
     if (m_view.readString(text) == AbacView::Reading::Refused) {
         // What is left of the line would replace the caller's selection with a
-        // broken expression.
+        // broken expression; a text answered by an error stores nothing either.
+        m_view.calculator().setMemory(memory);
         if (calledFromDBus())
             sendErrorReply(bus::kLimitReached,
                            QString::fromLatin1(limitInWords(m_view.calculator().refusal())));

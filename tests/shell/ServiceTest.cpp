@@ -193,11 +193,12 @@ TEST_F(Service, ATextPastALimitIsNotReturnedNorPutOnTheClipboard)
     EXPECT_FALSE(window().isVisible());
 
     const Finished returned = qdbus(QStringLiteral("CalculateSelectionAndReturn"),
-                                    {pastTheNestingLimit()});
+                                    {QStringLiteral("7s+") + pastTheNestingLimit()});
     EXPECT_NE(returned.exitCode, 0);
     // qdbus prints the error on its standard output.
     EXPECT_TRUE(returned.out.startsWith("Error: org.abac.Abac.Error.LimitReached"))
         << returned.out.toStdString();
+    EXPECT_FALSE(view().calculator().memoryFilled()) << "a refused text stores nothing";
 }
 
 TEST_F(Service, ShowingOrCalculatingATextPastALimitShowsTheLineAsItStood)
