@@ -246,6 +246,15 @@ protected:
     void hide(const QImage& shown)
     {
         xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
+        // Gone from the screen, not only emptied: the grey shows again where the box
+        // stood (a line cleared on hide is painted a moment before the window goes).
+        bool gone = false;
+        for (int i = 0; i < 200 && !gone; ++i) {
+            gone = near(screen.level(kInBox), qGreen(kGrey));
+            if (!gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(gone) << "the window stays on the screen after Escape";
         settledGrab(screen, shown);
     }
 
