@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 
+#include <locale.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -60,9 +61,12 @@ int leadingInteger(const QString& text)
 double leadingDouble(const QString& text)
 {
     const QByteArray latin = text.toLatin1();
-    // strtod follows LC_NUMERIC; settings are written with a point whatever the locale.
+    // Settings are written with a point whatever the locale, and plain strtod reads
+    // with the decimal separator of LC_NUMERIC, which Qt sets from the environment at
+    // start-up: in a comma locale "0.6" would read as 0.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     char* end = nullptr;
-    const double value = std::strtod(latin.constData(), &end);
+    const double value = strtod_l(latin.constData(), &end, cLocale);
     return end == latin.constData() ? 0.0 : value;
 }
 

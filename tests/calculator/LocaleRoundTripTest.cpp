@@ -63,7 +63,7 @@ double plainReading(const QString& text)
             continue;
         ascii += QStringView(&c, 1) == decimal ? QChar(u'.') : c;
     }
-    return std::strtod(ascii.toLatin1().constData(), nullptr);
+    return ascii.toDouble(); // in the C locale, whatever LC_NUMERIC says
 }
 
 } // namespace

@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 // Beside QMap, in the global namespace, where GoogleTest looks for it.
 static void PrintTo(const QMap<QString, QString>& values, std::ostream* out)
 {
@@ -489,6 +492,32 @@ TEST_F(PreferenceWindow, SlidersKeepStoredValuesTheyCannotShow)
     window.ok();
     EXPECT_EQ(SettingsStore::standard().floatValue(AbacTransparencyKey), 0.8f);
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"4");
+}
+
+// Qt sets LC_NUMERIC from the environment at start-up; in a comma locale the opacity
+// the first OK writes must come back as it was, not as a box the user cannot see.
+TEST_F(PreferenceWindow, InACommaLocaleTheOpacityComesBackAsConfirmed)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, locale), nullptr)
+            << "the locale is missing (scripts/bootstrap.sh installs locales-all)";
+        testenv::resetSettings();
+        {
+            PreferenceController first;
+            first.ok();
+        }
+        EXPECT_EQ(fileContents().value(AbacTransparencyKey), u"0.6");
+        SettingsStore::reopenStandard();
+        PreferenceController window;
+        EXPECT_EQ(window.transparencySlider()->value(), 60);
+        QStringList shown;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            shown << label->text();
+        EXPECT_TRUE(shown.contains(QStringLiteral("60 %"))) << shown.join(u'|').toStdString();
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)

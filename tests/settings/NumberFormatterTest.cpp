@@ -173,7 +173,7 @@ TEST(NumberFormatter, RenderedTextReadsBack)
 namespace {
 
 // The value a displayed decimal text stands for, read without ICU: separators to
-// ASCII, then strtod.
+// ASCII, then read with a point.
 double plainReading(const QString& text, const NumberFormatter& f)
 {
     QString ascii;
@@ -182,7 +182,7 @@ double plainReading(const QString& text, const NumberFormatter& f)
             continue;
         ascii += QStringView(&c, 1) == f.decimalSeparator() ? QChar(u'.') : c;
     }
-    return std::strtod(ascii.toLatin1().constData(), nullptr);
+    return ascii.toDouble(); // in the C locale, whatever LC_NUMERIC says
 }
 
 } // namespace
@@ -246,8 +246,9 @@ public:
         icu::DecimalFormatSymbols symbols(locale, status);
         using Symbols = icu::DecimalFormatSymbols;
         for (int i = 0; i < 10; ++i)
-            symbols.setSymbol(Symbols::ENumberFormatSymbol(i == 0 ? Symbols::kZeroDigitSymbol
-                                                                  : Symbols::kOneDigitSymbol + i - 1),
+            symbols.setSymbol(Symbols::ENumberFormatSymbol(i == 0
+                                                               ? Symbols::kZeroDigitSymbol
+                                                               : Symbols::kOneDigitSymbol + i - 1),
                               icu::UnicodeString(char16_t(u'0' + i)), false);
         symbols.setSymbol(Symbols::kMinusSignSymbol, u"-");
         symbols.setSymbol(Symbols::kExponentialSymbol, u"E");
@@ -260,13 +261,14 @@ public:
                 text.findAndReplace(icu::UnicodeString(mark), icu::UnicodeString());
             symbols.setSymbol(separator, text);
         }
-        const UnlocalizedNumberFormatter common = icu::number::NumberFormatter::with()
-                                                      .symbols(symbols)
-                                                      .precision(Precision::minMaxFraction(0, precision))
-                                                      .roundingMode(UNUM_ROUND_HALFEVEN)
-                                                      .sign(UNUM_SIGN_AUTO);
-        m_decimal = common.grouping(grouping ? UNUM_GROUPING_THOUSANDS : UNUM_GROUPING_OFF)
-                        .locale(locale);
+        const UnlocalizedNumberFormatter common =
+            icu::number::NumberFormatter::with()
+                .symbols(symbols)
+                .precision(Precision::minMaxFraction(0, precision))
+                .roundingMode(UNUM_ROUND_HALFEVEN)
+                .sign(UNUM_SIGN_AUTO);
+        m_decimal =
+            common.grouping(grouping ? UNUM_GROUPING_THOUSANDS : UNUM_GROUPING_OFF).locale(locale);
         m_scientific =
             common.notation(Notation::scientific()).grouping(UNUM_GROUPING_OFF).locale(locale);
         m_reader.reset(icu::NumberFormat::createInstance(locale, status));
@@ -279,7 +281,8 @@ public:
     {
         UErrorCode status = U_ZERO_ERROR;
         const auto& formatter = style == Style::Scientific ? m_scientific : m_decimal;
-        const icu::UnicodeString text = formatter.formatDouble(value + 0.0, status).toString(status);
+        const icu::UnicodeString text =
+            formatter.formatDouble(value + 0.0, status).toString(status);
         QString result(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
         result.removeIf([](QChar c) { return c == u'\u200E' || c == u'\u200F' || c == u'\u061C'; });
         return result;
@@ -293,7 +296,8 @@ public:
         icu::Formattable result;
         icu::ParsePosition position(0);
         m_reader->parse(input, result, position);
-        if (text.isEmpty() || position.getErrorIndex() >= 0 || position.getIndex() != input.length())
+        if (text.isEmpty() || position.getErrorIndex() >= 0 ||
+            position.getIndex() != input.length())
             return std::nullopt;
         UErrorCode status = U_ZERO_ERROR;
         return result.getDouble(status);
@@ -307,11 +311,36 @@ private:
 
 std::vector<double> edgeValues()
 {
-    return {0.5, 1.5, 2.5, -2.5, 0.125, 2.675, 1.005, 0.05, 0.0000005, 0.0000015, 9.9999995,
-            999999.9999996, 123456789012345678.0, 1e21, 1e-7, -4e-7, 5e-7, 1e300,
-            std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-            std::numeric_limits<double>::denorm_min(), 0.1 + 0.2, 1.0 / 3, -2.0 / 3,
-            9007199254740993.0, 4503599627370497.5, 999.5, 99.95, 0.95, -0.0};
+    return {0.5,
+            1.5,
+            2.5,
+            -2.5,
+            0.125,
+            2.675,
+            1.005,
+            0.05,
+            0.0000005,
+            0.0000015,
+            9.9999995,
+            999999.9999996,
+            123456789012345678.0,
+            1e21,
+            1e-7,
+            -4e-7,
+            5e-7,
+            1e300,
+            std::numeric_limits<double>::max(),
+            std::numeric_limits<double>::min(),
+            std::numeric_limits<double>::denorm_min(),
+            0.1 + 0.2,
+            1.0 / 3,
+            -2.0 / 3,
+            9007199254740993.0,
+            4503599627370497.5,
+            999.5,
+            99.95,
+            0.95,
+            -0.0};
 }
 
 // Doubles of every size, with as many digits as a double holds and with few.
@@ -350,7 +379,8 @@ TEST(NumberFormatter, WritesWhatIcuWritesForTheSameSettings)
         const IcuReference icu(precision, grouping, locale);
         for (const double value : values)
             for (const Style style : {Style::Decimal, Style::Scientific})
-                ASSERT_EQ(ours.format(value, style).toStdString(), icu.format(value, style).toStdString())
+                ASSERT_EQ(ours.format(value, style).toStdString(),
+                          icu.format(value, style).toStdString())
                     << locale << " P" << precision << " G" << grouping << " "
                     << (style == Style::Scientific ? "scientific " : "")
                     << testing::PrintToString(value);
@@ -438,10 +468,12 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
             bare.remove(ours.groupingSeparator());
             const std::optional<double> expected = icu.parse(bare);
             const std::optional<double> read = ours.parse(text);
-            ASSERT_EQ(read.has_value(), expected.has_value()) << locale << " '" << text.toStdString() << "'";
+            ASSERT_EQ(read.has_value(), expected.has_value())
+                << locale << " '" << text.toStdString() << "'";
             if (read) {
                 ASSERT_TRUE(*read == *expected && std::signbit(*read) == std::signbit(*expected))
-                    << locale << " '" << text.toStdString() << "': " << *read << " vs " << *expected;
+                    << locale << " '" << text.toStdString() << "': " << *read << " vs "
+                    << *expected;
             }
         }
         // Beyond what a double holds: infinities and zeros with their signs.
@@ -449,7 +481,8 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
         const QString zeros(400, u'0');
         for (const QString& text :
              {nines, u'-' + nines, QStringLiteral("1E400"), QStringLiteral("-1E400"),
-              QStringLiteral("1E-400"), QStringLiteral("-5E-400"), QStringLiteral("9E99999999999999999999"),
+              QStringLiteral("1E-400"), QStringLiteral("-5E-400"),
+              QStringLiteral("9E99999999999999999999"),
               QStringLiteral("0") + ours.decimalSeparator() + zeros + u'1',
               u'1' + zeros + QStringLiteral("E-390"), u'1' + zeros + QStringLiteral("E-800"),
               QStringLiteral("0") + ours.decimalSeparator() + zeros + QStringLiteral("1E700")}) {
@@ -457,12 +490,15 @@ TEST(NumberFormatter, ReadsWhatIcuReadsForEveryTypedText)
             const std::optional<double> read = ours.parse(text);
             ASSERT_TRUE(expected && read) << locale << " '" << text.toStdString() << "'";
             EXPECT_TRUE(*read == *expected && std::signbit(*read) == std::signbit(*expected))
-                << locale << " '" << text.left(20).toStdString() << "…': " << *read << " vs " << *expected;
+                << locale << " '" << text.left(20).toStdString() << "…': " << *read << " vs "
+                << *expected;
         }
         // Long typed numbers round to the nearest double as ICU's reading does.
         for (const double value : randomValues(2000)) {
-            const QString text = QString::number(value, 'f', 40).replace(u'.', ours.decimalSeparator());
-            ASSERT_EQ(ours.parse(text), icu.parse(text)) << locale << " '" << text.toStdString() << "'";
+            const QString text =
+                QString::number(value, 'f', 40).replace(u'.', ours.decimalSeparator());
+            ASSERT_EQ(ours.parse(text), icu.parse(text))
+                << locale << " '" << text.toStdString() << "'";
         }
     }
 }
@@ -502,7 +538,8 @@ TEST(NumberFormatter, LongDigitStringsAndWholeNumbersAsIcuHasThem)
             for (int i = 0; i < 3000; ++i) {
                 const double value = double(std::int64_t(random() >> (11 + random() % 52))) *
                                      (random() % 2 ? 1 : -1);
-                ASSERT_EQ(ours.format(value).toStdString(), icu.format(value, Style::Decimal).toStdString())
+                ASSERT_EQ(ours.format(value).toStdString(),
+                          icu.format(value, Style::Decimal).toStdString())
                     << locale << " " << value;
             }
         }

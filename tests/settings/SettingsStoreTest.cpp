@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -278,6 +280,32 @@ TEST_F(SettingsStoreTest, StoredNumbersStayInTheRangeTheirReadersUse)
         EXPECT_EQ(integerValue(row.value), row.integer);
         EXPECT_EQ(floatValue(row.value), row.real);
     }
+}
+
+// Qt sets LC_NUMERIC from the environment when the application starts; the stored
+// numbers are written and read with a point all the same.
+TEST_F(SettingsStoreTest, StoredNumbersReadTheSameInCommaLocales)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, locale), nullptr)
+            << "the locale is missing (scripts/bootstrap.sh installs locales-all)";
+        testenv::writeSettingsFile("[General]\nTransparency=0.6\nHide%20Delay=2.9\n");
+        EXPECT_EQ(store().floatValue(AbacTransparencyKey), 0.6f);
+        EXPECT_EQ(store().integer(AbacHideDelayKey), 2);
+        EXPECT_EQ(floatValue(QStringLiteral(" 1.5e2")), 150.0f);
+        EXPECT_EQ(floatValue(QStringLiteral("0,6")), 0.0f) << "a comma ends the number";
+
+        store().setFloat(AbacTransparencyKey, 0.35f);
+        ASSERT_TRUE(store().flush());
+        QFile file(testenv::settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("Transparency=0.35\n"));
+        SettingsStore::reopenStandard();
+        EXPECT_EQ(store().floatValue(AbacTransparencyKey), 0.35f);
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST_F(SettingsStoreTest, ConfigHomeFollowsTheXdgRules)

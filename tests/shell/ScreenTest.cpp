@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,44 @@ TEST(ScreenAutoHide, FadesOutOnScreenAfterTheHideDelay)
         std::find_if(out.begin(), out.end(), [](const auto& s) { return !near(s.level, kSteady); });
     ASSERT_NE(left, out.end());
     EXPECT_GE(left->seconds, 0.5) << "not before the delay";
+}
+
+// A first start as the user makes it, in the locale given: the welcome, then OK in
+// the preferences, which writes every setting; then the calculator. Qt sets
+// LC_NUMERIC from the environment, and the stored opacity must read back the same.
+TEST(ScreenLocale, TheBoxesShowAsInTheCLocaleAfterTheFirstOk)
+{
+    ScreenSampler screen;
+    ASSERT_TRUE(screen.connected());
+    ASSERT_TRUE(screen.waitForCompositor(5000));
+    screen.showBackground(kWhite);
+    // Points of the box away from the texts, and one below it, where the window is clear.
+    const QPoint points[] = {kInBox, kInBox + QPoint(300, 0), kInBox + QPoint(200, 30),
+                             QPoint(20 + 250, 184 + 130)};
+    std::vector<int> inC;
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const QString name = QString::fromLatin1(locale);
+        AbacProcess abac({{QStringLiteral("First Time Use"), QStringLiteral("Yes")},
+                          {QStringLiteral("Fade"), 1},
+                          {QStringLiteral("Screen Location"), QStringLiteral("top left")},
+                          {QStringLiteral("Hide Delay"), 10}},
+                         {QStringLiteral("LANG=") + name, QStringLiteral("LC_ALL=") + name});
+        ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac"), 20000)) << "the welcome";
+        ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), 10000)) << "OK";
+        const auto in = screen.recordHotKey(
+            kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); }, 15000);
+        EXPECT_TRUE(settledAt(in, kSteady, 0.2)) << describe(in);
+        std::vector<int> levels;
+        for (const QPoint& point : points)
+            levels.push_back(screen.level(point));
+        if (inC.empty())
+            inC = levels;
+        else
+            EXPECT_EQ(levels, inC);
+        xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return near(screen.level(kInBox), kBackground); }, 5000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FadeSettings, ScreenFade,
