@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HotKeyBackend.h"
 
+#include "platform/KeyCodes.h"
 #include "platform/PortalHotKeyBackend.h"
 #include "platform/X11HotKeyBackend.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QKeySequence>
+
+QString hotKeyText(int virtualKey, int modifiers)
+{
+    QString text;
+    const std::pair<int, const char*> names[] = {{keycodes::kCommandModifier, "Super+"},
+                                                 {keycodes::kControlModifier, "Ctrl+"},
+                                                 {keycodes::kOptionModifier, "Alt+"},
+                                                 {keycodes::kShiftModifier, "Shift+"}};
+    for (const auto& [bit, name] : names)
+        if (modifiers & bit)
+            text += QLatin1String(name);
+    const int key = keycodes::qtKeyForVirtualKey(virtualKey);
+    return text + (key ? QKeySequence(key).toString(QKeySequence::NativeText)
+                       : QString::number(virtualKey));
+}
 
 bool isWaylandSession(const QString& sessionType, const QString& waylandDisplay)
 {

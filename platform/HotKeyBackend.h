@@ -5,6 +5,14 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+// A combination in the stored numbering: a physical key and the stored modifier bits.
+struct HotKey {
+    int virtualKey = 0;
+    int modifiers = 0;
+    bool operator==(const HotKey&) const = default;
+};
 
 // A global hot key of the desktop: one key with modifiers, in the stored numbering
 // (see KeyCodes.h), that fires whichever application is active. Backends report a
@@ -20,15 +28,26 @@ public:
     static std::unique_ptr<HotKeyBackend> create(QString* whyNone = nullptr);
 
     // Replaces any registered combination. False, with the reason in error, when the
-    // desktop refused it (for example because another program holds it).
+    // desktop refused it (for example because another program holds it); the
+    // combination registered before then stays registered and keeps working.
     virtual bool registerHotKey(int virtualKey, int modifiers, QString* error) = 0;
     virtual void unregisterHotKey() = 0;
+    // The combination that works now, if any: the last one registered, or one the
+    // desktop itself holds for us.
+    virtual std::optional<HotKey> registeredHotKey() const = 0;
+    // False once the desktop has shown that it gives no key to anyone here, as a
+    // portal does that lists global shortcuts but opens no session for them. Such a
+    // desktop is one without global hot keys; choosing another key cannot help.
+    virtual bool servesHotKeys() const { return true; }
 
 Q_SIGNALS:
     // The hot key was pressed; timestamp is the X server's time of the key event,
     // which a window needs to take the keyboard, or 0 when the desktop gave none.
     void activated(unsigned long timestamp);
 };
+
+// The hot key as the user reads it, with the desktop's names: "Super+Alt+C".
+QString hotKeyText(int virtualKey, int modifiers);
 
 // Which backend a session gets, decided from what the session offers.
 struct HotKeyBackendChoice {

@@ -65,29 +65,92 @@ QKeySequence keySequence(int virtualKey, int modifiers)
     return QKeySequence(QKeyCombination(qtModifiers, Qt::Key(key)));
 }
 
-// KDE keeps the key it stored for a shortcut and takes a new preferred trigger only
-// as the default. Its own settings change the key through kglobalaccel, which tells
-// the portal; so does this. True when kglobalaccel then holds the key.
-bool assignKeyOnKde(const QDBusConnection& bus, const QKeySequence& key)
+const QString kKdeService = QStringLiteral("org.kde.kglobalaccel");
+const QString kKdePath = QStringLiteral("/kglobalaccel");
+const QString kKdeInterface = QStringLiteral("org.kde.KGlobalAccel");
+
+// Our shortcut in kglobalaccel, where the portal names the component after the
+// session token.
+QStringList kdeActionId()
 {
-    const QString service = QStringLiteral("org.kde.kglobalaccel");
-    const QString interface = QStringLiteral("org.kde.KGlobalAccel");
-    // The portal names the component after the session token.
-    const QStringList action{QLatin1String(PortalHotKeyBackend::kSessionToken),
-                             QLatin1String(PortalHotKeyBackend::kShortcutId),
-                             QLatin1String(PortalHotKeyBackend::kSessionToken), kDescription};
-    const QList<int> keys{key[0].toCombined()};
-    QDBusMessage set = QDBusMessage::createMethodCall(
-        service, QStringLiteral("/kglobalaccel"), interface, QStringLiteral("setForeignShortcut"));
-    set << action << QVariant::fromValue(keys);
-    if (bus.call(set, QDBus::Block, kCallTimeoutMs).type() != QDBusMessage::ReplyMessage)
-        return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
-                                                      interface, QStringLiteral("shortcut"));
-    get << action;
-    const QDBusMessage reply = bus.call(get, QDBus::Block, kCallTimeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage &&
-           qdbus_cast<QList<int>>(reply.arguments().value(0)) == keys;
+    return {QLatin1String(PortalHotKeyBackend::kSessionToken),
+            QLatin1String(PortalHotKeyBackend::kShortcutId),
+            QLatin1String(PortalHotKeyBackend::kSessionToken), kDescription};
+}
+
+QDBusMessage callKde(const QDBusConnection& bus, const QString& method, QList<QVariant> arguments)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kKdeService, kKdePath, kKdeInterface, method);
+    call.setArguments(arguments);
+    return bus.call(call, QDBus::Block, kCallTimeoutMs);
+}
+
+// The keys kglobalaccel holds for our shortcut; none when it does not answer.
+std::optional<QList<int>> kdeKeys(const QDBusConnection& bus)
+{
+    const QDBusMessage reply = callKde(bus, QStringLiteral("shortcut"), {kdeActionId()});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return std::nullopt;
+    QList<int> keys = qdbus_cast<QList<int>>(reply.arguments().value(0));
+    keys.removeAll(0);
+    return keys;
+}
+
+bool setKdeKeys(const QDBusConnection& bus, const QList<int>& keys)
+{
+    return callKde(bus, QStringLiteral("setForeignShortcut"),
+                   {kdeActionId(), QVariant::fromValue(keys)})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+// Who else holds a key, in the desktop's own words, such as "Keyboard Layout
+// Switcher (Switch to Next Keyboard Layout)"; empty when nobody does.
+QString kdeHolder(const QDBusConnection& bus, int key)
+{
+    const QDBusMessage reply = callKde(bus, QStringLiteral("getGlobalShortcutsByKey"), {key});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {};
+    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+    QString holder;
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString action, actionName, component, componentName, context, contextName;
+        QList<int> keys, defaultKeys;
+        list.beginStructure();
+        list >> action >> actionName >> component >> componentName >> context >> contextName >>
+            keys >> defaultKeys;
+        list.endStructure();
+        if (!holder.isEmpty() || component == QLatin1String(PortalHotKeyBackend::kSessionToken))
+            continue;
+        holder = QStringLiteral("%1 (%2)").arg(componentName.isEmpty() ? component : componentName,
+                                               actionName.isEmpty() ? action : actionName);
+    }
+    list.endArray();
+    return holder;
+}
+
+// A key the desktop holds for us, in the stored numbering; none for a key outside
+// the table.
+std::optional<HotKey> hotKeyFor(int combined)
+{
+    const QKeyCombination key = QKeyCombination::fromCombined(combined);
+    for (int virtualKey = 0; virtualKey < 256; ++virtualKey) {
+        if (keycodes::qtKeyForVirtualKey(virtualKey) != key.key())
+            continue;
+        const Qt::KeyboardModifiers qt = key.keyboardModifiers();
+        int modifiers = 0;
+        if (qt & Qt::MetaModifier)
+            modifiers |= keycodes::kCommandModifier;
+        if (qt & Qt::ControlModifier)
+            modifiers |= keycodes::kControlModifier;
+        if (qt & Qt::AltModifier)
+            modifiers |= keycodes::kOptionModifier;
+        if (qt & Qt::ShiftModifier)
+            modifiers |= keycodes::kShiftModifier;
+        return HotKey{virtualKey, modifiers};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -223,9 +286,11 @@ std::optional<QVariantMap> PortalHotKeyBackend::request(const QString& method,
         return fail(QStringLiteral("the shortcut was declined on the desktop"));
     // Debian's KDE backend serves global shortcuts only on KDE; on other desktops the
     // portal still lists them and ends the session request this way.
-    if (code != 0 && method == u"CreateSession")
+    if (code != 0 && method == u"CreateSession") {
+        m_servesHotKeys = false;
         return fail(QStringLiteral("the desktop portal opened no shortcut session (this desktop "
                                    "does not seem to provide global shortcuts)"));
+    }
     if (code != 0)
         return fail(QStringLiteral("the desktop portal ended %1 unanswered").arg(method));
     return results;
@@ -248,7 +313,6 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
             *error = message;
         return false;
     };
-    unregisterHotKey();
     if (!m_listening)
         return fail(QStringLiteral("cannot listen to the desktop portal's shortcut signals"));
     const QString wanted = trigger(virtualKey, modifiers);
@@ -256,6 +320,14 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
         return fail(QStringLiteral("the hot key (key number %1) has no name the desktop portal "
                                    "knows")
                         .arg(virtualKey));
+    const HotKey hotKey{virtualKey, modifiers};
+    // Asking again for the key that is bound would make KDE open its shortcut
+    // settings, at every start and every OK.
+    if (!m_session.isEmpty() && m_registered == hotKey)
+        return true;
+    if (!m_session.isEmpty() && m_onKde)
+        return assignOnKde(hotKey, error);
+    unregisterHotKey();
 
     const PortalShortcuts shortcuts{{QLatin1String(kShortcutId),
                                      {{QStringLiteral("description"), kDescription},
@@ -279,6 +351,22 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
     if (m_session.isEmpty())
         return fail(QStringLiteral("the desktop portal opened no shortcut session"));
 
+    // KDE binds the session's shortcuts as it opens it, in kglobalaccel, which keeps
+    // a key it stored before over the one asked for. Its BindShortcuts binds
+    // nothing more and only opens System Settings, which takes the focus; so on KDE
+    // the key is read and changed in kglobalaccel.
+    if (const std::optional<QList<int>> held = kdeKeys(m_bus)) {
+        m_onKde = true;
+        m_registered = held->isEmpty() ? std::nullopt : hotKeyFor(held->front());
+        m_boundTrigger = held->isEmpty()
+                             ? QString()
+                             : QKeySequence(QKeyCombination::fromCombined(held->front()))
+                                   .toString(QKeySequence::PortableText);
+        if (m_registered == hotKey)
+            return true;
+        return assignOnKde(hotKey, error);
+    }
+
     token = QStringLiteral("abac_%1").arg(++m_requests);
     const std::optional<QVariantMap> bound =
         request(QStringLiteral("BindShortcuts"),
@@ -301,14 +389,11 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
             return fail(QStringLiteral("the desktop bound no key for %1").arg(wanted));
         }
         m_boundTrigger = description.toString();
-        const QKeySequence wantedKey = keySequence(virtualKey, modifiers);
         const QKeySequence boundKey =
             QKeySequence::fromString(m_boundTrigger, QKeySequence::PortableText);
         // A description in words of its own cannot be compared; the desktop decided.
-        if (boundKey.isEmpty() || boundKey == wantedKey)
-            return true;
-        if (assignKeyOnKde(m_bus, wantedKey)) {
-            m_boundTrigger = wantedKey.toString(QKeySequence::PortableText);
+        if (boundKey.isEmpty() || boundKey == keySequence(virtualKey, modifiers)) {
+            m_registered = hotKey;
             return true;
         }
         const QString kept = m_boundTrigger;
@@ -319,6 +404,33 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
     }
     unregisterHotKey();
     return fail(QStringLiteral("the desktop portal bound no shortcut"));
+}
+
+bool PortalHotKeyBackend::assignOnKde(const HotKey& wanted, QString* error)
+{
+    const QKeySequence sequence = keySequence(wanted.virtualKey, wanted.modifiers);
+    const int key = sequence[0].toCombined();
+    const QString name = hotKeyText(wanted.virtualKey, wanted.modifiers);
+    // kglobalaccel gives away no key that another shortcut holds: it would leave
+    // ours with none. So the holder is asked first, and named.
+    const QString holder = kdeHolder(m_bus, key);
+    if (!holder.isEmpty()) {
+        if (error)
+            *error = qtTrId("HotKeyTakenBy").arg(name, holder);
+        return false;
+    }
+    const std::optional<QList<int>> before = kdeKeys(m_bus);
+    if (setKdeKeys(m_bus, {key}) && kdeKeys(m_bus) == QList<int>{key}) {
+        m_registered = wanted;
+        m_boundTrigger = sequence.toString(QKeySequence::PortableText);
+        return true;
+    }
+    // Whatever kglobalaccel did instead, the key that worked before comes back.
+    if (before && !before->isEmpty())
+        setKdeKeys(m_bus, *before);
+    if (error)
+        *error = qtTrId("HotKeyNotTaken").arg(name);
+    return false;
 }
 
 void PortalHotKeyBackend::unregisterHotKey()
@@ -335,6 +447,8 @@ void PortalHotKeyBackend::unregisterHotKey()
                QDBus::Block, kCallTimeoutMs);
     m_session.clear();
     m_boundTrigger.clear();
+    m_registered.reset();
+    m_onKde = false;
 }
 
 void PortalHotKeyBackend::onActivated(const QDBusMessage& message)

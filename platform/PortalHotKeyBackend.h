@@ -35,6 +35,8 @@ public:
 
     bool registerHotKey(int virtualKey, int modifiers, QString* error) override;
     void unregisterHotKey() override;
+    std::optional<HotKey> registeredHotKey() const override { return m_registered; }
+    bool servesHotKeys() const override { return m_servesHotKeys; }
 
     // The desktop's own text for the key it bound ("Meta+Alt+C"), when it gave one.
     QString boundTrigger() const { return m_boundTrigger; }
@@ -49,11 +51,17 @@ private:
     std::optional<QVariantMap> request(const QString& method, QList<QVariant> arguments,
                                        const QString& token, QString* error);
     QString requestPath(const QString& token) const;
+    // KDE keeps the session's key in kglobalaccel, where its own settings change it
+    // too; a new key goes there directly, without a new session.
+    bool assignOnKde(const HotKey& wanted, QString* error);
 
     QDBusConnection m_bus;
     bool m_listening = false;
     QString m_session;
     QString m_boundTrigger;
+    std::optional<HotKey> m_registered;
+    bool m_onKde = false;
+    bool m_servesHotKeys = true;
     int m_requests = 0;
     // The request being waited for: where its answer comes from, and the answer.
     QStringList m_awaitedPaths;

@@ -10,6 +10,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -106,19 +107,36 @@ std::vector<std::uint16_t> X11HotKeyBackend::lockVariants() const
 
 bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* error)
 {
-    unregisterHotKey();
     const std::optional<std::uint8_t> keycode = keycodes::x11KeycodeForVirtualKey(virtualKey);
     if (!keycode) {
         if (error)
             *error = QStringLiteral("the hot key (key number %1) has no X11 key").arg(virtualKey);
         return false;
     }
+    // The old grab goes only once the new one holds, so a refused key leaves the
+    // old one working; the server has one grab per combination, so the old is let
+    // go first and taken again when the new is refused.
+    const bool hadGrab = m_grabbed;
+    const auto previous = std::make_tuple(m_keycode, m_modifiers, m_numLock, m_lockMasks, m_hotKey);
+    unregisterHotKey();
     const ModifierBits bits = readModifierBits();
     m_keycode = *keycode;
     m_modifiers = x11Modifiers(modifiers, bits);
     m_numLock = bits.numLock;
     m_lockMasks = std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock);
+    m_hotKey = {virtualKey, modifiers};
+    if (grab())
+        return true;
+    if (error)
+        *error = qtTrId("HotKeyTakenByAnotherProgram").arg(hotKeyText(virtualKey, modifiers));
+    std::tie(m_keycode, m_modifiers, m_numLock, m_lockMasks, m_hotKey) = previous;
+    if (hadGrab)
+        grab();
+    return false;
+}
 
+bool X11HotKeyBackend::grab()
+{
     // Send every grab first and then collect the answers, so the variants cost one
     // round trip instead of one each.
     std::vector<xcb_void_cookie_t> cookies;
@@ -134,13 +152,16 @@ bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* er
         }
     }
     m_grabbed = true;
-    if (refused) {
+    if (refused)
         unregisterHotKey();
-        if (error)
-            *error = QStringLiteral("another program holds the hot key");
-        return false;
-    }
-    return true;
+    return !refused;
+}
+
+std::optional<HotKey> X11HotKeyBackend::registeredHotKey() const
+{
+    if (!m_grabbed)
+        return std::nullopt;
+    return m_hotKey;
 }
 
 void X11HotKeyBackend::unregisterHotKey()

@@ -23,6 +23,7 @@ public:
 
     bool registerHotKey(int virtualKey, int modifiers, QString* error) override;
     void unregisterHotKey() override;
+    std::optional<HotKey> registeredHotKey() const override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -43,4 +44,8 @@ private:
     std::uint16_t m_numLock = 0;
     std::uint16_t m_lockMasks = 0; // the Caps Lock and Num Lock bits, ignored in presses
     bool m_grabbed = false;
+    HotKey m_hotKey;
+    // Grabs the combination set in the members above; false when the server refused
+    // any of its variants, which are then let go.
+    bool grab();
 };

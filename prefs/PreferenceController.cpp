@@ -420,6 +420,14 @@ void PreferenceController::setHotKeyStatusSource(std::function<HotKeyStatus()> s
 bool PreferenceController::showHotKeyProblem()
 {
     const HotKeyStatus status = m_hotKeyStatusSource ? m_hotKeyStatusSource() : HotKeyStatus();
+    // Where the desktop gives no key to anyone, the key's controls cannot do anything.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_altCheckbox, m_shiftCheckbox,
+                                                            m_ctrlCheckbox, m_hotKeyView})
+        control->setEnabled(status.available);
+    if (!status.available)
+        m_cmdCheckbox->setEnabled(false);
+    else
+        hotKeyChanged();
     if (status.available && status.problem.isEmpty()) {
         m_hotKeyProblem->clear();
         m_hotKeyProblem->setVisible(false);
@@ -431,6 +439,9 @@ bool PreferenceController::showHotKeyProblem()
         m_hotKeyProblem->setText(
             tr("Abac cannot set a hot key here: %1. To call it up with a key, %2.")
                 .arg(status.problem, fallback));
+    } else if (!status.kept.isEmpty()) {
+        m_hotKeyProblem->setText(
+            qtTrId("HotKeyKeptText").arg(status.problem, status.kept, fallback));
     } else {
         m_hotKeyProblem->setText(tr("The hot key does not work: %1. Choose another key or other "
                                     "modifiers and press OK, or %2.")
@@ -465,14 +476,7 @@ void PreferenceController::defaultsToControls()
     m_loadedHideDelayPosition = m_hideDelaySlider->value();
     updateSliderLabels();
 
-    const int modifiers = store.integer(AbacActivationModifiersKey);
-    m_cmdCheckbox->setChecked(modifiers & keycodes::kCommandModifier);
-    m_altCheckbox->setChecked(modifiers & keycodes::kOptionModifier);
-    m_shiftCheckbox->setChecked(modifiers & keycodes::kShiftModifier);
-    m_ctrlCheckbox->setChecked(modifiers & keycodes::kControlModifier);
-
-    m_hotKeyView->setKeyCode(unsigned(store.integer(AbacActivationKeyKey)));
-    m_hotKeyView->setStringRepresentation(store.object(AbacActivationStringKey).toString());
+    hotKeyToControls();
 
     m_clearOnHideCheckbox->setChecked(store.isYes(AbacClearOnHideKey));
     m_showMenuIconCheckbox->setChecked(store.isYes(AbacShowMenuIconKey));
@@ -501,6 +505,19 @@ void PreferenceController::defaultsToControls()
     m_actionList = decoded ? std::move(*decoded) : actionListFromSettings();
     m_loadedActionList = m_actionList;
     Q_EMIT actionListReloaded();
+}
+
+void PreferenceController::hotKeyToControls()
+{
+    const SettingsStore& store = SettingsStore::standard();
+    const int modifiers = store.integer(AbacActivationModifiersKey);
+    m_cmdCheckbox->setChecked(modifiers & keycodes::kCommandModifier);
+    m_altCheckbox->setChecked(modifiers & keycodes::kOptionModifier);
+    m_shiftCheckbox->setChecked(modifiers & keycodes::kShiftModifier);
+    m_ctrlCheckbox->setChecked(modifiers & keycodes::kControlModifier);
+
+    m_hotKeyView->setKeyCode(unsigned(store.integer(AbacActivationKeyKey)));
+    m_hotKeyView->setStringRepresentation(store.object(AbacActivationStringKey).toString());
 }
 
 void PreferenceController::hotKeyChanged()
@@ -586,6 +603,9 @@ void PreferenceController::ok()
     // A hot key the desktop refused is said here, where it can be changed, rather
     // than discovered later when it does nothing.
     if (showHotKeyProblem()) {
+        // The settings now hold the key that still works, if one does.
+        hotKeyToControls();
+        hotKeyChanged();
         m_hotKeyView->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -30,6 +30,8 @@ struct HotKeyStatus {
     bool available = true;
     // Why the hot key is not taken (or, unavailable, why there is none); empty when it is.
     QString problem;
+    // After a refusal, the key that still works, as the user reads it; empty when none does.
+    QString kept;
 };
 
 class PreferenceController : public QDialog, public PreferenceControllerBase {
@@ -123,6 +125,8 @@ private:
     QWidget* buildKeyBindingGroup();
     QWidget* buildButtonRow();
     void closeAndHide();
+    // The hot key's controls from the settings.
+    void hotKeyToControls();
     // True when a hot key the desktop refused is shown.
     bool showHotKeyProblem();
     void applyStartAtLogin();

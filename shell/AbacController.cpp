@@ -91,7 +91,9 @@ QString AbacController::welcomeText() const
 {
     // A welcome that names a hot key which does nothing would be the first thing
     // the user finds broken; then it says why and what to do instead.
-    QString why = m_window->hotKeyProblem();
+    // A refused key leaves the settings on the key that still works, which the
+    // welcome names.
+    QString why = m_window->keptHotKey().isEmpty() ? m_window->hotKeyProblem() : QString();
     if (!m_window->hasHotKeyBackend())
         why = m_window->noHotKeyReason();
     if (why.isEmpty())
@@ -116,7 +118,7 @@ void AbacController::showPreferencePanel()
         m_preferenceController->setHotKeyStatusSource([window = m_window.get()] {
             if (!window->hasHotKeyBackend())
                 return HotKeyStatus{false, window->noHotKeyReason()};
-            return HotKeyStatus{true, window->hotKeyProblem()};
+            return HotKeyStatus{true, window->hotKeyProblem(), window->keptHotKey()};
         });
     }
     m_preferenceController->show();

@@ -2,6 +2,7 @@
 #include "shell/AbacWindow.h"
 
 #include "platform/ApplicationVisibility.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
 #include "platform/X11RequestFlush.h"
 #include "settings/Notifications.h"
@@ -9,6 +10,7 @@
 #include "shell/ViewLayout.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -57,6 +59,7 @@ AbacWindow::~AbacWindow() = default;
 bool AbacWindow::registerEventHotKey()
 {
     m_hotKeyProblem.clear();
+    m_keptHotKey.clear();
     if (!m_hotKey) {
         // Said once: a settings change cannot bring a hot key this desktop lacks.
         if (!m_noHotKeyReported)
@@ -64,18 +67,47 @@ bool AbacWindow::registerEventHotKey()
         m_noHotKeyReported = true;
         return false;
     }
-    const SettingsStore& store = SettingsStore::standard();
-    if (!m_hotKey->registerHotKey(store.integer(AbacActivationKeyKey),
-                                  store.integer(AbacActivationModifiersKey), &m_hotKeyProblem)) {
-        std::fprintf(stderr,
-                     "abac: the hot key could not be registered: %s. Choose another one in the "
-                     "preferences, or bind a key to the command \"abac --show\" in the desktop's "
-                     "keyboard settings.\n",
-                     qPrintable(m_hotKeyProblem));
+    SettingsStore& store = SettingsStore::standard();
+    const HotKey wanted{store.integer(AbacActivationKeyKey),
+                        store.integer(AbacActivationModifiersKey)};
+    const QString wantedName = store.object(AbacActivationStringKey).toString();
+    // The key that is registered already is left alone; some desktops answer each
+    // registration with a window of their own.
+    if (m_hotKey->registeredHotKey() == wanted ||
+        m_hotKey->registerHotKey(wanted.virtualKey, wanted.modifiers, &m_hotKeyProblem)) {
+        m_hotKeyProblem.clear();
+        m_registered = wanted;
+        m_registeredName = wantedName;
+        return true;
+    }
+    if (!m_hotKey->servesHotKeys()) {
+        // No other key would fare better: the desktop has no global hot keys for us.
+        m_whyNoHotKey = m_hotKeyProblem;
+        m_hotKeyProblem.clear();
+        m_hotKey.reset();
+        return registerEventHotKey();
+    }
+    if (const std::optional<HotKey> kept = m_hotKey->registeredHotKey()) {
+        m_keptHotKey = hotKeyText(kept->virtualKey, kept->modifiers);
+        std::fprintf(stderr, "abac: %s; the hot key stays %s.\n", qPrintable(m_hotKeyProblem),
+                     qPrintable(m_keptHotKey));
+        // A key the desktop held for us before this run has no stored name yet.
+        const QString name =
+            m_registered == kept
+                ? m_registeredName
+                : QKeySequence(keycodes::qtKeyForVirtualKey(kept->virtualKey)).toString();
+        store.setInteger(AbacActivationKeyKey, kept->virtualKey);
+        store.setInteger(AbacActivationModifiersKey, kept->modifiers);
+        store.setObject(AbacActivationStringKey, name);
+        store.flush();
         return false;
     }
-    m_hotKeyProblem.clear();
-    return true;
+    std::fprintf(stderr,
+                 "abac: the hot key could not be registered: %s. Choose another one in the "
+                 "preferences, or bind a key to the command \"abac --show\" in the desktop's "
+                 "keyboard settings.\n",
+                 qPrintable(m_hotKeyProblem));
+    return false;
 }
 
 QString AbacWindow::noHotKeyAdvice() const

@@ -37,11 +37,16 @@ public:
     void setHistoryWindow(QWidget* panel) { m_historyWindow = panel; }
 
     // Re-registers the hot key from the settings; false, with a message on standard
-    // error, when the desktop refused it.
+    // error, when the desktop refused it. A refused key leaves the one that worked
+    // before working, and the settings are set back to it, so that they say which
+    // key calls the calculator up.
     bool registerEventHotKey();
     // Why the last registration failed, in the desktop's words; empty when it held
     // or when there is no hot key to register at all.
     QString hotKeyProblem() const { return m_hotKeyProblem; }
+    // After a refusal: the key that still works, as the user reads it; empty when
+    // none does.
+    QString keptHotKey() const { return m_keptHotKey; }
     // When the desktop gives us no hot key: why, and what to bind instead.
     QString noHotKeyAdvice() const;
     // Whether the desktop offers global hot keys at all, and if not, why.
@@ -76,6 +81,11 @@ private:
     QPointer<QWidget> m_historyWindow;
     bool m_preferenceWindowActive = false;
     QString m_hotKeyProblem;
+    QString m_keptHotKey;
+    // The key last registered and the display name stored with it, for setting the
+    // settings back to it.
+    std::optional<HotKey> m_registered;
+    QString m_registeredName;
     QString m_whyNoHotKey;
     bool m_noHotKeyReported = false;
 };

@@ -16,6 +16,10 @@ The preferences open next: there you can choose another hot key, where the windo
 Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the command "abac --show" in the desktop's keyboard settings. Then type a calculation such as 12*(3+4) and press Return. Ctrl+C copies the result; the window hides again by itself.
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</translation></message>
+    <message id="HotKeyTakenBy"><source>HotKeyTakenBy</source><translation>%1 is taken by %2</translation></message>
+    <message id="HotKeyTakenByAnotherProgram"><source>HotKeyTakenByAnotherProgram</source><translation>%1 is taken by another program</translation></message>
+    <message id="HotKeyNotTaken"><source>HotKeyNotTaken</source><translation>the desktop did not take %1</translation></message>
+    <message id="HotKeyKeptText"><source>HotKeyKeptText</source><translation>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</translation></message>
     <message id="ActionHide"><source>ActionHide</source><translation>Hide</translation></message>
     <message id="ActionClear"><source>ActionClear</source><translation>Clear</translation></message>
     <message id="ActionLock"><source>ActionLock</source><translation>Lock</translation></message>

@@ -4,8 +4,17 @@
 // but the backend serves them only on KDE, so no shortcut session opens.
 #include "platform/KeyCodes.h"
 #include "platform/PortalHotKeyBackend.h"
+#include "prefs/HotKeyEntryView.h"
+#include "prefs/PreferenceController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "support/TestEnvironment.h"
 
+#include <QCheckBox>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,8 +60,38 @@ TEST(APortalWithoutAShortcutBackend, TheWindowProgramSaysWhatToBind)
     abac.kill();
     abac.waitForFinished(3000);
     errors += QString::fromLocal8Bit(abac.readAllStandardError());
-    EXPECT_TRUE(errors.contains(u"hot key could not be registered")) << errors.toStdString();
+    // Choosing another key cannot help there: the desktop has no hot keys to give.
+    EXPECT_TRUE(errors.contains(u"no global hot key")) << errors.toStdString();
     EXPECT_TRUE(errors.contains(u"abac --show")) << errors.toStdString();
+}
+
+// A desktop that gives no key to anyone is one without global hot keys: OK closes
+// the preferences, whose hot key controls say why they cannot work here.
+TEST(APortalWithoutAShortcutBackend, OkClosesThePreferencesAndTheKeyControlsSayWhy)
+{
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    testenv::resetSettings();
+    {
+        AbacController controller;
+        EXPECT_FALSE(controller.window()->hasHotKeyBackend());
+        controller.showPreferencePanel();
+        PreferenceController* window = controller.preferenceController();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_FALSE(window->hotKeyView()->isEnabled());
+        EXPECT_FALSE(window->altCheckbox()->isEnabled());
+        EXPECT_FALSE(window->cmdCheckbox()->isEnabled());
+        const QString said = window->hotKeyProblemLabel()->text();
+        EXPECT_TRUE(window->hotKeyProblemLabel()->isVisible());
+        EXPECT_TRUE(said.contains(u"shortcut session")) << said.toStdString();
+        EXPECT_TRUE(said.contains(u"abac --show")) << said.toStdString();
+        window->ok();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+        EXPECT_EQ(SettingsStore::standard().object(AbacFirstTimeKey).toString(), AbacNo);
+    }
+    qputenv("XDG_SESSION_TYPE", session);
+    testenv::resetSettings();
 }
 
 } // namespace

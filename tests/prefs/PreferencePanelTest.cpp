@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,10 @@ TEST_F(PreferencePanel, ANewHotKeyThroughOkMovesTheGrab)
 
 TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
 {
+    // The application's own texts, as the user reads them.
+    QTranslator texts;
+    ASSERT_TRUE(texts.load(QStringLiteral(ABAC_TRANSLATIONS)));
+    QCoreApplication::installTranslator(&texts);
     // Another client holds Super+Alt+V.
     xcb_connection_t* client = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(client));
@@ -163,8 +168,15 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     EXPECT_TRUE(preferences().isVisible()) << "stays open where the key can be changed";
     EXPECT_TRUE(preferences().hotKeyProblemLabel()->isVisible());
     const QString said = preferences().hotKeyProblemLabel()->text();
-    EXPECT_TRUE(said.contains(u"another program")) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"Super+Alt+V is taken by another program")) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"keeps its hot key Super+Alt+C")) << said.toStdString();
     EXPECT_TRUE(said.contains(u"\"abac --show\"")) << "names the fallback";
+    // The refused key changed nothing: the old one works, and the settings say so.
+    EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 8);
+    EXPECT_EQ(preferences().hotKeyView()->stringRepresentation(), u"C");
+    pressKeys(QStringLiteral("super+alt+c"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    window().hide();
 
     capture(preferences().hotKeyView(), 56, Qt::Key_B, QStringLiteral("b"));
     QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
@@ -173,6 +185,7 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     pressKeys(QStringLiteral("super+alt+b"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
     xcb_disconnect(client);
+    QCoreApplication::removeTranslator(&texts);
 }
 
 TEST(PreferencesOption, AFreshStartOpensThePreferences)

@@ -315,7 +315,8 @@ TEST(Welcome, NamesTheHotKeyOrSaysWhyItDoesNotWorkAndWhatToDo)
         AbacController controller;
         const QString text = controller.welcomeText();
         EXPECT_FALSE(text.contains(u"Press Super+Alt+C")) << text.toStdString();
-        EXPECT_TRUE(text.contains(u"Super+Alt+C, does not work here: another program holds"))
+        EXPECT_TRUE(text.contains(
+            u"Super+Alt+C, does not work here: Super+Alt+C is taken by another program"))
             << text.toStdString();
         EXPECT_TRUE(text.contains(u"\"abac --show\"")) << text.toStdString();
     }
