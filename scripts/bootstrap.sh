@@ -24,6 +24,9 @@ packages=(
   xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin
   # a real Wayland compositor with XWayland, a native window and key injection for it
   sway xwayland foot wtype x11-xserver-utils python3
+  # KDE Plasma's Wayland session, headless: KWin, its fake-input protocol for real key
+  # presses, the desktop's service cache and its URL handling (how System Settings opens)
+  kwin-wayland plasma-wayland-protocols libwayland-dev libkf5service-bin plasma-integration
 )
 
 missing=()

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hot key on KDE Plasma's Wayland session: the calculator runs on Xwayland under
+// a headless kwin_wayland, its key goes through the desktop portal's KDE backend into
+// KWin's own kglobalaccel, and the key presses are real ones through KWin.
+#include "platform/KeyCodes.h"
+#include "prefs/HotKeyEntryView.h"
+#include "prefs/PreferenceController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "shell/AbacWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace keycodes;
+
+// Linux input key codes, as a keyboard sends them.
+constexpr int kLeftMeta = 125;
+constexpr int kLeftAlt = 56;
+constexpr int kKeyC = 46;
+constexpr int kKeyK = 37;
+constexpr int kKeyV = 47;
+
+bool press(std::initializer_list<int> keys)
+{
+    QStringList arguments;
+    for (int key : keys)
+        arguments << QString::number(key);
+    return QProcess::execute(qEnvironmentVariable("ABAC_FAKE_KEY"), arguments) == 0;
+}
+
+// KWin takes the grab a moment after the portal answered, later on a busy machine:
+// press again until the effect shows, for 20 seconds at most.
+bool pressUntil(std::initializer_list<int> keys, const std::function<bool()>& effect)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (!press(keys))
+            return false;
+        if (QTest::qWaitFor(effect, 1000))
+            return true;
+    }
+    return false;
+}
+
+const QStringList kAction{QStringLiteral("abac"), QStringLiteral("show"), QStringLiteral("abac"),
+                          QStringLiteral("Show the calculator")};
+
+QDBusMessage callKglobalaccel(const QString& method, const QList<QVariant>& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.kglobalaccel"), QStringLiteral("/kglobalaccel"),
+        QStringLiteral("org.kde.KGlobalAccel"), method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call);
+}
+
+// The key the desktop holds for the calculator, in its own words.
+QString desktopKey()
+{
+    const QDBusMessage reply = callKglobalaccel(QStringLiteral("shortcut"), {kAction});
+    QStringList names;
+    for (int key : qdbus_cast<QList<int>>(reply.arguments().value(0)))
+        if (key)
+            names << QKeySequence(key).toString(QKeySequence::PortableText);
+    return names.join(u',');
+}
+
+QStringList systemSettingsOpened()
+{
+    QFile file(QDir::home().filePath(QStringLiteral("systemsettings-opened")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString& text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, x11Keycode, 0, 0, text);
+    QApplication::sendEvent(field, &event);
+}
+
+class OnPlasmaWayland : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_texts.load(QStringLiteral(ABAC_TRANSLATIONS)));
+        QCoreApplication::installTranslator(&m_texts);
+        testenv::resetSettings();
+        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_texts);
+        testenv::resetSettings();
+    }
+    static bool calculatorUp(AbacController& controller)
+    {
+        return controller.window()->isVisible() && controller.window()->isActiveWindow();
+    }
+
+    QTranslator m_texts;
+};
+
+TEST_F(OnPlasmaWayland, TheKeyWorksAndRegisteringItAgainOpensNoSettingsWindow)
+{
+    {
+        AbacController controller;
+        ASSERT_TRUE(controller.window()->hasHotKeyBackend());
+        ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty())
+            << controller.window()->hotKeyProblem().toStdString();
+        EXPECT_EQ(desktopKey(), u"Meta+Alt+C");
+        EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] {
+            return calculatorUp(controller);
+        })) << "the calculator comes up with the keyboard";
+        controller.window()->hide();
+
+        // OK with the key unchanged, twice.
+        controller.showPreferencePanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.preferenceController()));
+        controller.preferenceController()->ok();
+        EXPECT_FALSE(controller.preferenceController()->isVisible());
+        controller.showPreferencePanel();
+        controller.preferenceController()->ok();
+        EXPECT_FALSE(controller.preferenceController()->isVisible());
+    }
+    // The next start, as at every login.
+    AbacController controller;
+    ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty())
+        << controller.window()->hotKeyProblem().toStdString();
+    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] { return calculatorUp(controller); }));
+    QTest::qWait(500); // time for a window the desktop might open
+    EXPECT_EQ(systemSettingsOpened(), QStringList()) << "no System Settings window took the focus";
+}
+
+TEST_F(OnPlasmaWayland, ANewFreeKeyReplacesTheOldOne)
+{
+    AbacController controller;
+    ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty());
+    controller.showPreferencePanel();
+    PreferenceController* preferences = controller.preferenceController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    capture(preferences->hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
+    preferences->ok();
+    EXPECT_FALSE(preferences->isVisible());
+    EXPECT_TRUE(controller.window()->hotKeyProblem().isEmpty())
+        << controller.window()->hotKeyProblem().toStdString();
+    EXPECT_EQ(desktopKey(), u"Meta+Alt+V");
+    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyV}, [&] { return calculatorUp(controller); }));
+    controller.window()->hide();
+    ASSERT_TRUE(press({kLeftMeta, kLeftAlt, kKeyC}));
+    QTest::qWait(700);
+    EXPECT_FALSE(controller.window()->isVisible()) << "the old key is let go";
+    EXPECT_EQ(systemSettingsOpened(), QStringList());
+}
+
+// Super+Alt+K is the keyboard layout switcher's on a standard Plasma.
+TEST_F(OnPlasmaWayland, AKeyPlasmaHoldsLeavesTheOldOneWorkingAndNamesTheHolder)
+{
+    AbacController controller;
+    ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty());
+    controller.showPreferencePanel();
+    PreferenceController* preferences = controller.preferenceController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    capture(preferences->hotKeyView(), 45, Qt::Key_K, QStringLiteral("k"));
+    preferences->ok();
+
+    EXPECT_TRUE(preferences->isVisible()) << "stays open where the key can be changed";
+    const QString said = preferences->hotKeyProblemLabel()->text();
+    EXPECT_TRUE(said.contains(u"Super+Alt+K is taken by Keyboard Layout Switcher"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(u"keeps its hot key Super+Alt+C")) << said.toStdString();
+    EXPECT_EQ(desktopKey(), u"Meta+Alt+C") << "never an empty key";
+    EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 8);
+    EXPECT_EQ(preferences->hotKeyView()->stringRepresentation(), u"C");
+    preferences->cancel();
+    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] { return calculatorUp(controller); }));
+    controller.window()->hide();
+    ASSERT_TRUE(press({kLeftMeta, kLeftAlt, kKeyK}));
+    QTest::qWait(700);
+    EXPECT_FALSE(controller.window()->isVisible()) << "the layout switcher keeps its key";
+    EXPECT_EQ(systemSettingsOpened(), QStringList());
+}
+
+TEST_F(OnPlasmaWayland, AnEmptyKeyFoundAtStartIsRepaired)
+{
+    {
+        AbacController controller;
+        ASSERT_EQ(desktopKey(), u"Meta+Alt+C");
+    }
+    // What an earlier version left behind: the shortcut with no key at all.
+    ASSERT_EQ(callKglobalaccel(QStringLiteral("setForeignShortcut"),
+                               {kAction, QVariant::fromValue(QList<int>{})})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    ASSERT_EQ(desktopKey(), u"");
+
+    AbacController controller;
+    EXPECT_TRUE(controller.window()->hotKeyProblem().isEmpty())
+        << controller.window()->hotKeyProblem().toStdString();
+    EXPECT_EQ(desktopKey(), u"Meta+Alt+C");
+    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] { return calculatorUp(controller); }));
+}
+
+} // namespace
