@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kRowsAlwaysShown = 4;
+// The six standard bindings and a row added to them.
+constexpr int kRowsAskedFor = 7;
 constexpr int kDescriptionCharacters = 14;
 
 // Wide enough for the longest title of a pop-up list, in the cell and in its list's
@@ -42,9 +44,8 @@ void sizeColumns(QTableView& table)
     const auto fit = [&](int column, int width) {
         header.resizeSection(column, std::max(width, header.sectionSizeHint(column)));
     };
-    fit(ActionTableModel::KeyColumn,
-        popupColumnWidth(table, ActionPositions::keyPositionCount(),
-                         &ActionPositions::keyPositionTitle));
+    fit(ActionTableModel::KeyColumn, popupColumnWidth(table, ActionPositions::keyPositionCount(),
+                                                      &ActionPositions::keyPositionTitle));
     fit(ActionTableModel::CtrlColumn, 0);
     fit(ActionTableModel::ActionColumn,
         popupColumnWidth(table, ActionPositions::actionPositionCount(),
@@ -73,9 +74,7 @@ ActionEditor::ActionEditor(ActionList* list, QWidget* parent, QPushButton* addBu
     m_table->horizontalHeader()->setStretchLastSection(true);
     sizeColumns(*m_table);
     // However small the window opens, a few bindings show at once.
-    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
-                              kRowsAlwaysShown * m_table->verticalHeader()->defaultSectionSize() +
-                              2 * m_table->frameWidth());
+    m_table->setMinimumHeight(tableHeight(kRowsAlwaysShown));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,6 +101,19 @@ ActionEditor::ActionEditor(ActionList* list, QWidget* parent, QPushButton* addBu
     updateRemoveButton();
 }
 
+int ActionEditor::tableHeight(int rows) const
+{
+    return m_table->horizontalHeader()->sizeHint().height() +
+           rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth();
+}
+
+QSize ActionEditor::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return {hint.width(),
+            hint.height() - m_table->sizeHint().height() + tableHeight(kRowsAskedFor)};
+}
+
 void ActionEditor::setActionList(ActionList* list)
 {
     m_model->setActionList(list);
@@ -116,7 +128,12 @@ int ActionEditor::selectedRow() const
 void ActionEditor::addAction()
 {
     m_model->addAction();
-    m_table->scrollTo(m_model->index(m_model->rowCount() - 1, ActionTableModel::KeyColumn));
+    // The view lays the new row out later; scrolled before that, it would stop short
+    // of it. Chosen, the row is the one Remove and the keyboard act on.
+    m_table->doItemsLayout();
+    const QModelIndex added = m_model->index(m_model->rowCount() - 1, ActionTableModel::KeyColumn);
+    m_table->setCurrentIndex(added);
+    m_table->scrollTo(added);
 }
 
 void ActionEditor::removeAction()

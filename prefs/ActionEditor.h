@@ -27,6 +27,9 @@ public:
     QPushButton* addButton() const { return m_add; }
     QPushButton* removeButton() const { return m_remove; }
 
+    // Room for the standard bindings and one more, the height the table asks for.
+    QSize sizeHint() const override;
+
     // The selected row, or -1.
     int selectedRow() const;
     void addAction();
@@ -34,6 +37,8 @@ public:
 
 private:
     void updateRemoveButton();
+    // Header, frame and this many rows.
+    int tableHeight(int rows) const;
 
     ActionTableModel* m_model;
     QTableView* m_table;

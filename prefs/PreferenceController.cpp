@@ -21,6 +21,9 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QUrl>
@@ -76,6 +79,50 @@ void openUrl(const QString& target)
         QDesktopServices::openUrl(QUrl(target));
 }
 
+// Room between the window's frame and the edges of the screen's free area, for the
+// title bar and the borders, which are not known before the window is first shown.
+constexpr QSize kFrameAllowance(16, 48);
+// However small the window, this much of the settings shows above the table.
+constexpr int kSettingsMinimumHeight = 120;
+
+// The settings above the binding table. It asks for the whole height of what it
+// holds and no more, so that a taller window gives its spare room to the table; on a
+// small screen it shrinks and scrolls, and Tab scrolls to the control it reaches.
+class SettingsArea : public QScrollArea {
+public:
+    SettingsArea(QWidget* contents, QWidget* parent) : QScrollArea(parent)
+    {
+        setWidget(contents);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        contents->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+    // As wide as the settings with a scroll bar beside them: they never scroll sideways.
+    QSize minimumSizeHint() const override
+    {
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                    2 * frameWidth(),
+                kSettingsMinimumHeight};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A status line that appears or grows asks for room in the window too.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void SelectItemWithTag(QComboBox* popup, int tag)
@@ -116,19 +163,31 @@ PreferenceController::~PreferenceController() = default;
 
 void PreferenceController::buildWindow()
 {
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(buildWindowGroup(), 0, 0);
-    grid->addWidget(buildHotKeyGroup(), 1, 0);
-    grid->addWidget(buildNumbersGroup(), 0, 1);
-    grid->addWidget(buildBehaviourGroup(), 1, 1);
-    grid->addWidget(buildKeyBindingGroup(), 2, 0, 1, 2);
+    // Two columns of settings over the binding table, then the buttons. The settings
+    // scroll when the screen is too small for them; the table and the buttons stay.
+    auto* settings = new QWidget;
+    auto* columns = new QHBoxLayout(settings);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildWindowGroup());
+    // The hot key group takes what the right column has more, for its status lines.
+    left->addWidget(buildHotKeyGroup(), 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildNumbersGroup());
+    right->addWidget(buildBehaviourGroup(), 1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    m_settingsArea = new SettingsArea(settings, this);
+
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(m_settingsArea);
+    box->addWidget(buildKeyBindingGroup(), 1);
     m_saveProblem = new QLabel(this);
     m_saveProblem->setWordWrap(true);
     m_saveProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_saveProblem->setVisible(false);
-    grid->addWidget(m_saveProblem, 3, 0, 1, 2);
-    grid->addWidget(buildButtonRow(), 4, 0, 1, 2);
-    grid->setRowStretch(2, 1);
+    box->addWidget(m_saveProblem);
+    box->addWidget(buildButtonRow());
 
     // Top to bottom, left column first, then the buttons.
     QWidget* order[] = {m_cornerButtons[0],
@@ -658,12 +717,29 @@ void PreferenceController::keyPressEvent(QKeyEvent* event)
 
 void PreferenceController::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous()) {
+        // Where the user left it, or, the first time, as large as it asks to be within
+        // the screen: a small screen gets a smaller window, never one beyond its edges.
+        if (m_keptGeometry.isEmpty() || !restoreGeometry(m_keptGeometry)) {
+            const QScreen* screen = this->screen();
+            const QSize room =
+                screen ? screen->availableGeometry().size() - kFrameAllowance : sizeHint();
+            resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+        }
+    }
     QDialog::showEvent(event);
     // Help is offered only where someone opens the guide.
     m_helpButton->setVisible(
         isSignalConnected(QMetaMethod::fromSignal(&PreferenceController::helpRequested)));
     m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
     showHotKeyProblem();
+}
+
+void PreferenceController::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        m_keptGeometry = saveGeometry();
+    QDialog::hideEvent(event);
 }
 
 void PreferenceController::cornerSelected(QAbstractButton* button)

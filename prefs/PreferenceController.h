@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QVBoxLayout;
 
@@ -95,6 +96,8 @@ public:
     QCheckBox* keepHistoryCheckbox() const { return m_keepHistoryCheckbox; }
     QGroupBox* behaviourGroup() const { return m_behaviourGroup; }
     QGroupBox* keyBindingGroup() const { return m_keyBindingGroup; }
+    // The settings above the binding table; they scroll on a small screen.
+    QScrollArea* settingsArea() const { return m_settingsArea; }
     QPushButton* addActionButton() const { return m_addActionButton; }
     QPushButton* removeActionButton() const { return m_removeActionButton; }
     QPushButton* helpButton() const { return m_helpButton; }
@@ -115,6 +118,7 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildWindow();
@@ -161,6 +165,7 @@ private:
     QCheckBox* m_keepHistoryCheckbox = nullptr;
     QGroupBox* m_behaviourGroup = nullptr;
     QGroupBox* m_keyBindingGroup = nullptr;
+    QScrollArea* m_settingsArea = nullptr;
     QVBoxLayout* m_keyBindingLayout = nullptr;
     QWidget* m_actionEditor = nullptr;
     QPushButton* m_addActionButton = nullptr;
@@ -182,6 +187,8 @@ private:
     int m_loadedHideDelay = 0;
     int m_loadedHideDelayPosition = 0;
     std::function<HotKeyStatus()> m_hotKeyStatusSource;
+    // Size and place when the window was last closed, for the next opening.
+    QByteArray m_keptGeometry;
 };
 
 // Selects the item of a pop-up list whose tag is the given one; with no such item

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh Xvfb display of its own, 1280x800, and stops the
-# server afterwards. With --compositor first, xcompmgr composites the display,
-# so window opacity and translucency reach the screen.
+# Runs a command on a fresh Xvfb display of its own, 1280x800 unless --screen WxH
+# says otherwise, and stops the server afterwards. With --compositor, xcompmgr
+# composites the display, so window opacity and translucency reach the screen; with
+# --window-manager, openbox manages the windows (frames, placement, minimizing).
 set -u
 compositor=0
-if [ "${1:-}" = "--compositor" ]; then
-  compositor=1
+manager=0
+screen=1280x800
+while [ $# -gt 0 ]; do
+  case $1 in
+    --compositor) compositor=1 ;;
+    --window-manager) manager=1 ;;
+    --screen) screen=$2; shift ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 100); do
   [ -s "$dir/display" ] && break
@@ -19,13 +27,26 @@ export DISPLAY=":$(cat "$dir/display")"
 unset WAYLAND_DISPLAY
 export XDG_SESSION_TYPE=x11
 export QT_QPA_PLATFORM=xcb
+helpers=()
 if [ $compositor = 1 ]; then
   xcompmgr >/dev/null 2>&1 &
-  manager=$!
+  helpers+=($!)
+fi
+if [ $manager = 1 ]; then
+  # A configuration of its own, so that the user's openbox settings play no part.
+  openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  helpers+=($!)
+  # Windows mapped before the manager runs would be placed without it.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
 fi
 "$@"
 status=$?
-[ $compositor = 1 ] && kill "$manager" 2>/dev/null
+for helper in "${helpers[@]}"; do
+  kill "$helper" 2>/dev/null
+done
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 rm -rf "$dir"

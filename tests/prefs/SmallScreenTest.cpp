@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences window on a 1024x600 screen under a window manager (openbox), as
+// the application opens it and as a user works it with the mouse and the keyboard.
+#include "prefs/ActionEditor.h"
+#include "prefs/PreferenceController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SmallScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+        m_controller = std::make_unique<AbacController>();
+        ASSERT_EQ(xdesktop::screenSize(), QSize(1024, 600));
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        testenv::resetSettings();
+    }
+    PreferenceController& preferences() { return *m_controller->preferenceController(); }
+    QTableView& table() { return *preferences().findChild<ActionEditor*>()->tableView(); }
+    void openPreferences()
+    {
+        m_controller->showPreferencePanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+        ASSERT_TRUE(xdesktop::waitForFrame(&preferences()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, 3000));
+    }
+    static QRect onScreen(const QWidget* widget)
+    {
+        return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+    }
+    // Whether the whole of a row of the table can be seen.
+    bool rowShown(int row)
+    {
+        const QRect cell = table().visualRect(table().model()->index(row, 0));
+        return table().viewport()->rect().contains(cell);
+    }
+
+    std::unique_ptr<AbacController> m_controller;
+};
+
+} // namespace
+
+TEST_F(SmallScreen, TheWindowAndEveryButtonAreOnTheScreen)
+{
+    openPreferences();
+    const QRect screen(QPoint(0, 0), xdesktop::screenSize());
+    const QRect frame = xdesktop::frameOnScreen(&preferences());
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    for (const QPushButton* button :
+         {preferences().okButton(), preferences().cancelButton(), preferences().helpButton(),
+          preferences().addActionButton(), preferences().removeActionButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(frame.contains(onScreen(button)));
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "not cut off";
+    }
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_TRUE(rowShown(3)) << "four bindings at least";
+}
+
+TEST_F(SmallScreen, AddShowsTheNewRowAndTheButtonsWorkWithTheMouse)
+{
+    openPreferences();
+    const int standard = table().model()->rowCount();
+    for (int added = 1; added <= 4; ++added) {
+        SCOPED_TRACE(added);
+        ASSERT_TRUE(xdesktop::click(onScreen(preferences().addActionButton()).center()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return table().model()->rowCount() == standard + added; }, 3000));
+        const int row = standard + added - 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowShown(row); }, 2000)) << "scrolled to it";
+        EXPECT_EQ(table().currentIndex().row(), row) << "the new row is the one chosen";
+    }
+    // It is selected, so Remove takes it away again.
+    ASSERT_TRUE(preferences().removeActionButton()->isEnabled());
+    ASSERT_TRUE(xdesktop::click(onScreen(preferences().removeActionButton()).center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table().model()->rowCount() == standard + 3; }, 3000));
+
+    ASSERT_TRUE(xdesktop::click(onScreen(preferences().cancelButton()).center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    EXPECT_EQ(table().model()->rowCount(), standard) << "Cancel forgot the new rows";
+}
+
+// The settings that do not fit scroll; Tab brings each into view, where it can be
+// clicked.
+TEST_F(SmallScreen, TabScrollsTheSettingsToTheControlItReaches)
+{
+    openPreferences();
+    QScrollArea& area = *preferences().settingsArea();
+    QCheckBox* last = preferences().keepHistoryCheckbox();
+    const auto seen = [&](const QWidget* control) {
+        const QRect shown(area.viewport()->mapToGlobal(QPoint(0, 0)), area.viewport()->size());
+        return shown.contains(onScreen(control));
+    };
+    ASSERT_FALSE(seen(last)) << "this screen is too small for all the settings at once";
+
+    preferences().cornerButton(0)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().cornerButton(0)->hasFocus(); }, 2000));
+    for (int i = 0; i < 40 && !last->hasFocus(); ++i) {
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Tab")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 2000));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (area.widget()->isAncestorOf(focused)) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return seen(focused); }, 2000))
+                << focused->metaObject()->className() << " out of view";
+        }
+    }
+    ASSERT_TRUE(last->hasFocus());
+    ASSERT_FALSE(last->isChecked());
+    ASSERT_TRUE(xdesktop::click(onScreen(last).center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return last->isChecked(); }, 2000));
+}
