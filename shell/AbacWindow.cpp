@@ -158,6 +158,9 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     positionWindow(store.object(AbacScreenLocationKey).toString());
 
     ApplicationVisibility::unhide();
+    if (m_historyWindowHidden && m_historyWindow)
+        m_historyWindow->show();
+    m_historyWindowHidden = false;
     show();
     takeKeyboardFocus(this, timestamp);
     m_view->setFocus();
@@ -231,9 +234,14 @@ void AbacWindow::checkDeactivate()
     if (!m_fader.otherApplicationActivated() && !m_preferenceWindowActive) {
         ApplicationVisibility::hide();
     } else {
-        // The other windows stay; this one, at alpha 0, leaves the screen, since an
-        // X11 window without a compositor would otherwise stay visible.
+        // The other windows stay; this one and the history panel, at alpha 0, leave
+        // the screen: mapped, they would take clicks and the focus over their area
+        // (and without a compositor stay fully drawn). The next show brings the
+        // panel back, as unhiding the application does.
         hide();
+        m_historyWindowHidden = m_historyWindow && m_historyWindow->isVisible();
+        if (m_historyWindowHidden)
+            m_historyWindow->hide();
     }
     if (SettingsStore::standard().isYes(AbacClearOnHideKey))
         m_view->clear();

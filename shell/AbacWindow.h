@@ -79,6 +79,7 @@ private:
     bool m_shown = false; // from a show until the hide completes
     WindowFader m_fader;
     QPointer<QWidget> m_historyWindow;
+    bool m_historyWindowHidden = false; // taken off the screen with this window
     bool m_preferenceWindowActive = false;
     QString m_hotKeyProblem;
     QString m_keptHotKey;

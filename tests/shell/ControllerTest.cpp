@@ -226,6 +226,52 @@ TEST_F(Controller, ShowHistoryRaisesThePanelAtFullAlphaAndThePanelFollowsTheFade
     EXPECT_TRUE(panel().isVisible()) << "the next show brings it back";
 }
 
+namespace {
+
+// Whether the X server has the window mapped, as another client sees it.
+bool mappedOnServer(const QWidget& window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, xcb_window_t(window.winId())), nullptr);
+    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    xcb_disconnect(connection);
+    return mapped;
+}
+
+} // namespace
+
+TEST_F(Controller, ThePanelGoesWithTheCalculatorWhenAnotherApplicationBecomesActive)
+{
+    showWithHotKey();
+    typeText(QStringLiteral("h"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return panel().isVisible() && mappedOnServer(panel()); }, 3000));
+
+    // Another X client maps a window over the panel and takes the keyboard.
+    xcb_connection_t* client = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(client));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(client)).data;
+    const xcb_window_t foreign = xcb_generate_id(client);
+    xcb_create_window(client, XCB_COPY_FROM_PARENT, foreign, screen->root, 0, 0, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(client, foreign);
+    xcb_set_input_focus(client, XCB_INPUT_FOCUS_PARENT, foreign, XCB_CURRENT_TIME);
+    std::free(xcb_get_input_focus_reply(client, xcb_get_input_focus(client), nullptr));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mappedOnServer(panel()); }, 2000))
+        << "left on the screen at alpha 0, it takes clicks and the focus";
+    xcb_disconnect(client);
+
+    showWithHotKey();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000))
+        << "the next show brings it back";
+    EXPECT_EQ(QApplication::focusWidget(), window().view());
+}
+
 TEST_F(Controller, HelpHandsTheDocumentToTheDesktopAndWithoutOneOpensNothing)
 {
     UrlRecorder recorder;
