@@ -7,3 +7,6 @@ class QWidget;
 // manager Qt's own activation works only once, so on X11 the focus is also set
 // directly, with the time of the key event that asked for it (0: now).
 void takeKeyboardFocus(QWidget* window, unsigned long timestamp);
+// Whether the window has the keyboard now. On X11 the server is asked: Qt learns of
+// a focus loss only some time after it happened.
+bool hasKeyboardFocus(QWidget* window);

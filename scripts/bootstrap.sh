@@ -27,6 +27,8 @@ packages=(
   # KDE Plasma's Wayland session, headless: KWin, its fake-input protocol for real key
   # presses, the desktop's service cache and its URL handling (how System Settings opens)
   kwin-wayland plasma-wayland-protocols libwayland-dev libkf5service-bin plasma-integration
+  # the Wayland platform a user may ask Qt for, which the calculator declines for XWayland
+  qt6-wayland
 )
 
 missing=()

@@ -39,7 +39,9 @@ AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKe
     connect(&m_timer, &QTimer::timeout, this, &AbacWindow::checkDeactivate);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive && m_shown) {
+                if (state == Qt::ApplicationActive) {
+                    m_ignoreFocusLoss = false;
+                } else if (m_shown && !m_ignoreFocusLoss) {
                     m_fader.applicationDeactivated();
                     wake();
                 }
@@ -161,6 +163,14 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     if (m_historyWindowHidden && m_historyWindow)
         m_historyWindow->show();
     m_historyWindowHidden = false;
+    // Still on the screen without the keyboard (fading out after another window took
+    // it, or about to): a compositor that only marks a window asking for the focus
+    // gives it to one that maps. Neither the focus loss this remap causes nor one
+    // from before the show that Qt reports after it hides the window again.
+    if (isVisible() && !hasKeyboardFocus(this)) {
+        hide();
+        m_ignoreFocusLoss = true;
+    }
     show();
     takeKeyboardFocus(this, timestamp);
     m_view->setFocus();
@@ -230,6 +240,7 @@ void AbacWindow::checkDeactivate()
     }
 
     m_shown = false;
+    m_ignoreFocusLoss = false;
     m_timer.stop();
     if (!m_fader.otherApplicationActivated() && !m_preferenceWindowActive) {
         ApplicationVisibility::hide();

@@ -76,7 +76,8 @@ private:
     QTimer m_timer;
     Clock::time_point m_tickOrigin; // the show; ticks fall 0.03 s apart from it
     Clock::time_point m_nextTick;
-    bool m_shown = false; // from a show until the hide completes
+    bool m_shown = false;           // from a show until the hide completes
+    bool m_ignoreFocusLoss = false; // remapped by a show, until the window is active again
     WindowFader m_fader;
     QPointer<QWidget> m_historyWindow;
     bool m_historyWindowHidden = false; // taken off the screen with this window

@@ -20,6 +20,7 @@
 #include <QVersionNumber>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -47,16 +48,42 @@ int runApplication(int argc, char** argv)
                              "abac --calculate works without one; see abac --help.\n");
         return 1;
     };
+    // The platform chosen below is the calculator's alone; programs it starts (the
+    // help viewer) get the user's.
+    const std::optional<QByteArray> userPlatform =
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+            ? std::optional<QByteArray>(qgetenv("QT_QPA_PLATFORM"))
+            : std::nullopt;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             return noDisplay();
         qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    } else if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"wayland")) {
+        // A native Wayland window is placed where the compositor likes and may be
+        // covered by others: no shell Qt has here lets a program place its window or
+        // keep it above. Where XWayland runs, the pop-up stays an X11 window.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr,
+                         "abac: QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot "
+                         "be placed at its corner or kept above other windows; the calculator "
+                         "runs on X11 (XWayland) instead.\n");
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        } else {
+            std::fprintf(stderr,
+                         "abac: no X11 display (XWayland): the calculator runs as a Wayland "
+                         "window, which the desktop places where it likes and may cover with "
+                         "other windows.\n");
+        }
     }
 
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
         qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
         return noDisplay();
+    if (userPlatform)
+        qputenv("QT_QPA_PLATFORM", *userPlatform);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("abac"));
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations(app);
@@ -70,7 +97,8 @@ int runApplication(int argc, char** argv)
 
     // One calculator per session: a second start shows the first one's instead.
     const bool preferences = QApplication::arguments().contains(QStringLiteral("--preferences"));
-    const QString showMethod = preferences ? QStringLiteral("ShowPreferences") : QStringLiteral("Show");
+    const QString showMethod =
+        preferences ? QStringLiteral("ShowPreferences") : QStringLiteral("Show");
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (const auto reply = instance::callRunning(bus, showMethod)) {
         if (reply->status == instance::Reply::Status::Answered)

@@ -2,7 +2,8 @@
 # On a real Wayland compositor (sway, headless, with XWayland), the calculator as a
 # user of a desktop without a hot-key portal meets it: it says what to bind; the
 # bound command `abac --show` brings the window up over a focused native Wayland
-# window, with the keyboard, and keys typed on the desktop reach it.
+# window, with the keyboard, also while it is still fading out, and keys typed on
+# the desktop reach it. With QT_QPA_PLATFORM=wayland it stays an X11 window.
 #   on-sway.sh ABAC
 # sway refuses to run as root, so as root it runs as nobody.
 set -uo pipefail
@@ -81,7 +82,9 @@ export WAYLAND_DISPLAY="$socket" DISPLAY=$(cat "$dir/sway/display")
 export XDG_RUNTIME_DIR="$dir/user/runtime" HOME="$dir/user" XDG_CONFIG_HOME="$dir/user/config" \
   XDG_STATE_HOME="$dir/user/state" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-printf '[General]\nFirst%%20Time%%20Use=No\nKeep%%20History=Yes\n' >"$XDG_CONFIG_HOME/abac/abac.conf"
+# Never hidden by the time alone: what hides it here is the focus moving elsewhere.
+printf '[General]\nFirst%%20Time%%20Use=No\nKeep%%20History=Yes\nHide%%20Delay=10\n' \
+  >"$XDG_CONFIG_HOME/abac/abac.conf"
 
 # The focused window's name and shell in sway's tree.
 focused() {
@@ -152,7 +155,42 @@ dbus-run-session -- bash -c '
   python3 -c "import sys; sys.exit(0 if bytes.fromhex(\"fb4045000000000000\") in open(sys.argv[1], \"rb\").read() else 1)" \
     "$history" 2>/dev/null ||
     fail "the typed 2*21 did not reach the calculator as 42; history: $(od -An -tx1 "$history" 2>&1 | tr -d "\n")"
+
+  # Shown again while it is still on the screen after the native window took the focus
+  # (fading out, or about to): it gets the keyboard back and keeps it.
+  swaymsg -q "[app_id=\"native\"] focus"
+  wait_focused "xdg_shell foot" || fail "the native window did not take the focus back: $(focused)"
+  mapped || echo "note: the calculator had left the screen before it was shown again"
+  "$abac" --show || fail "abac --show failed"
+  wait_focused "xwayland Abac" ||
+    fail "shown during its fade-out, the calculator did not get the focus: $(focused)"
+  # A focus loss from before the show must not hide it afterwards.
+  for _ in $(seq 15); do
+    [ "$(focused)" = "xwayland Abac" ] || break
+    sleep 0.1
+  done
+  [ "$(focused)" = "xwayland Abac" ] ||
+    fail "shown during its fade-out, the calculator lost the focus again: $(focused)"
+  mapped || fail "shown during its fade-out, the calculator hid again"
+
   kill $keyboard $(cat "$dir/native.pid") 2>/dev/null
+  kill $window
+  wait $window 2>/dev/null
+
+  # A user who sets QT_QPA_PLATFORM=wayland still gets the pop-up where it belongs, on
+  # X11 through XWayland, and is told why.
+  QT_QPA_PLATFORM=wayland "$abac" >"$dir/wayland.log" 2>&1 &
+  window=$!
+  answered=0
+  for _ in $(seq 100); do
+    QT_QPA_PLATFORM=wayland "$abac" --show >/dev/null 2>&1 && { answered=1; break; }
+    sleep 0.1
+  done
+  [ $answered = 1 ] || fail "started with QT_QPA_PLATFORM=wayland, the calculator did not answer: $(cat "$dir/wayland.log")"
+  wait_focused "xwayland Abac" ||
+    fail "with QT_QPA_PLATFORM=wayland the calculator is not an X11 window with the focus: $(focused)"
+  grep -q "X11" "$dir/wayland.log" ||
+    fail "with QT_QPA_PLATFORM=wayland the calculator did not say where it runs: $(cat "$dir/wayland.log")"
   kill $window
   wait $window 2>/dev/null
   for name in org.freedesktop.impl.portal.desktop.kde org.kde.kglobalaccel; do
