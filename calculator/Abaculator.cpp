@@ -50,14 +50,38 @@ Expression::Limit Abaculator::addCharacter(char16_t c, bool ctrl)
         const int code = binding ? binding->actionAsInt() : Action::None;
         const bool leaves = c == kUpArrow || c == kDownArrow || c == kBackspace ||
                             code == Action::Clear || code == Action::ClearMemory;
-        if (!leaves)
+        if (!leaves) {
+            m_lastKeyChanged = false;
             return m_refusal;
+        }
         if (c == kBackspace)
             m_refusal = Limit::None;
     }
     const bool afterResult = m_justCalculated;
     m_justCalculated = false;
 
+    // Held, so that a new node cannot take the old one's address.
+    const ExprPtr root = m_expression;
+    const ExprPtr memory = m_memory;
+    const int historyItem = m_history.currentItem();
+    const std::uint64_t shown = Expression::shownChanges();
+    const Limit limit = handleKey(c, ctrl, binding, afterResult);
+    // A new empty line in place of an empty one is no change either.
+    const auto emptyLine = [](const ExprPtr& e) { return e->asNumber() && e->hasEmptyText(); };
+    const bool sameRoot = m_expression == root || (emptyLine(root) && emptyLine(m_expression));
+    const bool lineChanged =
+        !sameRoot || m_history.currentItem() != historyItem || Expression::shownChanges() != shown;
+    m_lastKeyChanged = lineChanged || m_memory != memory;
+    // The result still shows, so the next digit still starts a new number.
+    if (!lineChanged && afterResult)
+        m_justCalculated = true;
+    return limit;
+}
+
+Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* binding,
+                                        bool afterResult)
+{
+    using Limit = Expression::Limit;
     if (c == kUpArrow) {
         m_history.moveBack();
         return Limit::None;
@@ -119,6 +143,9 @@ Expression::Limit Abaculator::addCharacter(char16_t c, bool ctrl)
     // A digit right after a result starts a new number instead of going to the result.
     if (c >= u'0' && c <= u'9' && afterResult)
         m_expression = std::make_shared<NumberExpression>();
+    // The keyboard gives a lower-case e; unbound, it is the exponent's E.
+    if (c == u'e' && !binding)
+        c = u'E';
     Limit limit = Limit::None;
     m_expression = m_expression->addCharacter(c, ctrl, &limit);
     if (limit != Limit::None)

@@ -32,6 +32,10 @@ public:
     Expression::Limit addCharacter(char16_t c, bool ctrl);
     // The limit the line reached, while its rest is refused.
     Expression::Limit refusal() const { return m_refusal; }
+    // Whether the last key changed what the calculator shows, its memory or its
+    // history. A key that leaves the line as it was (a memory key among them) also
+    // leaves "a digit starts a new number" as it was after a result.
+    bool lastKeyChanged() const { return m_lastKeyChanged; }
     void calculate();
     // Leaves browsing and starts an empty expression; the memory stays.
     void clear();
@@ -55,6 +59,7 @@ public:
     void preferencesChanged();
 
 private:
+    Expression::Limit handleKey(char16_t c, bool ctrl, const Action* binding, bool afterResult);
     Expression::Limit playMacro(const QString& macro, bool ctrl);
     void formatStep(char16_t c);
     Expression::Limit refuse(Expression::Limit limit)
@@ -68,6 +73,7 @@ private:
     ExprPtr m_memory;
     bool m_calculateImmediately = false;
     bool m_justCalculated = false;
+    bool m_lastKeyChanged = false;
     Expression::Limit m_refusal = Expression::Limit::None;
     History m_history;
     QMetaObject::Connection m_preferencesConnection;

@@ -32,12 +32,16 @@ void BracketExpression::takeChildren(std::vector<ExprPtr>& out)
 
 void BracketExpression::setExpression(ExprPtr node)
 {
+    if (!(showsNothing(m_content.get()) && showsNothing(node.get())))
+        shownChanged();
     m_content = std::move(node);
     updateShape();
 }
 
 void BracketExpression::setClosed(bool closed)
 {
+    if (closed != m_closed)
+        shownChanged();
     m_closed = closed;
     updateShape();
 }

@@ -12,9 +12,11 @@
 namespace {
 constexpr char16_t kBackspace = 127;
 
-bool emptyOrMinus(const Expression* number)
+// The number at the right edge still needs a digit before an operator can follow it.
+bool awaitsDigit(Expression* edge)
 {
-    return !number || number->hasEmptyText() || number->string() == u"-";
+    NumberExpression* number = edge ? edge->asNumber() : nullptr;
+    return !number || number->awaitsDigit();
 }
 } // namespace
 
@@ -63,6 +65,8 @@ void ComplexExpression::setLefthand(ExprPtr node)
 
 void ComplexExpression::setRighthand(ExprPtr node)
 {
+    if (!(showsNothing(m_right.get()) && showsNothing(node.get())))
+        shownChanged();
     m_right = std::move(node);
     updateShape();
 }
@@ -129,16 +133,21 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
     case u'*':
     case u'/':
     case u'^':
-        // A second operator straight after one is ignored. (Nothing has changed yet,
-        // so the right edge is still the one the key found; it is looked up only here
-        // because the walk is as long as the edge.)
-        if (emptyOrMinus(rightestRight()))
+    case u'-': {
+        // A second operator straight after one is ignored, and so is one after an
+        // exponent that has no digits yet. (Nothing has changed yet, so the right edge
+        // is still the one the key found; it is looked up only here because the walk
+        // is as long as the edge.)
+        Expression* edge = rightestRight();
+        if (!awaitsDigit(edge))
+            return placeOperator(Operator(c), c, ctrl);
+        // "-" starts a negative right operand; a sign right after an E is the exponent's.
+        const bool sign =
+            c == u'-' || (c == u'+' && edge && edge->asNumber()->awaitsExponentSign());
+        if (!sign)
             return nullptr;
-        return placeOperator(Operator(c), c, ctrl);
-    case u'-':
-        if (!emptyOrMinus(rightestRight()))
-            return placeOperator(Operator::Subtract, c, ctrl);
-        break; // starts a negative right operand
+        break;
+    }
     case kBackspace:
         if (!m_right || m_right->hasEmptyText())
             return m_left;
@@ -231,8 +240,10 @@ ExprPtr ComplexExpression::calculate()
 
 ExprPtr ComplexExpression::foldOperands()
 {
-    if (m_left->asNumber() && m_right && m_right->asNumber())
+    if (m_left->asNumber() && m_right && m_right->asNumber()) {
+        shownChanged();
         return NumberExpression::withValue(doubleValue());
+    }
     setSettled();
     return self();
 }

@@ -217,6 +217,8 @@ void Expression::formatWalk(const Expression* p)
 
 ExprPtr Expression::copy() const
 {
+    // Building a copy changes nothing that is shown.
+    const std::uint64_t shown = s_shownChanges;
     const int threshold = NumberExpression::scientificThreshold();
     std::vector<Frame<const Expression>> frames{{this, 0}};
     std::vector<ExprPtr> copies;
@@ -233,6 +235,7 @@ ExprPtr Expression::copy() const
         copies.push_back(std::move(copy));
         frames.pop_back();
     }
+    s_shownChanges = shown;
     return copies.back();
 }
 

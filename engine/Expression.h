@@ -72,6 +72,15 @@ public:
     // A deep, independent copy; its numbers are locked.
     ExprPtr copy() const;
 
+    // Counts the changes to what the trees show: a part put in an operand's place
+    // (other than an empty number in an empty place), a bracket closed or opened
+    // again, a number's text. Building a node or a copy is not counted; a new root is
+    // the caller's to see. A key after which the count stands still, and the root is
+    // the same, changed nothing that can be seen: typed at the keyboard it is simply
+    // ignored, but in a text no one watches it may stand for something the calculator
+    // does not know. Trees live on the main thread only.
+    static std::uint64_t shownChanges() { return s_shownChanges; }
+
     virtual NumberExpression* asNumber() { return nullptr; }
     virtual bool isBracket() const { return false; }
 
@@ -98,6 +107,10 @@ protected:
     // Takes back the edge child's answer to a key passed down to it: its replacement,
     // or none when it stays.
     virtual void edgeChildHandled(ExprPtr replacement) = 0;
+    // Called by every operation that changes what the node shows.
+    static void shownChanged() { ++s_shownChanges; }
+    // Whether a node in an operand's place shows nothing: none, or an empty number.
+    static bool showsNothing(const Expression* node) { return !node || node->hasEmptyText(); }
     // Called by every operation that changes the node or what lies below it.
     void markChanged()
     {
@@ -152,6 +165,7 @@ private:
     void leaveLanding(ExprPtr replacement);
     void formatWalk(const Expression* p);
 
+    inline static std::uint64_t s_shownChanges = 0;
     std::unique_ptr<Landing> m_landing;
     int m_edge = 1;
     int m_nesting = 0;

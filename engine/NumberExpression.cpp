@@ -7,13 +7,23 @@
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
 namespace {
 constexpr char16_t kBackspace = 127;
+
+// Where the exponent of a typed text begins ("1.5E-"), when it has no digits yet.
+qsizetype openExponentAt(const QString& text)
+{
+    qsizetype at = text.size() - 1;
+    if (at > 0 && (text.at(at) == u'-' || text.at(at) == u'+'))
+        --at;
+    return at >= 0 && text.at(at) == u'E' ? at : -1;
 }
+} // namespace
 
 std::shared_ptr<NumberExpression> NumberExpression::withValue(double value)
 {
@@ -51,13 +61,23 @@ void NumberExpression::setDoubleValue(double value, int threshold)
 void NumberExpression::setNumber(const QString& text)
 {
     markChanged();
+    if (text.size() != m_number.size() || text != m_number)
+        shownChanged();
     m_number = text;
-    m_value = PreferenceControllerBase::numberFormatter().parse(text).value_or(0.0);
+    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    // Until its exponent has digits, a number is worth its mantissa.
+    const qsizetype exponent = openExponentAt(text);
+    m_value = formatter.parse(exponent < 0 ? text : text.first(exponent)).value_or(0.0);
+}
+
+bool NumberExpression::awaitsDigit() const
+{
+    return !m_locked && (m_number.isEmpty() || m_number == u"-" || openExponentAt(m_number) >= 0);
 }
 
 bool NumberExpression::canCalculate() const
 {
-    return m_locked || (!m_number.isEmpty() && m_number != u"-");
+    return m_locked || !awaitsDigit();
 }
 
 ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl)
@@ -75,16 +95,23 @@ ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl)
     case u'*':
     case u'/':
     case u'^': {
+        // An exponent takes its sign, and no operator before its digits.
+        if (c == u'+' && awaitsExponentSign()) {
+            addDigit(c);
+            return nullptr;
+        }
+        if (!m_locked && openExponentAt(m_number) >= 0)
+            return nullptr;
         auto op = ComplexExpression::create(ComplexExpression::Operator(c));
         op->setLefthand(self());
         return op;
     }
     case u'-':
-        if (m_number.isEmpty()) {
+        if (m_number.isEmpty() || awaitsExponentSign()) {
             addDigit(c);
             return nullptr;
         }
-        if (m_number == u"-")
+        if (m_number == u"-" || (!m_locked && openExponentAt(m_number) >= 0))
             return nullptr;
         {
             auto op = ComplexExpression::create(ComplexExpression::Operator::Subtract);
@@ -108,6 +135,8 @@ void NumberExpression::addDigit(char16_t c)
         return;
     const QString typed(QChar{c});
     const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    // The separators belong to the mantissa; after an E only digits and a sign follow.
+    const bool exponent = m_number.contains(u'E');
     if (c >= u'0' && c <= u'9') {
         if (m_number == u"0")
             setNumber(typed);
@@ -116,14 +145,19 @@ void NumberExpression::addDigit(char16_t c)
     } else if (typed == formatter.decimalSeparator()) {
         if (m_number.isEmpty())
             setNumber(QStringLiteral("0") + typed);
-        else if (!m_number.contains(formatter.decimalSeparator()))
+        else if (!m_number.contains(formatter.decimalSeparator()) && !exponent)
             setNumber(m_number + typed);
     } else if (typed == formatter.groupingSeparator()) {
-        if (!m_number.contains(formatter.decimalSeparator()))
+        if (!m_number.contains(formatter.decimalSeparator()) && !exponent)
             setNumber(m_number + typed);
-    } else if (c == u'-') {
-        if (m_number.isEmpty())
-            setNumber(typed);
+    } else if (c == u'E') {
+        // After a mantissa with at least one digit.
+        if (!exponent && std::any_of(m_number.cbegin(), m_number.cend(),
+                                     [](QChar d) { return d >= u'0' && d <= u'9'; }))
+            setNumber(m_number + typed);
+    } else if (c == u'-' || c == u'+') {
+        if ((c == u'-' && m_number.isEmpty()) || awaitsExponentSign())
+            setNumber(m_number + typed);
     } else if (c == kBackspace) {
         if (!m_number.isEmpty())
             setNumber(m_number.chopped(1));
@@ -136,9 +170,14 @@ void NumberExpression::formatNode()
         return;
     const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
     const std::optional<double> value = formatter.parse(m_number);
-    QString text = value ? formatter.format(*value) : QString();
+    // A number typed with an exponent keeps it: in decimal style a small one would
+    // round to 0 at the display's fraction digits.
+    const auto style = m_number.contains(u'E') ? NumberFormatter::Style::Scientific
+                                               : NumberFormatter::Style::Decimal;
+    QString text = value ? formatter.format(*value, style) : QString();
     // Text already in the display format, and read the same, stays as it is.
-    if (text != m_number || std::bit_cast<std::uint64_t>(*value) != std::bit_cast<std::uint64_t>(m_value))
+    if (text != m_number ||
+        std::bit_cast<std::uint64_t>(*value) != std::bit_cast<std::uint64_t>(m_value))
         setNumber(text);
 }
 

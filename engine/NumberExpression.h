@@ -6,6 +6,8 @@
 // A leaf: a number being typed, held as the text typed so far, or a locked value
 // rendered in the display format (results, folded parts, π, copies). A locked
 // number never changes; that is what lets the memory and the tree share one.
+// Typed numbers take an exponent as the display writes one ("1.5E6", "2E-7"), so
+// that every text the display shows reads back as its value.
 class NumberExpression : public Expression {
 public:
     // Longest text a typed number takes: well past the 309 integer digits of the
@@ -25,6 +27,11 @@ public:
     void addDigit(char16_t c);
     bool isLocked() const { return m_locked; }
     const QString& number() const { return m_number; }
+    // Whether the number still needs a digit before an operator can follow it: it is
+    // empty, a lone "-", or an exponent without digits ("1.5E", "1.5E-").
+    bool awaitsDigit() const;
+    // Whether an E has just been typed, so that "+" or "-" is the exponent's sign.
+    bool awaitsExponentSign() const { return !m_locked && m_number.endsWith(u'E'); }
 
     ExprPtr handleCharacter(char16_t c, bool ctrl) override;
     bool hasEmptyText() const override { return m_number.isEmpty(); }

@@ -61,6 +61,16 @@ const CalculatorRow kRows[] = {
     {"typed close bracket does not calculate", u"(2+3)", u"(2 + 3)", false, 0},
     {"division by zero", u"7/0⏎", u"0", false, 2},
     {"backspace after result empties", u"1+2⏎⌫", u"", false, 2},
+    // A key that changes nothing right after a result leaves the next digit starting anew.
+    {"space after a result", u"6*7= 2^10⏎", u"1024", false, 4},
+    {"letter after a result", u"6*7=a5", u"5", false, 2},
+    {"second equals after a result", u"6*7==5", u"5", false, 2},
+    {"down arrow after a result", u"6*7=↓5", u"5", false, 2},
+    {"store after a result", u"6*7=s5", u"5", true, 2},
+    {"up arrow after a result still browses", u"6*7=↑5", u"42", false, 2},
+    // The keyboard's e is the exponent's E unless it is bound.
+    {"exponent typed", u"1.5e6*2⏎", u"3000000", false, 2},
+    {"exponent kept by the format step", u"1.5e-7*2+", u"1.5E-7 * 2 + ", false, 0},
 };
 
 class CalculatorKeys : public ::testing::TestWithParam<CalculatorRow> {
@@ -129,6 +139,46 @@ TEST_F(CalculatorTest, MacroCloseBracketCalculatesUnderCalculateImmediately)
     typeInto(typed, u"2*(2+3)");
     EXPECT_EQ(typed.string(), u"2 * 5");
     EXPECT_EQ(typed.history().count(), 0);
+}
+
+// What the display shows in scientific style reads back as its value, pasted or handed over.
+TEST_F(CalculatorTest, ScientificResultsReadBackAsTheirValues)
+{
+    testenv::setSetting(AbacScientificNotationKey, 3);
+    for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        testenv::useNumberLocale(locale);
+        for (const char16_t* keys : {u"1500*1000=", u"1/8000000=", u"-2.5*1000000=", u"0*1="}) {
+            Abaculator calculator;
+            typeInto(calculator, keys);
+            const QString shown = calculator.string();
+            ASSERT_TRUE(shown.contains(u'E')) << shown.toStdString();
+            const double value = calculator.expression()->doubleValue();
+            Abaculator again;
+            typeInto(again, (shown + QStringLiteral("*2=")).toStdU16String());
+            EXPECT_DOUBLE_EQ(again.expression()->doubleValue(), value * 2) << shown.toStdString();
+        }
+    }
+    testenv::useNumberLocale("en_US.UTF-8");
+    Abaculator calculator;
+    typeInto(calculator, u"1.5E6*2=");
+    EXPECT_EQ(calculator.string(), u"3E6");
+}
+
+TEST_F(CalculatorTest, ABoundEActsAsItsBinding)
+{
+    ActionList list = ActionList::standardList();
+    list.addAction(Action::createAction(Action::Pi, u'e', false));
+    testenv::setSetting(AbacActionsKey, list.encodeToData());
+    Abaculator calculator;
+    typeInto(calculator, u"2*e=");
+    EXPECT_DOUBLE_EQ(calculator.expression()->doubleValue(), 2 * 3.141592653589793);
+    Abaculator typed;
+    typeInto(typed, u"1e5");
+    EXPECT_EQ(typed.string(), u"15") << "no exponent where e is bound";
+    Abaculator capital;
+    typeInto(capital, u"1E5*1=");
+    EXPECT_EQ(capital.string(), u"100000") << "a pasted capital E is not the bound key";
 }
 
 TEST_F(CalculatorTest, MacroKeepsTheCtrlFlagOfItsKey)

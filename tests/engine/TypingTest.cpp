@@ -42,6 +42,27 @@ const TypingRow kTypingRows[] = {
     {"bracket after digits ignored", u"2(", u"2", 2, true},
     {"empty then times", u"*", u" * ", 0, false},
     {"minus then plus", u"-+3", u"- + 3", 3, true},
+    // Exponents, as the display writes them
+    {"exponent", u"1.5E6", u"1.5E6", 1.5e6, true},
+    {"negative exponent", u"2E-7", u"2E-7", 2e-7, true},
+    {"exponent with plus", u"2E+3", u"2E+3", 2000, true},
+    {"exponent waits for digits", u"1.5E", u"1.5E", 1.5, false},
+    {"exponent sign waits for digits", u"1.5E-", u"1.5E-", 1.5, false},
+    {"operator before exponent digits ignored", u"1.5E*/^2", u"1.5E2", 150, true},
+    {"second sign ignored", u"1E-+-2", u"1E-2", 0.01, true},
+    {"second exponent ignored", u"1E2E3", u"1E23", 1e23, true},
+    {"exponent needs a mantissa digit", u"E5", u"5", 5, true},
+    {"minus then exponent ignored", u"-E5", u"-5", -5, true},
+    {"separators after exponent ignored", u"1E2.,5", u"1E25", 1e25, true},
+    {"exponent then operator", u"1.5E6*2", u"1.5E6 * 2", 3e6, true},
+    {"exponent then minus", u"1E3-1", u"1E3 - 1", 999, true},
+    {"exponent in right operand", u"2*3E-2", u"2 * 3E-2", 0.06, true},
+    {"exponent plus in right operand", u"2+3E+2+1", u"2 + 3E+2 + 1", 303, true},
+    {"operator waits for right exponent", u"2+3E-*", u"2 + 3E-", 5, false},
+    {"exponent inside bracket", u"(1E2)", u"(1E2)", 100, true},
+    {"exponent past double", u"1E400", u"1E400", std::numeric_limits<double>::infinity(), true},
+    {"backspace removes exponent", u"1E⌫", u"1", 1, true},
+    {"lower-case e is a key of its own", u"1e5", u"15", 15, true},
     // Operators and precedence
     {"sum", u"12+3", u"12 + 3", 15, true},
     {"operator waiting", u"12+", u"12 + ", 12, false},
@@ -121,14 +142,14 @@ TEST_P(Typing, KeysGiveDisplayAndValue)
     EXPECT_EQ(root->canCalculate(), row.canCalculate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Typing,
-    ::testing::Combine(::testing::ValuesIn(kTypingRows),
-                       ::testing::Values("en_US.UTF-8", "de_DE.UTF-8")),
-    [](const auto& info) {
-        return testenv::testName(std::get<0>(info.param).name) +
-               (QByteArray(std::get<1>(info.param)).startsWith("de") ? "_de" : "_en");
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, Typing,
+                         ::testing::Combine(::testing::ValuesIn(kTypingRows),
+                                            ::testing::Values("en_US.UTF-8", "de_DE.UTF-8")),
+                         [](const auto& info) {
+                             return testenv::testName(std::get<0>(info.param).name) +
+                                    (QByteArray(std::get<1>(info.param)).startsWith("de") ? "_de"
+                                                                                          : "_en");
+                         });
 
 struct ImmediateRow {
     const char* name;

@@ -137,6 +137,30 @@ TEST_F(Clipboard, CutCopiesAndClears)
     EXPECT_TRUE(window().isVisible());
 }
 
+TEST_F(Clipboard, AScientificResultCopiedAndPastedBackIsItsValue)
+{
+    testenv::setSetting(AbacScientificNotationKey, 3);
+    typeText(QStringLiteral("1500*1000="));
+    ASSERT_TRUE(shows(QStringLiteral("1.5E6"))) << shown().toStdString();
+    pressKeys(QStringLiteral("ctrl+c"));
+    pressKeys(QStringLiteral("c ctrl+v"));
+    ASSERT_TRUE(shows(QStringLiteral("1.5E6"))) << shown().toStdString();
+    typeText(QStringLiteral("*2="));
+    EXPECT_TRUE(shows(QStringLiteral("3E6"))) << shown().toStdString();
+    // Typed, the keyboard's e is the exponent.
+    typeText(QStringLiteral("2.5e-7*2="));
+    EXPECT_TRUE(shows(QStringLiteral("5E-7"))) << shown().toStdString();
+}
+
+TEST_F(Clipboard, AKeyThatChangesNothingAfterAResultLeavesTheNextDigitANewNumber)
+{
+    typeText(QStringLiteral("6*7="));
+    ASSERT_TRUE(shows(QStringLiteral("42")));
+    pressKeys(QStringLiteral("space"));
+    typeText(QStringLiteral("2^10="));
+    EXPECT_TRUE(shows(QStringLiteral("1024"))) << shown().toStdString();
+}
+
 TEST_F(Clipboard, PasteTypesTheTextPastTheWindowsBindings)
 {
     const struct {
