@@ -6,14 +6,13 @@
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
 #include "settings/RegularFile.h"
+#include "settings/UserFiles.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
@@ -22,8 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,8 +32,6 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // The file nests one map per level of a tree, and CBOR readers stop at about a thousand
 // levels: a deeper line (a long pasted sum) stays in the history but is not kept.
 constexpr int kMaxKeptHeight = 1000;
-// history.bad, then history.bad.1 and on: how many damaged files are kept before giving up.
-constexpr int kMaxAsideNames = 1000;
 
 const QString kFormatKey = QStringLiteral("format");
 const QString kVersionKey = QStringLiteral("version");
@@ -158,51 +154,11 @@ ExprPtr decodeNode(const QCborValue& value, int depth)
     return node;
 }
 
-// As the base directory convention asks, a folder made for the state is the user's alone.
-bool makeFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    return makeFolder(info.absolutePath()) &&
-           QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// Moves the file to the first free one of path.bad, path.bad.1, path.bad.2 and on, so that
-// a file moved aside before is never replaced. Empty when it could not be moved.
-QString moveAside(const QString& path)
-{
-    const QByteArray from = QFile::encodeName(path);
-    for (int n = 0; n < kMaxAsideNames; ++n) {
-        const QString aside =
-            path + (n == 0 ? QStringLiteral(".bad") : QStringLiteral(".bad.%1").arg(n));
-        const QByteArray to = QFile::encodeName(aside);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
-            0)
-            return aside;
-        if (errno == EEXIST)
-            continue;
-        if (errno != EINVAL && errno != ENOSYS)
-            return {};
-        // A file system that cannot rename without replacing: look first.
-        struct stat status {};
-        if (::lstat(to.constData(), &status) == 0)
-            continue;
-        return errno == ENOENT && std::rename(from.constData(), to.constData()) == 0 ? aside
-                                                                                     : QString();
-    }
-    return {};
-}
-
 } // namespace
 
 QString HistoryFile::defaultFilePath()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // A relative XDG_STATE_HOME is not valid and counts as unset.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/abac/history");
+    return userfiles::historyFilePath();
 }
 
 HistoryFile::HistoryFile(QString filePath) : m_filePath(std::move(filePath)) {}
@@ -243,9 +199,13 @@ std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
     return items;
 }
 
-HistoryFile::Loaded HistoryFile::load(History& history) const
+HistoryFile::Loaded HistoryFile::load(History& history)
 {
-    const RegularFileRead read = readRegularFile(m_filePath, kMaxFileSize);
+    if (m_filePath.isEmpty())
+        return Loaded::NoFile;
+    // A link in its place is not followed out of the folder: it is no history either.
+    const RegularFileRead read =
+        readRegularFile(m_filePath, kMaxFileSize, userfiles::LinkAtPath::Replace);
     if (read.kind == RegularFileRead::Kind::Missing)
         return Loaded::NoFile;
     // A pipe or a folder in its place is no history either, and is moved aside whole.
@@ -258,36 +218,50 @@ HistoryFile::Loaded HistoryFile::load(History& history) const
         problem = QStringLiteral("it is damaged or not a history");
     }
 
-    const QString aside = moveAside(m_filePath);
-    if (aside.isEmpty())
+    QString whyNotMoved;
+    const QString aside = userfiles::moveAside(m_filePath, &whyNotMoved);
+    if (aside.isEmpty()) {
+        // Saving would write over the only copy of what the user had.
+        m_cannotReplace = true;
         std::fprintf(stderr,
-                     "abac: the kept history %s could not be read (%s), nor moved aside; the "
-                     "history starts empty.\n",
-                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem));
-    else
+                     "abac: the kept history %s could not be read (%s), nor moved aside (%s); "
+                     "the history starts empty and is not kept in this run.\n",
+                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem),
+                     qPrintable(whyNotMoved));
+    } else {
         std::fprintf(stderr,
                      "abac: the kept history %s could not be read (%s); it was moved to %s and "
                      "the history starts empty.\n",
                      qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem),
                      qPrintable(QDir::toNativeSeparators(aside)));
+    }
     return Loaded::MovedAside;
 }
 
 bool HistoryFile::save(const History& history, QString* error) const
 {
-    const QFileInfo info(m_filePath);
-    if (!makeFolder(info.absolutePath())) {
-        *error = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
+    if (m_filePath.isEmpty()) {
+        *error = QStringLiteral("there is no home folder to keep it in");
         return false;
     }
-    QSaveFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(encode(history)) >= 0 && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    if (m_cannotReplace) {
+        *error = QStringLiteral("the file there could not be read nor moved aside, and is "
+                                "left as it is");
+        return false;
+    }
+    return userfiles::writeWhole(m_filePath, encode(history), userfiles::LinkAtPath::Replace,
+                                 error);
 }
 
 bool HistoryFile::remove() const
 {
-    return QFile::remove(m_filePath) || !QFile::exists(m_filePath);
+    if (m_filePath.isEmpty() || m_cannotReplace)
+        return true;
+    userfiles::removeStaleCopies(m_filePath);
+    return ::unlink(QFile::encodeName(m_filePath).constData()) == 0 || errno == ENOENT;
+}
+
+int HistoryFile::removeStaleCopies() const
+{
+    return m_filePath.isEmpty() ? 0 : userfiles::removeStaleCopies(m_filePath);
 }

@@ -15,21 +15,26 @@
 // read (damaged, foreign, from a newer Abac) is moved aside, never overwritten.
 class HistoryFile {
 public:
-    // $XDG_STATE_HOME/abac/history, ~/.local/state/abac/history without it.
+    // abac/history in the XDG state home (userfiles::historyFilePath()); empty when
+    // the user has no home, and then nothing is kept.
     static QString defaultFilePath();
 
     explicit HistoryFile(QString filePath);
     QString filePath() const { return m_filePath; }
 
     enum class Loaded { NoFile, Restored, MovedAside };
-    // Puts the kept entries into the history. A file that does not read is moved to
-    // filePath() + ".bad" (".bad.1", ".bad.2" and on when that is taken), with one
-    // warning on standard error, and the history stays as it is.
-    Loaded load(History& history) const;
-    // False, with the reason in error, when the file could not be written.
+    // Puts the kept entries into the history. A file that does not read (a link in
+    // its place among them) is moved to filePath() + ".bad" (".bad.1", ".bad.2" and on
+    // when that is taken), with one warning on standard error, and the history stays
+    // as it is. One that cannot be moved is never written over: saves then fail.
+    Loaded load(History& history);
+    // Replaces the file whole, or leaves it as it was and says why in error.
     bool save(const History& history, QString* error) const;
-    // Deletes the file; true when there is none left.
+    // Deletes the file and the copies interrupted saves left; true when there is
+    // none left.
     bool remove() const;
+    // Deletes only those copies; returns how many there were.
+    int removeStaleCopies() const;
 
     static QByteArray encode(const History& history);
     // None for anything this program did not write.
@@ -37,4 +42,5 @@ public:
 
 private:
     QString m_filePath;
+    bool m_cannotReplace = false;
 };

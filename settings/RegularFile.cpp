@@ -10,13 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFileRead readRegularFile(const QString& path, qint64 maxSize)
+RegularFileRead readRegularFile(const QString& path, qint64 maxSize, userfiles::LinkAtPath link)
 {
     using Kind = RegularFileRead::Kind;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int noFollow = link == userfiles::LinkAtPath::Replace ? O_NOFOLLOW : 0;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
+        if (errno == ELOOP && noFollow)
+            return {Kind::Refused, {}, QStringLiteral("it is a symbolic link")};
         return {Kind::Refused, {}, QString::fromLocal8Bit(std::strerror(errno))};
     }
     struct stat status {};

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsFile.h"
 
-#include <QIODevice>
 #include <QMap>
 #include <QString>
 #include <QStringDecoder>
@@ -457,30 +456,6 @@ QByteArray serialize(const QSettings::SettingsMap& values)
         }
     }
     return out;
-}
-
-namespace {
-
-bool readDevice(QIODevice& device, QSettings::SettingsMap& map)
-{
-    Contents contents = parse(device.readAll());
-    map = std::move(contents.values);
-    return contents.firstBadLine == 0;
-}
-
-bool writeDevice(QIODevice& device, const QSettings::SettingsMap& map)
-{
-    const QByteArray data = serialize(map);
-    return device.write(data) == data.size();
-}
-
-} // namespace
-
-QSettings::Format format()
-{
-    static const QSettings::Format registered = QSettings::registerFormat(
-        QStringLiteral("conf"), readDevice, writeDevice, Qt::CaseSensitive);
-    return registered;
 }
 
 } // namespace settingsfile

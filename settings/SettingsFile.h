@@ -31,9 +31,6 @@ struct Contents {
 Contents parse(QByteArrayView data);
 QByteArray serialize(const QSettings::SettingsMap& values);
 
-// The QSettings format that reads and writes through parse() and serialize().
-QSettings::Format format();
-
 } // namespace settingsfile
 
 Q_DECLARE_METATYPE(settingsfile::ForeignValue)

@@ -3,25 +3,19 @@
 
 #include "settings/RegularFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/UserFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
 
 #include <locale.h>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,6 +26,9 @@ std::unique_ptr<SettingsStore>& standardStore()
 }
 
 constexpr int kIntegerLimit = std::numeric_limits<int>::max();
+// Far above what every setting with a long list of macros takes; a bigger file is not
+// one of ours, and reading it whole would hold up every start.
+constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 // Skips white space the way a C number reader does.
 qsizetype skipSpace(const QString& text)
@@ -80,16 +77,6 @@ float toFloat(double d)
     return float(d);
 }
 
-QString homeDirectory()
-{
-    const QString home = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(home))
-        return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir && entry->pw_dir[0] == '/' ? QFile::decodeName(entry->pw_dir)
-                                                             : QString();
-}
-
 struct FileRead {
     enum class Kind { Missing, Read, Unreadable } kind = Kind::Missing;
     settingsfile::Contents contents;
@@ -99,7 +86,7 @@ struct FileRead {
 FileRead readSettingsFile(const QString& path)
 {
     using Kind = FileRead::Kind;
-    RegularFileRead read = readRegularFile(path);
+    RegularFileRead read = readRegularFile(path, kMaxFileSize);
     if (read.kind == RegularFileRead::Kind::Missing)
         return {};
     if (read.kind == RegularFileRead::Kind::Refused)
@@ -201,15 +188,7 @@ void SettingsStore::reopenStandard()
 
 QString SettingsStore::defaultFilePath()
 {
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // Relative paths are invalid there and ignored, as the XDG rules say.
-    if (!QDir::isAbsolutePath(configHome)) {
-        const QString home = homeDirectory();
-        if (home.isEmpty())
-            return {};
-        configHome = home + QStringLiteral("/.config");
-    }
-    return configHome + QStringLiteral("/abac/abac.conf");
+    return userfiles::settingsFilePath();
 }
 
 SettingsStore::SettingsStore(const QString& filePath) : m_filePath(filePath)
@@ -225,8 +204,9 @@ SettingsStore::SettingsStore(const QString& filePath) : m_filePath(filePath)
     if (read.kind == FileRead::Kind::Unreadable) {
         m_unreadable = true;
         std::fprintf(stderr,
-                     "abac: the settings file %s cannot be read: %s; using %s. It will be kept "
-                     "as %s.bad when the settings are next saved.\n",
+                     "abac: the settings file %s cannot be read: %s; using %s. It will be moved "
+                     "aside to %s.bad (or the first free one of .bad.1, .bad.2, ...) when the "
+                     "settings are next saved.\n",
                      qPrintable(filePath), qPrintable(read.problem),
                      m_values.isEmpty() ? "the default settings" : "the settings that can be read",
                      qPrintable(filePath));
@@ -295,72 +275,49 @@ bool SettingsStore::flush()
         std::fprintf(stderr, "abac: the settings were not saved: there is no home directory\n");
         return false;
     }
-    // Look again: the file may have changed since it was opened, and QSettings,
-    // which merges it with the writes, must never be handed one it cannot read.
-    if (readSettingsFile(m_filePath).kind == FileRead::Kind::Unreadable && !moveFileAside())
-        return false;
-
-    if (m_carryOver && !writeCarriedOver())
-        return false;
-
-    QSettings settings(m_filePath, settingsfile::format());
-    if (settings.status() != QSettings::NoError) {
-        std::fprintf(stderr, "abac: the settings were not saved: %s changed while being read\n",
-                     qPrintable(m_filePath));
-        return false;
+    // Look again: the file may have changed since it was opened, and the writes go
+    // over what it holds now. One that does not read is never written over.
+    FileRead current = readSettingsFile(m_filePath);
+    if (current.kind == FileRead::Kind::Unreadable) {
+        if (!moveFileAside())
+            return false;
+        current = {};
     }
+    // After a move aside, what was read of the old file is carried into the new one.
+    QSettings::SettingsMap values = current.contents.values;
+    if (m_carryOver)
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            values.insert(it.key(), it.value());
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        std::fprintf(stderr, "abac: could not save the settings to %s\n", qPrintable(m_filePath));
-        return false;
-    }
-    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
-        m_values.insert(it.key(), it.value());
-    m_unsaved.clear();
-    return true;
-}
-
-bool SettingsStore::writeCarriedOver()
-{
-    // Written as read, not through QSettings::setValue(), which would tidy the keys.
-    QSettings::SettingsMap values;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         values.insert(it.key(), it.value());
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(settingsfile::serialize(values)) < 0 ||
-        !file.commit()) {
-        std::fprintf(stderr, "abac: could not save the settings to %s: %s\n",
-                     qPrintable(m_filePath), qPrintable(file.errorString()));
+
+    QString error;
+    if (!userfiles::writeWhole(m_filePath, settingsfile::serialize(values),
+                               userfiles::LinkAtPath::Follow, &error)) {
+        std::fprintf(stderr, "abac: could not save the settings: %s; %s keeps what it held\n",
+                     qPrintable(error), qPrintable(m_filePath));
         return false;
     }
+    m_values = toHash(values);
+    m_unsaved.clear();
     m_carryOver = false;
     return true;
 }
 
 bool SettingsStore::moveFileAside()
 {
-    const QByteArray from = QFile::encodeName(m_filePath);
-    const QByteArray to = QFile::encodeName(m_filePath + QStringLiteral(".bad"));
-    // rename(2) moves pipes and directories too, and replaces an older .bad file;
-    // one of another type is removed first.
-    bool moved = std::rename(from.constData(), to.constData()) == 0;
-    int error = errno;
-    if (!moved && error != ENOENT &&
-        (::unlink(to.constData()) == 0 || ::rmdir(to.constData()) == 0)) {
-        moved = std::rename(from.constData(), to.constData()) == 0;
-        error = errno;
-    }
-    if (!moved) {
-        if (error == ENOENT)
+    QString error;
+    const QString aside = userfiles::moveAside(m_filePath, &error);
+    if (aside.isEmpty()) {
+        if (!QFileInfo::exists(m_filePath) && !QFileInfo(m_filePath).isSymLink())
             return true;
         // Never overwrite the unreadable file: keep the writes in memory instead.
         std::fprintf(stderr, "abac: the settings were not saved: %s could not be moved aside: %s\n",
-                     qPrintable(m_filePath), std::strerror(error));
+                     qPrintable(m_filePath), qPrintable(error));
         return false;
     }
+    std::fprintf(stderr, "abac: the settings file that could not be read is kept as %s\n",
+                 qPrintable(aside));
     m_carryOver = true;
     return true;
 }

@@ -13,9 +13,10 @@
 // $XDG_CONFIG_HOME/abac/abac.conf, over a layer of registered defaults that live in
 // memory only. Every read goes through the typed readers here, because INI keeps
 // no value types. Reading never writes the file. A file that cannot be read (not a
-// regular file, no permission, a line that is not a setting) is left as it is: the
-// store runs on what of it could be read, and moves it aside to abac.conf.bad
-// before the first write replaces it.
+// regular file, no permission, a line that is not a setting, far too large) is left as
+// it is: the store runs on what of it could be read, and moves it aside (abac.conf.bad,
+// or the first free abac.conf.bad.N) before the first write replaces it. A write
+// replaces the file whole or leaves it as it was.
 class SettingsStore {
 public:
     // The store of this process, opened on first use at defaultFilePath().
@@ -23,9 +24,8 @@ public:
     // Reopens the standard store at the current defaultFilePath(), keeping the
     // registered defaults. For a process whose environment changed (tests).
     static void reopenStandard();
-    // abac/abac.conf in the XDG config home: $XDG_CONFIG_HOME when it is an
-    // absolute path, else ~/.config, where ~ is $HOME or, when that is not set, the
-    // home directory of the user's passwd entry. Empty when there is none.
+    // abac/abac.conf in the XDG config home (userfiles::settingsFilePath()); empty
+    // when the user has no home.
     static QString defaultFilePath();
 
     explicit SettingsStore(const QString& filePath);
@@ -62,7 +62,6 @@ public:
 
 private:
     bool moveFileAside();
-    bool writeCarriedOver();
 
     QString m_filePath;
     // The file's values as read when it was opened, then as last written.

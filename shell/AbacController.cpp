@@ -6,6 +6,7 @@
 #include "prefs/PreferenceController.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
+#include "settings/UserFiles.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacWindow.h"
 #include "shell/HistoryPanel.h"
@@ -36,6 +37,10 @@ AbacController::AbacController()
     m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
     m_window->view()->setController(this);
     m_window->setHistoryWindow(m_historyPanel.get());
+    // Copies that saves interrupted by a crash or a kill left behind, whether or not
+    // the history is kept now.
+    m_historyFile.removeStaleCopies();
+    userfiles::removeStaleCopies(SettingsStore::standard().filePath());
     if (m_keepHistory)
         restoreKeptHistory();
     connect(&Notifications::instance(), &Notifications::historyEntryAdded, this,

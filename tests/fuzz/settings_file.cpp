@@ -9,7 +9,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 
-#include <QDateTime>
 #include <QFile>
 
 namespace {
@@ -78,12 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(now == was || now == QVariant(was.toString()));
     }
     FUZZ_CHECK(written.values.size() == expected.size());
-
-    // QSettings keeps the files it has read for the life of the process and reads one
-    // again only when its size or its time, to the millisecond, changed. Inputs come
-    // faster than that, often with the size of the one before; a user's edits do not.
-    const qint64 wrote = QDateTime::currentMSecsSinceEpoch();
-    while (QDateTime::currentMSecsSinceEpoch() == wrote) {
-    }
     return 0;
 }

@@ -233,14 +233,18 @@ TEST_F(SettingsStoreTest, NamedPipeIsNeverOpened)
     EXPECT_EQ(store().integer(AbacFadeKey), 4);
 }
 
-TEST_F(SettingsStoreTest, MalformedFileRunsOnWhatReadsAndIsKeptAside)
+TEST_F(SettingsStoreTest, MalformedFileRunsOnWhatReadsAndIsKeptAsideBesideEarlierOnes)
 {
     const QByteArray rows[] = {
         "[General]\nDisplay%20Precision=2\na note without an equals sign\nFade=1\n",
         "[General]\nDisplay%20Precision=2\nFade=1\n[unclosed section\nx=1\n",
         "Display%20Precision=2\nFade=1\n\xff\xfe\x01garbage\n",
     };
-    for (const QByteArray& contents : rows) {
+    // Each one in turn: none replaces one moved aside before it.
+    const QString asideNames[] = {QStringLiteral(".bad"), QStringLiteral(".bad.1"),
+                                  QStringLiteral(".bad.2")};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray& contents = rows[i];
         SCOPED_TRACE(contents.toStdString());
         testenv::writeSettingsFile(contents);
         EXPECT_TRUE(store().fileWasUnreadable());
@@ -249,9 +253,11 @@ TEST_F(SettingsStoreTest, MalformedFileRunsOnWhatReadsAndIsKeptAside)
 
         store().setInteger(AbacHideDelayKey, 8);
         EXPECT_TRUE(store().flush()) << "it wrote, so it says so";
-        QFile aside(testenv::settingsFilePath() + QStringLiteral(".bad"));
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), contents) << "the file as the user left it";
+        for (int earlier = 0; earlier <= i; ++earlier) {
+            QFile aside(testenv::settingsFilePath() + asideNames[earlier]);
+            ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+            EXPECT_EQ(aside.readAll(), rows[earlier]) << "the file as the user left it";
+        }
         SettingsStore::reopenStandard();
         EXPECT_FALSE(store().fileWasUnreadable());
         EXPECT_EQ(store().integer(AbacHideDelayKey), 8);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,7 +61,11 @@ void writeSettingsFile(const QByteArray& contents)
 void resetSettings()
 {
     QFile::remove(settingsFilePath());
-    QFile::remove(settingsFilePath() + QStringLiteral(".bad"));
+    const QFileInfo file(settingsFilePath());
+    for (const QString& aside :
+         file.absoluteDir().entryList({file.fileName() + QStringLiteral(".bad*")},
+                                         QDir::Files | QDir::System))
+        QFile::remove(file.absoluteDir().filePath(aside));
     reopen();
 }
 
