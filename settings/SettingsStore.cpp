@@ -269,55 +269,35 @@ void SettingsStore::setFloat(const QString& key, float value)
 
 bool SettingsStore::flush()
 {
-    if (m_unsaved.isEmpty() && !m_carryOver)
+    if (m_unsaved.isEmpty())
         return true;
     if (m_filePath.isEmpty()) {
         std::fprintf(stderr, "abac: the settings were not saved: there is no home directory\n");
         return false;
     }
     // Look again: the file may have changed since it was opened, and the writes go
-    // over what it holds now. One that does not read is never written over.
-    FileRead current = readSettingsFile(m_filePath);
-    if (current.kind == FileRead::Kind::Unreadable) {
-        if (!moveFileAside())
-            return false;
-        current = {};
-    }
-    // After a move aside, what was read of the old file is carried into the new one.
+    // over what it holds now. One that does not read is never written over: what of
+    // it reads is carried into the new file, and it is moved aside at the moment the
+    // new one, written whole, takes its place.
+    const FileRead current = readSettingsFile(m_filePath);
     QSettings::SettingsMap values = current.contents.values;
-    if (m_carryOver)
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            values.insert(it.key(), it.value());
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
         values.insert(it.key(), it.value());
 
     QString error;
+    QString aside;
+    const bool unreadable = current.kind == FileRead::Kind::Unreadable;
     if (!userfiles::writeWhole(m_filePath, settingsfile::serialize(values),
-                               userfiles::LinkAtPath::Follow, &error)) {
-        std::fprintf(stderr, "abac: could not save the settings: %s; %s keeps what it held\n",
+                               userfiles::LinkAtPath::Follow, &error,
+                               unreadable ? &aside : nullptr)) {
+        std::fprintf(stderr, "abac: the settings were not saved: %s; %s keeps what it held\n",
                      qPrintable(error), qPrintable(m_filePath));
         return false;
     }
+    if (!aside.isEmpty())
+        std::fprintf(stderr, "abac: the settings file that could not be read is kept as %s\n",
+                     qPrintable(aside));
     m_values = toHash(values);
     m_unsaved.clear();
-    m_carryOver = false;
-    return true;
-}
-
-bool SettingsStore::moveFileAside()
-{
-    QString error;
-    const QString aside = userfiles::moveAside(m_filePath, &error);
-    if (aside.isEmpty()) {
-        if (!QFileInfo::exists(m_filePath) && !QFileInfo(m_filePath).isSymLink())
-            return true;
-        // Never overwrite the unreadable file: keep the writes in memory instead.
-        std::fprintf(stderr, "abac: the settings were not saved: %s could not be moved aside: %s\n",
-                     qPrintable(m_filePath), qPrintable(error));
-        return false;
-    }
-    std::fprintf(stderr, "abac: the settings file that could not be read is kept as %s\n",
-                 qPrintable(aside));
-    m_carryOver = true;
     return true;
 }

@@ -61,16 +61,12 @@ public:
     bool flush();
 
 private:
-    bool moveFileAside();
-
     QString m_filePath;
     // The file's values as read when it was opened, then as last written.
     QHash<QString, QVariant> m_values;
     QHash<QString, QVariant> m_unsaved;
     QHash<QString, QVariant> m_defaults;
     bool m_unreadable = false;
-    // The file was moved aside: the next write carries m_values into the new one.
-    bool m_carryOver = false;
 };
 
 // The reading conventions, shared with anything that reads a settings value.

@@ -180,7 +180,8 @@ bool makeFolders(const QString& path, QString* error)
     return false;
 }
 
-bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QString* error)
+bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QString* error,
+                QString* movedAside)
 {
     const QString target = link == LinkAtPath::Follow ? linkTarget(path) : path;
     const QString folder = QFileInfo(target).absolutePath();
@@ -214,6 +215,15 @@ bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QStri
     fd = -1;
     if (closed != 0)
         return fail("cannot write");
+    if (movedAside) {
+        QString whyNot;
+        *movedAside = moveAside(target, &whyNot);
+        if (movedAside->isEmpty() && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
+            ::unlink(name.constData());
+            *error = QStringLiteral("%1 could not be moved aside: %2").arg(target, whyNot);
+            return false;
+        }
+    }
     if (::rename(name.constData(), nativeTarget.constData()) != 0)
         return fail("cannot replace");
     // The new name on the disk too, so that a crash cannot bring the old file back.

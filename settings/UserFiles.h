@@ -34,7 +34,11 @@ enum class LinkAtPath {
 // no unnamed files); only once every byte is written and flushed to the disk does the
 // copy take the file's place. On failure (a full disk, a folder that cannot be written)
 // the file keeps what it held and error says why. The file is the user's alone.
-bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QString* error);
+// With movedAside, what the path holds is not replaced but moved aside (moveAside())
+// at that last moment, and its new name goes there; when it cannot be moved, nothing
+// is written.
+bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QString* error,
+                QString* movedAside = nullptr);
 
 // Moves whatever is at path (a file, a folder, a link, a pipe) to the first free name
 // of path.bad, path.bad.1, path.bad.2 and on; never over something already there. The

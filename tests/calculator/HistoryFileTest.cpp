@@ -19,7 +19,9 @@
 #include <cmath>
 #include <functional>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -309,17 +311,68 @@ TEST_F(KeptHistory, AFolderThatCannotBeWrittenIsReported)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(KeptHistoryPath, FollowsXdgStateHome)
+TEST(KeptHistoryPath, FollowsXdgStateHomeAndSharesTheSettingsHome)
 {
-    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
     qputenv("XDG_STATE_HOME", "/tmp/state-here");
     EXPECT_EQ(HistoryFile::defaultFilePath(), u"/tmp/state-here/abac/history");
+    qputenv("HOME", "/home/someone");
     qputenv("XDG_STATE_HOME", "relative/ignored");
-    EXPECT_EQ(HistoryFile::defaultFilePath(),
-              QDir::homePath() + QStringLiteral("/.local/state/abac/history"));
+    EXPECT_EQ(HistoryFile::defaultFilePath(), u"/home/someone/.local/state/abac/history");
+    // Without HOME, not under "/": in the same home as the settings, the password
+    // database's.
+    qunsetenv("HOME");
     qunsetenv("XDG_STATE_HOME");
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
     EXPECT_EQ(HistoryFile::defaultFilePath(),
-              QDir::homePath() + QStringLiteral("/.local/state/abac/history"));
-    if (!saved.isNull())
-        qputenv("XDG_STATE_HOME", saved);
+              QFile::decodeName(entry->pw_dir) + QStringLiteral("/.local/state/abac/history"));
+    qputenv("HOME", savedHome);
+    if (!savedState.isNull())
+        qputenv("XDG_STATE_HOME", savedState);
+}
+
+TEST_F(KeptHistory, ALinkInItsPlaceIsNotFollowedAndTheFileIsTheUsersAlone)
+{
+    const QString outside = m_dir.filePath(QStringLiteral("outside"));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("abac")));
+    ASSERT_TRUE(QFile::link(outside, path()));
+    HistoryFile file(path());
+    Abaculator calculator;
+    EXPECT_EQ(file.load(calculator.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad")).isSymLink()) << "the link, kept";
+
+    typeInto(calculator, u"1+2⏎");
+    QString error;
+    ASSERT_TRUE(file.save(calculator.history(), &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outside)) << "nothing made outside the folder";
+    const QFileInfo kept(path());
+    EXPECT_TRUE(kept.isFile() && !kept.isSymLink());
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "whatever the umask and the folder";
+
+    // A link to a real history elsewhere is not read either.
+    ASSERT_TRUE(QFile::rename(path(), outside));
+    ASSERT_TRUE(QFile::link(outside, path()));
+    Abaculator fresh;
+    EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_EQ(fresh.history().count(), 0);
+}
+
+TEST_F(KeptHistory, AFileThatCannotBeMovedAsideIsNeverSavedOver)
+{
+    writeFile(path() + QStringLiteral(".bad"), "0");
+    for (int n = 1; n < 1000; ++n)
+        writeFile(path() + QStringLiteral(".bad.%1").arg(n), QByteArray::number(n));
+    writeFile(path(), "damaged, and the only copy");
+    HistoryFile file(path());
+    Abaculator calculator;
+    EXPECT_EQ(file.load(calculator.history()), HistoryFile::Loaded::MovedAside);
+    typeInto(calculator, u"1+2⏎");
+    QString error;
+    EXPECT_FALSE(file.save(calculator.history(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(path()), "damaged, and the only copy");
 }
