@@ -52,9 +52,8 @@ QString linkTarget(const QString& path)
         if (length < 0 || length == ssize_t(sizeof buffer))
             break;
         const QString target = QFile::decodeName(QByteArray(buffer, length));
-        current = QDir::isAbsolutePath(target)
-                      ? target
-                      : QFileInfo(current).absolutePath() + u'/' + target;
+        current = QDir::isAbsolutePath(target) ? target
+                                               : QFileInfo(current).absolutePath() + u'/' + target;
     }
     return current;
 }
@@ -99,12 +98,11 @@ bool nameCopy(int fd, const QByteArray& path, QByteArray* name)
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         *name = copyName(path);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name->constData(),
-                     AT_SYMLINK_FOLLOW) == 0)
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name->constData(), AT_SYMLINK_FOLLOW) ==
+            0)
             return true;
         // Without /proc, only a privileged process may name a file by its descriptor.
-        if (errno == ENOENT &&
-            ::linkat(fd, "", AT_FDCWD, name->constData(), AT_EMPTY_PATH) == 0)
+        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name->constData(), AT_EMPTY_PATH) == 0)
             return true;
         if (errno != EEXIST)
             break;
@@ -227,8 +225,8 @@ bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QStri
     if (::rename(name.constData(), nativeTarget.constData()) != 0)
         return fail("cannot replace");
     // The new name on the disk too, so that a crash cannot bring the old file back.
-    const int folderFd = ::open(QFile::encodeName(folder).constData(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderFd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);

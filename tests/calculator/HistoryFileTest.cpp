@@ -258,8 +258,8 @@ TEST_F(KeptHistory, AFileMovedAsideIsNeverReplaced)
 {
     // Whatever holds a name already (a folder, a dangling link) keeps it.
     QDir().mkpath(path() + QStringLiteral(".bad/inside"));
-    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("nowhere")),
-                            path() + QStringLiteral(".bad.1")));
+    ASSERT_TRUE(
+        QFile::link(m_dir.filePath(QStringLiteral("nowhere")), path() + QStringLiteral(".bad.1")));
     writeFile(path(), "damaged");
     Abaculator fresh;
     EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside);
@@ -279,8 +279,9 @@ TEST_F(KeptHistory, ANamedPipeOrAFolderInItsPlaceIsMovedAsideWithoutBlocking)
         std::function<bool(const QString&)> isIt;
     } cases[] = {
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0); },
-         [](const QString& p) { return QFileInfo(p).exists() && !QFileInfo(p).isFile() &&
-                                       !QFileInfo(p).isDir(); }},
+         [](const QString& p) {
+             return QFileInfo(p).exists() && !QFileInfo(p).isFile() && !QFileInfo(p).isDir();
+         }},
         {"a folder", [&] { writeFile(path() + QStringLiteral("/inside"), "not lost"); },
          [](const QString& p) { return readFile(p + QStringLiteral("/inside")) == "not lost"; }},
     };

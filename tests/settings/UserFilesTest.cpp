@@ -117,10 +117,8 @@ TEST(UserFiles, AWrittenFileIsTheUsersAloneAndLeavesNoCopy)
     ::umask(umaskWas);
     EXPECT_EQ(modeOf(path), 0600u);
     EXPECT_EQ(readFile(path), "second");
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("made/here"))).entryList(QDir::AllEntries |
-                                                                        QDir::NoDotAndDotDot |
-                                                                        QDir::Hidden |
-                                                                        QDir::System),
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("made/here")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("file")})
         << "no copy beside it";
 }
@@ -159,8 +157,7 @@ TEST(UserFiles, MovedAsideWithAnExistingFileOnlyWhenTheNewOneIsWhole)
     writePlain(path + QStringLiteral(".bad"), "earlier");
     QString error;
     QString aside;
-    EXPECT_TRUE(
-        userfiles::writeWhole(path, "new", userfiles::LinkAtPath::Follow, &error, &aside))
+    EXPECT_TRUE(userfiles::writeWhole(path, "new", userfiles::LinkAtPath::Follow, &error, &aside))
         << error.toStdString();
     EXPECT_EQ(aside, path + QStringLiteral(".bad.1"));
     EXPECT_EQ(readFile(path), "new");
@@ -180,8 +177,7 @@ TEST(UserFiles, OnceEveryNameAsideIsTakenNothingIsWrittenOver)
     EXPECT_TRUE(userfiles::moveAside(path, &error).isEmpty());
     EXPECT_TRUE(error.contains(u"taken")) << error.toStdString();
     QString aside;
-    EXPECT_FALSE(
-        userfiles::writeWhole(path, "new", userfiles::LinkAtPath::Follow, &error, &aside));
+    EXPECT_FALSE(userfiles::writeWhole(path, "new", userfiles::LinkAtPath::Follow, &error, &aside));
     EXPECT_EQ(readFile(path), "the only copy");
     EXPECT_EQ(readFile(path + QStringLiteral(".bad.999")), "999");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1001) << "no copy left either";

@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -430,6 +431,44 @@ TEST(KeepHistorySetting, ThePanelListsTheKeptEntriesAndTurningItOffDeletesTheFil
         const auto kept = HistoryFile::decode(file.readAll());
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ(kept->size(), 4u);
+    }
+    qputenv("XDG_STATE_HOME", oldState);
+    testenv::resetSettings();
+}
+
+TEST(KeepHistorySetting, CopiesInterruptedSavesLeftGoAtTheStartAndWhenItIsTurnedOff)
+{
+    testenv::resetSettings();
+    QTemporaryDir state;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    const QString path = HistoryFile::defaultFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto leaveCopy = [](const QString& name) {
+        QFile copy(name);
+        return copy.open(QIODevice::WriteOnly) && copy.write("a whole history") > 0;
+    };
+    // Named as an interrupted save names them, this version's or an earlier one's.
+    ASSERT_TRUE(leaveCopy(path + QStringLiteral(".QdUipE")));
+    ASSERT_TRUE(leaveCopy(testenv::settingsFilePath() + QStringLiteral(".hGtRwq")));
+    testenv::setSetting(AbacFirstTimeKey, AbacNo);
+    testenv::setSetting(AbacKeepHistoryKey, AbacYes);
+    {
+        AbacController controller;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".QdUipE")));
+        EXPECT_FALSE(QFile::exists(testenv::settingsFilePath() + QStringLiteral(".hGtRwq")));
+
+        for (QChar c : QStringView(u"6*7="))
+            controller.window()->view()->addCharacter(c.unicode(), false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 3000));
+        ASSERT_TRUE(leaveCopy(path + QStringLiteral(".AbCdEf")));
+        controller.showPreferencePanel();
+        controller.preferenceController()->keepHistoryCheckbox()->setChecked(false);
+        controller.preferenceController()->okButton()->click();
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
+            << "turned off, no copy of the history stays either";
     }
     qputenv("XDG_STATE_HOME", oldState);
     testenv::resetSettings();

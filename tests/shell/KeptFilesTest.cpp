@@ -105,8 +105,8 @@ protected:
         m_app->setProcessEnvironment(m_environment);
         m_app->start(QStringLiteral(ABAC_WINDOW_BINARY), {});
         ASSERT_TRUE(m_app->waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return instance::running(QDBusConnection::sessionBus()); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); },
+                                    10000));
     }
     // Stops it; what it said on standard error.
     QString stop(int signal = SIGTERM)
@@ -173,8 +173,8 @@ TEST_F(KeptFiles, KillsDuringSavesLeaveAWholeHistoryAndNoCopies)
 {
     // What an interrupted save of an earlier version left: removed at the next start.
     QDir().mkpath(QFileInfo(m_historyPath).absolutePath());
-    for (const QString& copy : {m_historyPath + QStringLiteral(".QdUipE"),
-                                settingsPath() + QStringLiteral(".XkcdAb")}) {
+    for (const QString& copy :
+         {m_historyPath + QStringLiteral(".QdUipE"), settingsPath() + QStringLiteral(".XkcdAb")}) {
         QFile file(copy);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("a full copy");

@@ -37,7 +37,8 @@ bool fillLeaving(qint64 bytes)
 {
     if (folder().isEmpty())
         return false;
-    const int fd = ::open(fillerPath().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(fillerPath().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     const std::vector<char> block(4096, 'f');

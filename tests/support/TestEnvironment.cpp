@@ -62,9 +62,8 @@ void resetSettings()
 {
     QFile::remove(settingsFilePath());
     const QFileInfo file(settingsFilePath());
-    for (const QString& aside :
-         file.absoluteDir().entryList({file.fileName() + QStringLiteral(".bad*")},
-                                         QDir::Files | QDir::System))
+    for (const QString& aside : file.absoluteDir().entryList(
+             {file.fileName() + QStringLiteral(".bad*")}, QDir::Files | QDir::System))
         QFile::remove(file.absoluteDir().filePath(aside));
     reopen();
 }
