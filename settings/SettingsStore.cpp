@@ -5,7 +5,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/UserFiles.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 #include <charconv>
