@@ -15,6 +15,8 @@ packages=(
   fonts-urw-base35 fonts-liberation2
   # tests and benchmarks: a real X server, session bus and desktop helpers
   xvfb xauth xdotool dbus x11-utils x11-xkb-utils imagemagick xcompmgr trayer openbox
+  # two monitors on one X server: Xorg with the dummy video driver
+  xserver-xorg-core xserver-xorg-video-dummy
   # comma locales (de_DE, fr_FR) for the tests that run the app in them
   locales-all
   qdbus-qt6 poppler-utils hyperfine

@@ -4,6 +4,7 @@
 #include "platform/ApplicationVisibility.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
+#include "platform/WorkArea.h"
 #include "platform/X11RequestFlush.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
@@ -129,13 +130,15 @@ QString AbacWindow::noHotKeyReason() const
 
 void AbacWindow::positionWindow(const QString& location)
 {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize(1280, 800);
+    // The monitor the user works on, not the one the window was last shown on.
+    QScreen* screen = screenOfPointer();
+    const QRect area = screen ? workArea(screen) : QRect(0, 0, 1280, 800);
     const layout::Placement place =
-        layout::placeWindow(location, screenSize, frameGeometry().size());
+        layout::placeWindow(location, area.size(), frameGeometry().size());
+    const QPoint topLeft = area.topLeft() + place.topLeft;
     // Each move is a request to the X server; most shows find the window in place.
-    if (pos() != place.topLeft)
-        move(place.topLeft);
+    if (pos() != topLeft)
+        move(topLeft);
 }
 
 namespace {

@@ -52,7 +52,8 @@ public:
     // Whether the desktop offers global hot keys at all, and if not, why.
     bool hasHotKeyBackend() const { return m_hotKey != nullptr; }
     QString noHotKeyReason() const;
-    // The place the window goes for a "Screen Location" on its screen.
+    // Places the window for a "Screen Location" within the work area of the monitor
+    // that holds the pointer.
     void positionWindow(const QString& location);
 
     const WindowFader& fader() const { return m_fader; }
