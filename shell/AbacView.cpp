@@ -100,6 +100,12 @@ AbacView::Typeface AbacView::typeface(int pixelSize)
     return {font, TextPlacement::forFont(font)};
 }
 
+AbacView::Typefaces::Typefaces()
+    : large(typeface(60)), small(typeface(30)), text(typeface(9)), largeMetrics(large.font),
+      smallMetrics(small.font)
+{
+}
+
 const AbacView::Typefaces& AbacView::typefaces() const
 {
     if (!m_typefaces)

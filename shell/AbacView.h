@@ -118,11 +118,14 @@ private:
     static Typeface typeface(int pixelSize);
     // The three text sizes and the metrics of the two expression sizes.
     struct Typefaces {
-        Typeface large = typeface(60);
-        Typeface small = typeface(30);
-        Typeface text = typeface(9);
-        QFontMetricsF largeMetrics{large.font};
-        QFontMetricsF smallMetrics{small.font};
+        // Out of line: an optional of it is made inside this class, where a nested
+        // struct with member initializers is not yet complete to every compiler.
+        Typefaces();
+        Typeface large;
+        Typeface small;
+        Typeface text;
+        QFontMetricsF largeMetrics;
+        QFontMetricsF smallMetrics;
     };
     // Resolved on first use: finding the fonts opens many font files, which must
     // not delay taking the hot key at start-up.

@@ -372,6 +372,16 @@ TEST_F(CalculateCommand, SettingsFilesThatOnceStoppedTheCommand)
     EXPECT_EQ(result.exitCode, 0) << "a named pipe hung the command";
     EXPECT_EQ(result.out, "0.666667\n");
     EXPECT_TRUE(result.err.contains("not a regular file")) << result.err.toStdString();
+
+    // 2 GB (sparse: it takes no room on the disk) is not read whole for one line.
+    QFile::remove(settingsFile());
+    writeSettings("[General]\nDisplay%20Precision=2\n");
+    ASSERT_TRUE(QFile(settingsFile()).resize(qint64(2) << 30));
+    result = run({QStringLiteral("--calculate"), QStringLiteral("2/3")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "0.666667\n");
+    EXPECT_TRUE(result.err.contains("it is larger than")) << result.err.toStdString();
+    EXPECT_EQ(QFileInfo(settingsFile()).size(), qint64(2) << 30) << "and left as it is";
 }
 
 TEST_F(CalculateCommand, HugeScientificThresholdIsSafe)

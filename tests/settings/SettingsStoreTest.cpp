@@ -266,6 +266,26 @@ TEST_F(SettingsStoreTest, MalformedFileRunsOnWhatReadsAndIsKeptAsideBesideEarlie
     }
 }
 
+TEST_F(SettingsStoreTest, AFileFarLargerThanAnyRealOneIsRefusedAndKept)
+{
+    // Well formed, but 5 MiB: settings and comment lines, as no program of ours writes.
+    QByteArray large = "[General]\nFade=2\n";
+    while (large.size() < 5 * 1024 * 1024)
+        large += "; " + QByteArray(200, 'x') + '\n';
+    testenv::writeSettingsFile(large);
+    EXPECT_TRUE(store().fileWasUnreadable());
+    EXPECT_EQ(store().integer(AbacFadeKey), 3) << "not read at all";
+
+    store().setInteger(AbacHideDelayKey, 8);
+    ASSERT_TRUE(store().flush());
+    QFile aside(testenv::settingsFilePath() + QStringLiteral(".bad"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), large) << "kept as it was";
+    SettingsStore::reopenStandard();
+    EXPECT_FALSE(store().fileWasUnreadable());
+    EXPECT_EQ(store().integer(AbacHideDelayKey), 8);
+}
+
 TEST_F(SettingsStoreTest, StoredNumbersStayInTheRangeTheirReadersUse)
 {
     const struct {
