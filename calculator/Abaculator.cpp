@@ -156,6 +156,20 @@ Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* bin
     return Limit::None;
 }
 
+Expression::Limit Abaculator::typeText(QStringView text)
+{
+    m_history.holdEntries();
+    for (QChar c : text) {
+        if (const Expression::Limit limit = addCharacter(c.unicode(), false);
+            limit != Expression::Limit::None) {
+            m_history.dropHeldEntries();
+            return limit;
+        }
+    }
+    m_history.keepHeldEntries();
+    return Expression::Limit::None;
+}
+
 Expression::Limit Abaculator::playMacro(const QString& macro, bool ctrl)
 {
     for (QChar m : macro) {

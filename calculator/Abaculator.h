@@ -30,6 +30,10 @@ public:
     // is refused, and so is the rest of the line: every later key that would add to
     // it, Return included, until a backspace, a clear or a line from the history.
     Expression::Limit addCharacter(char16_t c, bool ctrl);
+    // Types a text from outside (a selection, a pasted text, a line of the command
+    // line) key by key, up to the first key refused. A refused text adds nothing to the
+    // history: what it calculated before the refusal is not what the sender meant.
+    Expression::Limit typeText(QStringView text);
     // The limit the line reached, while its rest is refused.
     Expression::Limit refusal() const { return m_refusal; }
     // Whether the last key changed what the calculator shows, its memory or its

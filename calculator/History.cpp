@@ -44,7 +44,34 @@ void History::addExpression(const Expression& expression)
     if (count() > kMaxEntries)
         m_items.pop_front();
     m_currentItem = -1;
-    Notifications::instance().postHistoryEntryAdded(entryText(expression));
+    if (m_held)
+        m_held->texts << entryText(expression);
+    else
+        Notifications::instance().postHistoryEntryAdded(entryText(expression));
+}
+
+void History::holdEntries()
+{
+    m_held = Held{m_items, {}};
+}
+
+void History::keepHeldEntries()
+{
+    if (!m_held)
+        return;
+    const QStringList texts = std::move(m_held->texts);
+    m_held.reset();
+    for (const QString& text : texts)
+        Notifications::instance().postHistoryEntryAdded(text);
+}
+
+void History::dropHeldEntries()
+{
+    if (!m_held)
+        return;
+    m_items = std::move(m_held->itemsBefore);
+    m_held.reset();
+    m_currentItem = -1;
 }
 
 void History::restore(std::deque<ExprPtr> items)

@@ -4,6 +4,7 @@
 #include "engine/Expression.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -27,6 +28,11 @@ public:
 
     // Stores a copy and announces the text of the expression passed in.
     void addExpression(const Expression& expression);
+    // Entries added from here on wait, unannounced, until the line they came from is
+    // settled: kept (announced then) or dropped, which leaves the history as it was.
+    void holdEntries();
+    void keepHeldEntries();
+    void dropHeldEntries();
 
     int count() const { return int(m_items.size()); }
     int currentItem() const { return m_currentItem; }
@@ -40,6 +46,12 @@ public:
     static QString entryText(const Expression& expression);
 
 private:
+    struct Held {
+        std::deque<ExprPtr> itemsBefore;
+        QStringList texts;
+    };
+
     std::deque<ExprPtr> m_items;
     int m_currentItem = -1;
+    std::optional<Held> m_held;
 };

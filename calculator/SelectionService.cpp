@@ -36,13 +36,10 @@ QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)
     m_lastRefusal = Expression::Limit::None;
     // A line that is not calculated leaves no trace in the memory either.
     const ExprPtr memory = m_calculator.memory();
-    for (QChar c : text) {
-        // Once refused, the rest of the text is too; there is no need to type it.
-        m_lastRefusal = m_calculator.addCharacter(c.unicode(), false);
-        if (m_lastRefusal != Expression::Limit::None) {
-            m_calculator.setMemory(memory);
-            return QString();
-        }
+    m_lastRefusal = m_calculator.typeText(text);
+    if (m_lastRefusal != Expression::Limit::None) {
+        m_calculator.setMemory(memory);
+        return QString();
     }
     // Without a window, an "=" bound to a window action has nothing to act on.
     if (viewKeyRole(m_viewBindings, u'=', false) == ViewKeyRole::Calculator)

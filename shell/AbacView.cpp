@@ -265,13 +265,10 @@ AbacView::Reading AbacView::readString(const QString& text)
     if (text.isEmpty() || selectionTooLong(text))
         return Reading::Nothing;
     Reading reading = Reading::Typed;
-    for (QChar c : text) {
-        // Past a size limit the rest of the text is refused, audibly.
-        if (m_calculator.addCharacter(c.unicode(), false) != Expression::Limit::None) {
-            QApplication::beep();
-            reading = Reading::Refused;
-            break;
-        }
+    // Past a size limit the rest of the text is refused, audibly.
+    if (m_calculator.typeText(text) != Expression::Limit::None) {
+        QApplication::beep();
+        reading = Reading::Refused;
     }
     senseActivity();
     update();
@@ -296,8 +293,7 @@ void AbacView::cut()
 void AbacView::paste()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText() ||
-        readString(data->text()) == Reading::Nothing)
+    if (!data || !data->hasText() || readString(data->text()) == Reading::Nothing)
         QApplication::beep();
 }
 

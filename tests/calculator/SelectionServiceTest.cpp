@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/SelectionService.h"
 #include "calculator/ViewKeyDispatch.h"
+#include "settings/Notifications.h"
 #include "settings/SettingsKeys.h"
 #include "support/TestEnvironment.h"
 
@@ -22,11 +23,11 @@ TEST_F(SelectionServiceTest, ViewKeepsWindowKeysInTableOrder)
         char16_t key;
         bool ctrl;
         ViewKeyRole role;
-    } rows[] = {{27, false, ViewKeyRole::Hide},          {u'h', false, ViewKeyRole::ToggleHistory},
-                {u'l', false, ViewKeyRole::Lock},        {u'l', true, ViewKeyRole::Lock},
-                {u'q', false, ViewKeyRole::Quit},        {u'q', true, ViewKeyRole::Calculator},
-                {u'c', false, ViewKeyRole::Calculator},  {u's', false, ViewKeyRole::Calculator},
-                {u'7', false, ViewKeyRole::Calculator},  {u'Q', false, ViewKeyRole::Calculator}};
+    } rows[] = {{27, false, ViewKeyRole::Hide},         {u'h', false, ViewKeyRole::ToggleHistory},
+                {u'l', false, ViewKeyRole::Lock},       {u'l', true, ViewKeyRole::Lock},
+                {u'q', false, ViewKeyRole::Quit},       {u'q', true, ViewKeyRole::Calculator},
+                {u'c', false, ViewKeyRole::Calculator}, {u's', false, ViewKeyRole::Calculator},
+                {u'7', false, ViewKeyRole::Calculator}, {u'Q', false, ViewKeyRole::Calculator}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << int(row.key) << " ctrl " << row.ctrl);
         EXPECT_EQ(viewKeyRole(list, row.key, row.ctrl), row.role);
@@ -40,13 +41,9 @@ TEST_F(SelectionServiceTest, CalculatesSelectionsLikeTheWindowsService)
         const char16_t* selection;
         const char16_t* answer;
     } rows[] = {
-        {u"2*21", u"42"},
-        {u"12+3*4-5", u"19"},
-        {u"12+3=", u"15"},
-        {u"", u""},
-        {u"12+", u"12 + "},
-        {u"7", u"7"},
-        {u"1+q2", u"3"},  // q quits only from the window's own keys
+        {u"2*21", u"42"},      {u"12+3*4-5", u"19"}, {u"12+3=", u"15"}, {u"", u""},
+        {u"12+", u"12 + "},    {u"7", u"7"},         {u"1+q2", u"3"}, // q quits only from the
+                                                                      // window's own keys
         {u"1+Q2", u"3"},  // upper case passes as it is and binds nothing
         {u"5+5c3", u"3"}, // clear is the calculator's and acts
         {u"1/3", u"0.333333"},
@@ -73,6 +70,31 @@ TEST_F(SelectionServiceTest, EqualsBoundToAWindowKeyCalculatesNothing)
     testenv::setSetting(AbacActionsKey, list.encodeToData());
     LocalSelectionService service;
     EXPECT_EQ(service.calculateSelectionAndReturn(QStringLiteral("2*21")), u"2 * 21");
+}
+
+TEST_F(SelectionServiceTest, ARefusedTextAddsNoHistoryEntry)
+{
+    LocalSelectionService service;
+    QStringList announced;
+    const QMetaObject::Connection listening =
+        QObject::connect(&Notifications::instance(), &Notifications::historyEntryAdded,
+                         [&](const QString& text) { announced << text; });
+    ASSERT_EQ(service.calculateSelectionAndReturn(QStringLiteral("1+1")), u"2");
+    ASSERT_EQ(service.calculator().history().count(), 2);
+    // What comes before the refusal was calculated, but the text as a whole was not.
+    const QString pastTheLimit = QStringLiteral("1+1=+") + QString(65, u'(') + u'1';
+    EXPECT_EQ(service.calculateSelectionAndReturn(pastTheLimit), QString());
+    EXPECT_NE(service.lastRefusal(), Expression::Limit::None);
+    EXPECT_EQ(service.calculator().history().count(), 2);
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("1 + 1 =\n"), QStringLiteral("2\n\n")}));
+
+    // An accepted text keeps everything it calculated on the way, in order.
+    EXPECT_EQ(service.calculateSelectionAndReturn(QStringLiteral("2*3=+1")), u"7");
+    EXPECT_EQ(service.calculator().history().count(), 6);
+    EXPECT_EQ(announced.mid(2),
+              (QStringList{QStringLiteral("2 * 3 =\n"), QStringLiteral("6\n\n"),
+                           QStringLiteral("6 + 1 =\n"), QStringLiteral("7\n\n")}));
+    QObject::disconnect(listening);
 }
 
 TEST(SelectionLimit, CountsUtf8Bytes)

@@ -9,6 +9,7 @@
 #include "shell/AbacService.h"
 #include "shell/AbacWindow.h"
 #include "shell/BusNames.h"
+#include "shell/HistoryPanel.h"
 #include "support/TestEnvironment.h"
 
 #include <QClipboard>
@@ -201,6 +202,22 @@ TEST_F(Service, ATextPastALimitIsNotReturnedNorPutOnTheClipboard)
     EXPECT_FALSE(view().calculator().memoryFilled()) << "a refused text stores nothing";
 }
 
+TEST_F(Service, ARefusedTextAddsNothingToTheHistoryOrItsPanel)
+{
+    for (QChar c : QStringView(u"1+1="))
+        view().addCharacter(c.unicode(), false);
+    const QString panel = m_controller->historyPanel()->text();
+    ASSERT_EQ(panel, u"1 + 1 =\n2\n\n");
+    const QString refused = QStringLiteral("1+1=+") + pastTheNestingLimit();
+    for (const char* method :
+         {"CalculateSelectionAndReturn", "CalculateSelection", "ShowSelection"}) {
+        SCOPED_TRACE(method);
+        qdbus(QString::fromLatin1(method), {refused});
+        EXPECT_EQ(view().calculator().history().count(), 2);
+        EXPECT_EQ(m_controller->historyPanel()->text(), panel);
+    }
+}
+
 TEST_F(Service, ShowingOrCalculatingATextPastALimitShowsTheLineAsItStood)
 {
     for (const char* method : {"ShowSelection", "CalculateSelection"}) {
@@ -231,11 +248,11 @@ TEST_F(Service, AResultThatCannotBePrintedIsAnErrorButStillOnTheClipboard)
     for (const char* redirection : {">/dev/full", ">&-"}) {
         SCOPED_TRACE(redirection);
         QGuiApplication::clipboard()->clear();
-        const Finished replace = run(
-            QStringLiteral("sh"),
-            {QStringLiteral("-c"), QStringLiteral("\"$0\" --replace-selection ") +
-                                       QLatin1StringView(redirection),
-             QStringLiteral(ABAC_BINARY)});
+        const Finished replace =
+            run(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" --replace-selection ") + QLatin1StringView(redirection),
+                 QStringLiteral(ABAC_BINARY)});
         EXPECT_EQ(replace.exitCode, 74);
         EXPECT_TRUE(replace.err.startsWith("abac: cannot write the result"))
             << replace.err.toStdString();
