@@ -100,6 +100,9 @@ int runApplication(int argc, char** argv)
     const QString showMethod =
         preferences ? QStringLiteral("ShowPreferences") : QStringLiteral("Show");
     const QDBusConnection bus = QDBusConnection::sessionBus();
+    // Until this start holds the name or has handed over: only the start that keeps
+    // the name ever takes the hot key.
+    instance::StartLock startLock;
     if (const auto reply = instance::callRunning(bus, showMethod)) {
         if (reply->status == instance::Reply::Status::Answered)
             return 0;
@@ -115,7 +118,8 @@ int runApplication(int argc, char** argv)
     case AbacService::Published::Yes:
         break;
     case AbacService::Published::AnotherInstance:
-        // Started at the same moment as another one, which won.
+        // Another start won without waiting for this one (it gave up waiting, or
+        // does not take the start lock).
         if (instance::call(bus, showMethod).status == instance::Reply::Status::Answered)
             return 0;
         std::fprintf(stderr, "abac: another calculator holds the session bus name but does not "
@@ -128,6 +132,7 @@ int runApplication(int argc, char** argv)
                      qPrintable(reason));
         break;
     }
+    startLock.release();
     // The tray icon and its menu: the application's own commands.
     QMenu trayMenu;
     trayMenu.addActions(controller.commands().trayMenu());

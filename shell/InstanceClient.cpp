@@ -3,8 +3,18 @@
 
 #include "shell/BusNames.h"
 
+#include <QCryptographicHash>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace instance {
 
@@ -51,6 +61,55 @@ std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& meth
     if (reply.status != Reply::Status::Answered && !running(bus))
         return std::nullopt;
     return reply;
+}
+
+namespace {
+
+// Longer than any start takes to publish its name; a start stopped on the way (a
+// debugger, SIGSTOP) holds up the others no longer than this.
+constexpr int kStartLockWaitMs = 10000;
+
+QString startLockPath()
+{
+    // One lock per bus: calculators on other buses (other sessions, tests) do not wait.
+    const QByteArray bus =
+        QCryptographicHash::hash(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        return runtime + QStringLiteral("/abac-start-") + QLatin1String(bus) +
+               QStringLiteral(".lock");
+    return QDir::tempPath() + QStringLiteral("/abac-start-%1-").arg(getuid()) + QLatin1String(bus) +
+           QStringLiteral(".lock");
+}
+
+} // namespace
+
+StartLock::StartLock()
+{
+    // Never follows a link that someone else put in a shared folder; a lock that cannot
+    // be had is no reason not to start.
+    m_fd = ::open(QFile::encodeName(startLockPath()).constData(),
+                  O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+        return;
+    const QDeadlineTimer deadline(kStartLockWaitMs);
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (deadline.hasExpired()) {
+            release();
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+void StartLock::release()
+{
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 } // namespace instance

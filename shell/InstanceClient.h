@@ -30,4 +30,21 @@ Reply call(const QDBusConnection& bus, const QString& method, const QVariantList
 // answer also holds the hot key, so a second start could show nothing.
 std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& method);
 
+// Lets one start of the calculator at a time, per session bus, through the steps from
+// finding no calculator on the bus to holding its name: a start that would lose the
+// name waits, then finds the winner and hands over, instead of taking the hot key from
+// it in the meantime. Held from construction (waiting a few seconds at most for another
+// start) until release() or destruction.
+class StartLock {
+public:
+    StartLock();
+    ~StartLock() { release(); }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+    void release();
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace instance

@@ -4,9 +4,9 @@
 // texts neither crash nor stall it.
 #include "calculator/SelectionService.h"
 #include "DesktopSession.h"
+#include "settings/SettingsStore.h"
 #include "shell/BusNames.h"
 #include "shell/InstanceClient.h"
-#include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnectionInterface>
@@ -117,6 +117,57 @@ TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
     const Finished third = run(QStringLiteral(ABAC_WINDOW_BINARY), {});
     EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// Started at once (the login entry and a click in the menu): one calculator stays,
+// and it, not a start that lost and quit, holds the hot key.
+TEST_F(Instance, SimultaneousStartsLeaveOneCalculatorWithTheHotKey)
+{
+    constexpr int kTrials = 25;
+    constexpr int kStarts = 10;
+    {
+        // Each losing start shows the survivor; it hides soon, for the hot key to show it.
+        SettingsStore settings(m_home.filePath(QStringLiteral("abac/abac.conf")));
+        settings.setInteger(AbacHideDelayKey, 1);
+        ASSERT_TRUE(settings.flush());
+    }
+    for (int trial = 0; trial < kTrials; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < kStarts; ++i) {
+            auto& process = starts.emplace_back(std::make_unique<QProcess>());
+            process->setProcessEnvironment(m_environment);
+            process->start(QStringLiteral(ABAC_BINARY), {});
+        }
+        QProcess* survivor = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                int running = 0;
+                for (auto& process : starts)
+                    if (process->state() != QProcess::NotRunning) {
+                        ++running;
+                        survivor = process.get();
+                    }
+                return running == 1 && instance::running(QDBusConnection::sessionBus());
+            },
+            20000));
+        for (auto& process : starts)
+            if (process.get() != survivor)
+                EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        // Long enough for the survivor to have reported a refused hot key.
+        QTest::qWait(300);
+        const QByteArray said = survivor->readAllStandardError();
+        EXPECT_FALSE(said.contains("hot key could not be registered")) << said.toStdString();
+        if (trial == kTrials - 1) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return !calculatorWindowVisible(0); }, 10000));
+            pressKeys(QStringLiteral("super+alt+c"));
+            EXPECT_TRUE(calculatorWindowVisible(3000)) << "the hot key shows it";
+        }
+        survivor->kill();
+        survivor->waitForFinished();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return !instance::running(QDBusConnection::sessionBus()); }, 5000));
+    }
 }
 
 TEST_F(Instance, ASecondStartBesideACalculatorThatDoesNotAnswerSaysSo)
