@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libicu-dev libxcb1-dev libxcb-keysyms1-dev libx11-dev
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libicu-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libx11-dev
   libgl-dev libgtest-dev libbenchmark-dev libxcb-xtest0-dev
   # the SVG icon engine that draws the tray images
   libqt6svg6

@@ -348,7 +348,8 @@ const QImage& AbacView::staticLayer() const
     // transparency and the preferences (which drop the image), so they are drawn once
     // and copied on every key.
     const float alpha =
-        qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
+        m_opaque ? 1.0f
+                 : qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
     // Drawn at the screen's pixel ratio, so corners and small texts stay sharp on a
     // HiDPI screen; moving to a screen of another ratio draws it again.
     const qreal ratio = devicePixelRatioF();
@@ -379,6 +380,25 @@ const QImage& AbacView::staticLayer() const
         drawKeyDescriptions(painter);
     }
     return m_staticLayer;
+}
+
+void AbacView::setOpaque(bool opaque)
+{
+    if (opaque == m_opaque)
+        return;
+    m_opaque = opaque;
+    update();
+}
+
+QRegion AbacView::boxRegion() const
+{
+    // The paths of the painted boxes, flipped onto Qt's coordinates as when painting.
+    const QTransform flip(1, 0, 0, -1, 0, height());
+    QPainterPath boxes = layout::roundedBox(
+        QRectF(0, layout::kDescriptionsHeight, width(), height() - layout::kDescriptionsHeight));
+    if (m_showActionDescriptions)
+        boxes = boxes.united(layout::roundedBox(QRectF(0, 0, width(), height())));
+    return QRegion(flip.map(boxes).toFillPolygon().toPolygon());
 }
 
 void AbacView::drawText(QPainter& painter, const QRectF& rect, const Typeface& face,

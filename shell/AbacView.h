@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <chrono>
@@ -88,6 +89,11 @@ public:
     // Asks the controller to run the window's show sequence.
     void showAbac();
 
+    // Without a compositor translucent pixels reach the screen black: the boxes are then
+    // painted opaque, and the window is cut to their shape (boxRegion).
+    void setOpaque(bool opaque);
+    QRegion boxRegion() const;
+
     // Rereads the bindings and the description flag; the view redraws on the next key.
     void preferencesChanged();
 
@@ -149,4 +155,5 @@ private:
     QMetaObject::Connection m_preferencesConnection;
     mutable QImage m_staticLayer;
     mutable float m_staticLayerAlpha = -1;
+    bool m_opaque = false;
 };

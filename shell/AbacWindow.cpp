@@ -48,6 +48,13 @@ AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKe
                 }
             });
     connect(m_view, &AbacView::activityChanged, this, &AbacWindow::wake);
+    connect(&m_compositor, &CompositorWatch::changed, this, [this] {
+        applyCompositing();
+        if (!m_compositor.active() && m_shown) {
+            m_fader.stopFading();
+            wake();
+        }
+    });
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
             &AbacWindow::registerEventHotKey, Qt::DirectConnection);
     if (m_hotKey) {
@@ -159,7 +166,9 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     FrameTrace("hotkey");
     const SettingsStore& store = SettingsStore::standard();
     m_view->initiateTyping();
-    m_fader.show(store.integer(AbacFadeKey), store.integer(AbacHideDelayKey));
+    applyCompositing();
+    m_fader.show(m_compositor.active() ? store.integer(AbacFadeKey) : WindowFader::kFadeNever,
+                 store.integer(AbacHideDelayKey));
     positionWindow(store.object(AbacScreenLocationKey).toString());
 
     ApplicationVisibility::unhide();
@@ -186,6 +195,17 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     m_tickOrigin = Clock::now();
     m_timer.stop();
     tickAt(nextTickAfter(m_tickOrigin));
+}
+
+void AbacWindow::applyCompositing()
+{
+    const bool composited = m_compositor.active();
+    m_view->setOpaque(!composited);
+    // Cut to the boxes, the window shows no black around them.
+    if (composited)
+        clearMask();
+    else
+        setMask(m_view->boxRegion());
 }
 
 AbacWindow::Clock::time_point AbacWindow::nextTickAfter(Clock::time_point moment) const

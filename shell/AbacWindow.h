@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CompositorWatch.h"
 #include "platform/HotKeyBackend.h"
 #include "shell/AbacView.h"
 #include "shell/WindowFader.h"
@@ -57,6 +58,8 @@ public:
     void positionWindow(const QString& location);
 
     const WindowFader& fader() const { return m_fader; }
+    // A compositor puts opacity and translucency on the screen.
+    bool composited() const { return m_compositor.active(); }
     // A tick is due (the window is fading, or waiting for a deadline).
     bool timerRunning() const { return m_timer.isActive(); }
 
@@ -71,6 +74,8 @@ private:
     // Arms the timer for that moment unless it is already due sooner.
     void tickAt(Clock::time_point moment);
     void applyAlpha(const WindowFader::Step& step);
+    // Translucent under a compositor; opaque and cut to the boxes without one.
+    void applyCompositing();
 
     AbacView* m_view;
     std::unique_ptr<HotKeyBackend> m_hotKey;
@@ -80,6 +85,7 @@ private:
     bool m_shown = false;           // from a show until the hide completes
     bool m_ignoreFocusLoss = false; // remapped by a show, until the window is active again
     WindowFader m_fader;
+    CompositorWatch m_compositor;
     QPointer<QWidget> m_historyWindow;
     bool m_historyWindowHidden = false; // taken off the screen with this window
     bool m_preferenceWindowActive = false;

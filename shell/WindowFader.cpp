@@ -13,6 +13,13 @@ void WindowFader::show(int fade, int hideDelay)
     m_steady = false;
 }
 
+void WindowFader::stopFading()
+{
+    m_fade = kFadeNever;
+    if (m_showing)
+        m_alpha = 1.0f;
+}
+
 bool WindowFader::hideCondition(const Activity& activity) const
 {
     return (activity.secondsSinceLastActivity > m_hideDelay && m_hideDelay != kEndlessDelay &&

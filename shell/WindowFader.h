@@ -35,6 +35,9 @@ public:
     void show(int fade, int hideDelay);
     Step tick(const Activity& activity);
     void applicationDeactivated() { m_otherApplicationActivated = true; }
+    // From now on this show neither fades in nor out: fades nobody can see (no
+    // compositor) would only delay the hide.
+    void stopFading();
 
     bool otherApplicationActivated() const { return m_otherApplicationActivated; }
     bool showing() const { return m_showing; }

@@ -57,7 +57,8 @@ protected:
     {
         // A right click just after the last menu closed may open none; click again,
         // as a user would.
-        const QPoint centre = window().mapToGlobal(window().rect().center());
+        // In the display box, which is drawn whether or not a compositor runs.
+        const QPoint centre = window().mapToGlobal(QPoint(window().width() / 2, 30));
         bool opened = false;
         for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
             desktop::run(QStringLiteral("xdotool"),

@@ -113,7 +113,8 @@ protected:
     // Right-clicks the calculator window and waits for its menu.
     QMenu* openContextMenu()
     {
-        const QPoint centre = window().mapToGlobal(window().rect().center());
+        // In the display box, which is drawn whether or not a compositor runs.
+        const QPoint centre = window().mapToGlobal(QPoint(window().width() / 2, 30));
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
         QMenu* menu = nullptr;
@@ -209,6 +210,8 @@ TEST_F(Controller, TheHistoryKeyTogglesThePanelAndLeavesTheKeyboardWithTheCalcul
 
 TEST_F(Controller, ShowHistoryRaisesThePanelAtFullAlphaAndThePanelFollowsTheFades)
 {
+    // Fades are made only where a compositor shows them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, 5000));
     panel().setWindowOpacity(0.25);
     m_controller->showHistory();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));

@@ -49,6 +49,12 @@ protected:
     }
     AbacWindow& window() { return *m_controller->window(); }
     AbacView& view() { return *window().view(); }
+    // Fades reach the screen, and so are made, only under a compositor, which the
+    // display's own starts beside the test.
+    void waitForCompositor()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, 5000));
+    }
     void showWithHotKey()
     {
         pressKeys(QStringLiteral("super+alt+c"));
@@ -103,6 +109,7 @@ TEST_F(Popup, TheHotKeyFiresWithNumLockOn)
 
 TEST_F(Popup, EscapeHidesAfterTheFadeAndStopsTheTimer)
 {
+    waitForCompositor();
     showWithHotKey();
     typeText(QStringLiteral("7"));
     pressKeys(QStringLiteral("Escape"));
@@ -116,6 +123,7 @@ TEST_F(Popup, EscapeHidesAfterTheFadeAndStopsTheTimer)
 
 TEST_F(Popup, ShortHideDelayHidesAndAKeyDuringTheFadeBringsItBack)
 {
+    waitForCompositor();
     SettingsStore::standard().setInteger(AbacHideDelayKey, 1);
     showWithHotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().alpha() < 0.7f; }, 3000));
