@@ -17,10 +17,15 @@ constexpr int kControlModifier = 0x1000;
 
 std::optional<std::uint8_t> x11KeycodeForVirtualKey(int virtualKey);
 std::optional<int> virtualKeyForX11Keycode(std::uint8_t keycode);
-// The XKB keysym name of the key on a US layout ("c", "F1", "equal"), the key part
-// of a desktop portal trigger; none for a key outside the table.
+// The XKB keysym name of the key on a US layout ("c", "F1", "equal", "KP_End" with
+// NumLock off), the key part of a desktop portal trigger; none for a key outside the
+// table or one that types nothing there.
 const char* keysymNameForVirtualKey(int virtualKey);
-// The Qt::Key of the key on a US layout; 0 for a key outside the table.
+// The Qt::Key of the key on a US layout, with Qt::KeypadModifier for the keypad's; 0
+// for a key outside the table.
 int qtKeyForVirtualKey(int virtualKey);
+// The Qt key to name a key by where its name is not what it types (the keypad's keys,
+// F13 and up); 0 for the others.
+int nameKeyForVirtualKey(int virtualKey);
 
 } // namespace keycodes

@@ -3,6 +3,7 @@
 
 #include "platform/KeyCodes.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
@@ -26,6 +27,9 @@ constexpr std::array kFunctionKeys{
 constexpr unsigned kReturnKey = 36;
 constexpr unsigned kEscapeKey = 53;
 constexpr int kFrameWidth = 3;
+// Room between the name and the focus frame on each side.
+constexpr int kPadding = 4;
+constexpr QSize kPreferredSize(120, 24);
 
 bool isPrintable(const QString& text)
 {
@@ -36,17 +40,72 @@ bool isPrintable(const QString& text)
     return !text.isEmpty();
 }
 
-// What the key typed; for keys that type nothing visible on Linux (Space, arrows,
-// Home, or a letter under Ctrl) the key's own name, so the field never looks empty
-// for a key it holds.
-QString nameForKey(const QKeyEvent& event)
+// A name that shows as what it says: whole characters that can be drawn, spaces
+// allowed ("Page Up"). Qt makes up a name for a key it has none for from the key's
+// number, which is no character at all.
+bool isReadable(const QString& name)
 {
+    for (char32_t c : name.toUcs4()) {
+        if (c == QChar::ReplacementCharacter || (!QChar::isPrint(c) && c != u' '))
+            return false;
+    }
+    return true;
+}
+
+// A dead key types nothing by itself; it is named by the accent on its cap.
+struct DeadKey {
+    Qt::Key key;
+    char16_t accent;
+};
+
+constexpr std::array kDeadKeys{
+    DeadKey{Qt::Key_Dead_Grave, u'`'},          DeadKey{Qt::Key_Dead_Acute, u'\u00b4'},
+    DeadKey{Qt::Key_Dead_Circumflex, u'^'},     DeadKey{Qt::Key_Dead_Tilde, u'~'},
+    DeadKey{Qt::Key_Dead_Macron, u'\u00af'},    DeadKey{Qt::Key_Dead_Breve, u'\u02d8'},
+    DeadKey{Qt::Key_Dead_Abovedot, u'\u02d9'},  DeadKey{Qt::Key_Dead_Diaeresis, u'\u00a8'},
+    DeadKey{Qt::Key_Dead_Abovering, u'\u02da'}, DeadKey{Qt::Key_Dead_Doubleacute, u'\u02dd'},
+    DeadKey{Qt::Key_Dead_Caron, u'\u02c7'},     DeadKey{Qt::Key_Dead_Cedilla, u'\u00b8'},
+    DeadKey{Qt::Key_Dead_Ogonek, u'\u02db'},    DeadKey{Qt::Key_Dead_Iota, u'\u037a'},
+    DeadKey{Qt::Key_Dead_Belowdot, u'.'},       DeadKey{Qt::Key_Dead_Stroke, u'/'},
+};
+
+// The key's name: F1 to F12 and the keys named by place from the key table, else
+// what the key typed, else the accent of a dead key, else Qt's name for the key (Space,
+// arrows, Home, a letter under Ctrl); empty when none of them reads as text.
+QString nameForKey(const QKeyEvent& event, unsigned code)
+{
+    if (QString name = HotKeyEntryView::functionKeyName(code); !name.isEmpty())
+        return name;
+    if (const int nameKey = keycodes::nameKeyForVirtualKey(int(code)))
+        return QKeySequence(nameKey).toString(QKeySequence::NativeText);
     if (isPrintable(event.text()))
         return event.text();
+    for (const DeadKey& dead : kDeadKeys) {
+        if (dead.key == event.key())
+            return QString(QChar(dead.accent));
+    }
     const int key = event.key();
     if (key == 0 || key == Qt::Key_unknown)
-        return event.text();
-    return QKeySequence(key).toString(QKeySequence::NativeText);
+        return {};
+    const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
+    return isReadable(name) ? name : QString();
+}
+
+// The stored code of the key the field takes; none for the keys it leaves to the
+// dialog (Return and Escape) and to the focus (Tab, Shift+Tab), for a lone modifier
+// and for a key that has no stored code.
+std::optional<unsigned> capturedCode(const QKeyEvent& event)
+{
+    const std::optional<int> code =
+        event.nativeScanCode() <= 0xff
+            ? keycodes::virtualKeyForX11Keycode(std::uint8_t(event.nativeScanCode()))
+            : std::nullopt;
+    if (!code || unsigned(*code) == kReturnKey || unsigned(*code) == kEscapeKey)
+        return std::nullopt;
+    if (HotKeyEntryView::functionKeyName(unsigned(*code)).isEmpty() &&
+        (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab))
+        return std::nullopt;
+    return unsigned(*code);
 }
 
 } // namespace
@@ -71,36 +130,54 @@ QString HotKeyEntryView::functionKeyName(unsigned keyCode)
 
 void HotKeyEntryView::setStringRepresentation(const QString& name)
 {
-    m_stringRepresentation = name.toUpper();
+    // A name stored by an earlier version from a key Qt could not name is no text;
+    // it is neither shown nor stored again.
+    const QString upper = name.toUpper();
+    m_stringRepresentation = isReadable(upper) ? upper : QString();
+    updateGeometry();
     update();
+}
+
+bool HotKeyEntryView::event(QEvent* event)
+{
+    // While the field has the keyboard, a key it takes is not another control's
+    // shortcut: Alt+C sets the hot key instead of switching the box underlined C.
+    if (event->type() == QEvent::ShortcutOverride &&
+        capturedCode(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void HotKeyEntryView::keyPressEvent(QKeyEvent* event)
 {
     // The physical key, whatever the layout makes of it.
-    const std::optional<int> code =
-        event->nativeScanCode() <= 0xff
-            ? keycodes::virtualKeyForX11Keycode(std::uint8_t(event->nativeScanCode()))
-            : std::nullopt;
-    // A lone modifier or a key the hot key cannot be registered on is not taken;
-    // Return and Escape belong to the dialog.
-    if (!code || unsigned(*code) == kReturnKey || unsigned(*code) == kEscapeKey) {
-        event->ignore();
-        return;
-    }
-    QString name = functionKeyName(unsigned(*code));
-    if (name.isEmpty()) {
+    const std::optional<unsigned> code = capturedCode(*event);
+    if (!code) {
         if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
             focusNextPrevChild(event->key() == Qt::Key_Tab &&
                                !(event->modifiers() & Qt::ShiftModifier));
             return;
         }
-        name = nameForKey(*event);
+        event->ignore();
+        return;
     }
-    setStringRepresentation(name);
-    m_keyCode = unsigned(*code);
+    setStringRepresentation(nameForKey(*event, *code));
+    m_keyCode = *code;
     update();
     Q_EMIT hotKeyChanged();
+}
+
+QSize HotKeyEntryView::minimumSizeHint() const
+{
+    const int name = QFontMetrics(m_font).horizontalAdvance(m_stringRepresentation);
+    return {name + 2 * (kFrameWidth + kPadding), kPreferredSize.height()};
+}
+
+QSize HotKeyEntryView::sizeHint() const
+{
+    return minimumSizeHint().expandedTo(kPreferredSize);
 }
 
 void HotKeyEntryView::paintEvent(QPaintEvent*)

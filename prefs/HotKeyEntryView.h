@@ -26,13 +26,16 @@ public:
     // "F1".."F12" for the function keys' codes, empty for every other code.
     static QString functionKeyName(unsigned keyCode);
 
-    QSize sizeHint() const override { return {120, 24}; }
+    // Never narrower than the name it shows, inside the focus frame.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     // A key was captured; the window's controller decides what Super may do now.
     void hotKeyChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

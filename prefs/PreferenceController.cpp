@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
@@ -29,6 +30,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,6 +73,16 @@ QPushButton* linkButton(const QString& text, const QString& target, QWidget* par
     button->setToolTip(target);
     button->setVisible(!target.isEmpty());
     return button;
+}
+
+void fitWidest(QLabel* label, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& text : texts) {
+        label->setText(text);
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    label->setMinimumWidth(widest);
 }
 
 void openUrl(const QString& target)
@@ -272,6 +284,13 @@ QWidget* PreferenceController::buildWindowGroup()
     form->addWidget(hideDelayCaption, 2, 0);
     form->addWidget(m_hideDelaySlider, 2, 1);
     form->addWidget(m_hideDelayLabel, 2, 2);
+    // As wide as their widest values, so that the sliders keep their length.
+    fitWidest(m_transparencyLabel,
+              {transparencyText(kTransparencyMinimum), transparencyText(kTransparencySteps)});
+    QStringList delays;
+    for (int delay = kHideDelayMinimum; delay <= kEndlessDelay; ++delay)
+        delays << hideDelayText(delay);
+    fitWidest(m_hideDelayLabel, delays);
     connect(m_transparencySlider, &QSlider::valueChanged, this,
             &PreferenceController::updateSliderLabels);
     connect(m_hideDelaySlider, &QSlider::valueChanged, this,
@@ -370,10 +389,9 @@ QWidget* PreferenceController::buildNumbersGroup()
 
     m_scientificNotationPopup = new QComboBox(group);
     m_scientificNotationPopup->addItem(tr("Never"), 0);
+    // The bounds themselves, 0 and negative results fall outside the range.
     for (int tag : kScientificTags)
-        m_scientificNotationPopup->addItem(tr("From 1E%1 and below 1E-%1").arg(tag), tag);
-    m_scientificNotationPopup->setToolTip(
-        tr("Results this large or this small are shown as a number times a power of ten"));
+        m_scientificNotationPopup->addItem(qtTrId("ScientificNotationItem").arg(tag), tag);
     auto* scientificCaption = new QLabel(tr("&Scientific notation:"), group);
     scientificCaption->setBuddy(m_scientificNotationPopup);
     form->addWidget(scientificCaption, 3, 0);
@@ -428,6 +446,9 @@ QWidget* PreferenceController::buildButtonRow()
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Help | QDialogButtonBox::Cancel | QDialogButtonBox::Ok, row);
     m_helpButton = buttons->button(QDialogButtonBox::Help);
+    // The desktop's help icon, or none: the style's own reads as "close" beside Cancel.
+    m_helpButton->setIcon(QIcon::fromTheme(QStringLiteral("help-contents"),
+                                           QIcon::fromTheme(QStringLiteral("help-browser"))));
     m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
     m_okButton = buttons->button(QDialogButtonBox::Ok);
     // Return is OK, except on a button that has the focus, which Return presses as in
@@ -510,12 +531,20 @@ bool PreferenceController::showHotKeyProblem()
     return status.available;
 }
 
+QString PreferenceController::transparencyText(int position)
+{
+    return tr("%1 %").arg(position * 100 / kTransparencySteps);
+}
+
+QString PreferenceController::hideDelayText(int seconds)
+{
+    return seconds >= kEndlessDelay ? tr("never") : tr("%n s", nullptr, seconds);
+}
+
 void PreferenceController::updateSliderLabels()
 {
-    m_transparencyLabel->setText(
-        tr("%1 %").arg(m_transparencySlider->value() * 100 / kTransparencySteps));
-    const int delay = m_hideDelaySlider->value();
-    m_hideDelayLabel->setText(delay >= kEndlessDelay ? tr("never") : tr("%n s", nullptr, delay));
+    m_transparencyLabel->setText(transparencyText(m_transparencySlider->value()));
+    m_hideDelayLabel->setText(hideDelayText(m_hideDelaySlider->value()));
 }
 
 void PreferenceController::defaultsToControls()
@@ -775,6 +804,9 @@ void PreferenceController::scientificNotationChanged()
     m_scientificSampleFormatting->setText(
         formatter->format(kScientificSample, decimal ? NumberFormatter::Style::Decimal
                                                      : NumberFormatter::Style::Scientific));
+    m_scientificNotationPopup->setToolTip(threshold == 0
+                                              ? qtTrId("ScientificNotationNeverRule")
+                                              : qtTrId("ScientificNotationRule").arg(threshold));
 }
 
 void PreferenceController::openEmail()

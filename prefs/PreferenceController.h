@@ -135,6 +135,8 @@ private:
     bool showHotKeyProblem();
     void applyStartAtLogin();
     void updateSliderLabels();
+    static QString transparencyText(int position);
+    static QString hideDelayText(int seconds);
 
     std::array<QPushButton*, 5> m_cornerButtons{};
     QSlider* m_transparencySlider = nullptr;

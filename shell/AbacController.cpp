@@ -126,8 +126,11 @@ void AbacController::showPreferencePanel()
             return HotKeyStatus{true, window->hotKeyProblem(), window->keptHotKey()};
         });
     }
-    m_preferenceController->show();
-    takeKeyboardFocus(m_preferenceController.get(), 0);
+    // Minimized by the user, it comes back as it was before: every request shows it.
+    PreferenceController* window = m_preferenceController.get();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    takeKeyboardFocus(window, 0);
     m_preferenceController->makeOKActive();
     m_window->setPreferenceWindowActive(true);
 }

@@ -262,16 +262,22 @@ void AbacWindow::checkDeactivate()
         return;
     }
 
+    endShow(!m_fader.otherApplicationActivated() && !m_preferenceWindowActive);
+}
+
+void AbacWindow::endShow(bool hideApplication)
+{
     m_shown = false;
     m_ignoreFocusLoss = false;
     m_timer.stop();
-    if (!m_fader.otherApplicationActivated() && !m_preferenceWindowActive) {
+    if (hideApplication) {
         ApplicationVisibility::hide();
     } else {
         // The other windows stay; this one and the history panel, at alpha 0, leave
         // the screen: mapped, they would take clicks and the focus over their area
         // (and without a compositor stay fully drawn). The next show brings the
         // panel back, as unhiding the application does.
+        setWindowOpacity(0.0);
         hide();
         m_historyWindowHidden = m_historyWindow && m_historyWindow->isVisible();
         if (m_historyWindowHidden)
@@ -279,4 +285,12 @@ void AbacWindow::checkDeactivate()
     }
     if (SettingsStore::standard().isYes(AbacClearOnHideKey))
         m_view->clear();
+}
+
+void AbacWindow::setPreferenceWindowActive(bool active)
+{
+    m_preferenceWindowActive = active;
+    // Left on top, the calculator would stand or fade over the window just opened.
+    if (active && m_shown)
+        endShow(false);
 }

@@ -32,7 +32,9 @@ public:
     AbacView* view() const { return m_view; }
     // The show sequence; timestamp is the hot-key event's, 0 for other callers.
     void activateAbac(unsigned long timestamp = 0);
-    void setPreferenceWindowActive(bool active) { m_preferenceWindowActive = active; }
+    // While the preferences window is open the calculator leaves the screen at once
+    // when it hides, without hiding the application; opening it hides the calculator.
+    void setPreferenceWindowActive(bool active);
     bool preferenceWindowActive() const { return m_preferenceWindowActive; }
     // The panel whose alpha follows the window's fades.
     void setHistoryWindow(QWidget* panel) { m_historyWindow = panel; }
@@ -76,6 +78,9 @@ private:
     void applyAlpha(const WindowFader::Step& step);
     // Translucent under a compositor; opaque and cut to the boxes without one.
     void applyCompositing();
+    // Ends a show: hides the application, or only this window (and the history panel
+    // with it) when other windows of the application stay.
+    void endShow(bool hideApplication);
 
     AbacView* m_view;
     std::unique_ptr<HotKeyBackend> m_hotKey;

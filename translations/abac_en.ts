@@ -61,5 +61,8 @@ The preferences open next: there you can choose another hot key, where the windo
     <message id="MenuHelp"><source>MenuHelp</source><translation>Help</translation></message>
     <message id="MenuQuit"><source>MenuQuit</source><translation>Quit</translation></message>
     <message id="HistoryTitle"><source>HistoryTitle</source><translation>Abac History</translation></message>
+    <message id="ScientificNotationItem"><source>ScientificNotationItem</source><translation>Unless 1E-%1 &lt; x &lt; 1E%1</translation></message>
+    <message id="ScientificNotationRule"><source>ScientificNotationRule</source><translation>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</translation></message>
+    <message id="ScientificNotationNeverRule"><source>ScientificNotationNeverRule</source><translation>Every result is shown in full, never as a number times a power of ten.</translation></message>
 </context>
 </TS>

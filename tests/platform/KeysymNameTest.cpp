@@ -22,9 +22,16 @@ TEST(KeysymNames, EachNameIsTheKeysymTheServerMapsToTheKey)
     for (int virtualKey = 0; virtualKey < 128; ++virtualKey) {
         const char* name = keycodes::keysymNameForVirtualKey(virtualKey);
         const auto keycode = keycodes::x11KeycodeForVirtualKey(virtualKey);
-        EXPECT_EQ(name != nullptr, keycode.has_value()) << virtualKey;
-        if (!name || !keycode)
+        if (name)
+            EXPECT_TRUE(keycode.has_value()) << virtualKey;
+        if (!keycode)
             continue;
+        // Unnamed only where the layout gives the key nothing to type.
+        if (!name) {
+            EXPECT_EQ(xcb_key_symbols_get_keysym(symbols, *keycode, 0), xcb_keysym_t(NoSymbol))
+                << "key " << virtualKey << " has no name";
+            continue;
+        }
         ++named;
         const KeySym expected = XStringToKeysym(name);
         EXPECT_NE(expected, KeySym(NoSymbol)) << name << " is no keysym name";

@@ -1,27 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window under a window manager (openbox), opened as the application
 // opens it and worked by a user with the mouse and the keyboard through the X server.
+#include "engine/NumberExpression.h"
+#include "platform/KeyCodes.h"
 #include "prefs/ActionEditor.h"
+#include "prefs/HotKeyEntryView.h"
 #include "prefs/PreferenceController.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
+#include "shell/AbacService.h"
+#include "shell/AbacView.h"
+#include "shell/AbacWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTableView>
 #include <QTest>
 
+#include <QDBusConnection>
+#include <QIcon>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include <tuple>
 
 namespace {
 
 class PreferencesOnTheDesktop : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        // The application's texts, as the running app has them.
+        static QTranslator texts;
+        ASSERT_TRUE(texts.load(QStringLiteral(ABAC_TRANSLATIONS)));
+        QCoreApplication::installTranslator(&texts);
+    }
     void SetUp() override
     {
         testenv::resetSettings();
@@ -61,10 +91,152 @@ protected:
         return frame;
     }
 
+    HotKeyEntryView& field() { return *preferences().hotKeyView(); }
+    // Gives the hot key field the keyboard with a click, as a user does.
+    void clickTheField()
+    {
+        const QPoint centre = field().mapToGlobal(field().rect().center());
+        ASSERT_TRUE(xdesktop::click(centre));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field().hasFocus(); }, 3000));
+    }
+    bool captured(unsigned code, const QString& name)
+    {
+        return QTest::qWaitFor(
+            [&] { return field().keyCode() == code && field().stringRepresentation() == name; },
+            3000);
+    }
+    // Everything the window's controls hold besides the hot key field.
+    QStringList controlStates()
+    {
+        QStringList states;
+        for (QWidget* child : preferences().findChildren<QWidget*>()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(child))
+                states << button->text() + QString::number(button->isChecked());
+            else if (auto* popup = qobject_cast<QComboBox*>(child))
+                states << QString::number(popup->currentIndex());
+            else if (auto* slider = qobject_cast<QSlider*>(child))
+                states << QString::number(slider->value());
+        }
+        states << QString::number(preferences().actionList().count());
+        return states;
+    }
+
     std::unique_ptr<AbacController> m_controller;
 };
 
+// The stored code of the key a US layout gives the keysym, by the key table.
+int codeForKeysym(const QString& keysym)
+{
+    for (int code = 0; code < 128; ++code) {
+        const char* name = keycodes::keysymNameForVirtualKey(code);
+        if (name && keysym == QLatin1String(name))
+            return code;
+    }
+    return -1;
+}
+
+// The letters underlined in the window: Alt and one of them would act on a control.
+QString underlinedLetters(const QWidget& window)
+{
+    QString letters;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<const QAbstractButton*>(child))
+            text = button->text();
+        else if (auto* label = qobject_cast<const QLabel*>(child); label && label->buddy())
+            text = label->text();
+        const qsizetype at = text.remove(QStringLiteral("&&")).indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size() && text.at(at + 1).isLetter())
+            letters += text.at(at + 1).toLower();
+    }
+    return letters;
+}
+
 } // namespace
+
+TEST_F(PreferencesOnTheDesktop, TheHotKeyFieldTakesAltAndAnyLetterFromTheOtherControls)
+{
+    openPreferences();
+    clickTheField();
+    const QStringList before = controlStates();
+    const QString letters = underlinedLetters(preferences());
+    ASSERT_GE(letters.size(), 10) << letters.toStdString();
+    for (QChar letter : letters) {
+        SCOPED_TRACE(QString(letter).toStdString());
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("alt+") + letter));
+        EXPECT_TRUE(captured(unsigned(codeForKeysym(letter)), letter.toUpper()));
+        EXPECT_EQ(controlStates(), before) << "no other control changed";
+        EXPECT_TRUE(field().hasFocus());
+    }
+    // Return still confirms, with the last key and nothing else changed.
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    const SettingsStore& store = SettingsStore::standard();
+    EXPECT_EQ(store.object(AbacActivationStringKey).toString(), QString(letters.back().toUpper()));
+    EXPECT_TRUE(store.isYes(AbacClearOnHideKey));
+    EXPECT_FALSE(store.isYes(AbacGroupThousandsKey));
+    EXPECT_EQ(preferences().actionList(), ActionList::standardList());
+}
+
+TEST_F(PreferencesOnTheDesktop, TheHotKeyFieldTakesEveryKeyThatHasAStoredCode)
+{
+    constexpr int kSuper = 133;
+    constexpr int kAlt = 64;
+    constexpr int kKeypad1 = 87;
+    const struct {
+        const char* key;
+        int keycode; // X11, of the standard evdev keymap
+        unsigned code;
+        const char* shown;
+    } rows[] = {
+        {"keypad 1", kKeypad1, 83, "NUM+1"},
+        {"keypad Enter", 104, 76, "NUM+ENTER"},
+        {"keypad *", 63, 67, "NUM+*"},
+        {"Insert", 118, 114, "INS"},
+        {"F13", 191, 105, "F13"},
+        {"F15", 193, 113, "F15"},
+        {"the key left of Z on ISO keyboards", 94, 10, "<"},
+        {"Backspace", 22, 51, "BACKSPACE"},
+        {"Space", 65, 49, "SPACE"},
+    };
+    openPreferences();
+    clickTheField();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_TRUE(xdesktop::pressKeycodes({row.keycode}));
+        EXPECT_TRUE(captured(row.code, QString::fromUtf8(row.shown)))
+            << field().keyCode() << " " << field().stringRepresentation().toStdString();
+    }
+    // A key captured here calls the calculator up once confirmed.
+    ASSERT_TRUE(xdesktop::pressKeycodes({kKeypad1}));
+    ASSERT_TRUE(captured(83, QStringLiteral("NUM+1")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 83);
+    ASSERT_TRUE(xdesktop::pressKeycodes({kSuper, kAlt, kKeypad1}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 3000));
+}
+
+// On a German layout the key beside Backspace is a dead acute accent, the one left of
+// 1 a dead circumflex: they type nothing until the next key, and are named by their
+// accents.
+TEST_F(PreferencesOnTheDesktop, ADeadKeyIsNamedByItsAccentAndStoredAsText)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}), 0);
+    openPreferences();
+    clickTheField();
+    for (const auto& [keycode, code, shown] :
+         {std::tuple{21, 24u, u"\u00b4"}, std::tuple{49, 50u, u"^"}}) {
+        SCOPED_TRACE(keycode);
+        ASSERT_TRUE(xdesktop::pressKeycodes({keycode}));
+        EXPECT_TRUE(captured(code, QString::fromUtf16(shown)))
+            << field().keyCode() << " " << field().stringRepresentation().toStdString();
+    }
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    EXPECT_EQ(SettingsStore::standard().object(AbacActivationStringKey).toString(), u"^");
+    EXPECT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}), 0);
+}
 
 TEST_F(PreferencesOnTheDesktop, TheTableTakesTheRoomTheSettingsDoNotNeed)
 {
@@ -119,4 +291,195 @@ TEST_F(PreferencesOnTheDesktop, ItOpensAgainWithTheSizeAndPlaceTheUserGaveIt)
         openPreferences();
         EXPECT_EQ(settledFrame(), left);
     }
+}
+
+namespace {
+
+// Runs the command line to its end while this process answers it on the bus.
+int runAbac(const QStringList& arguments)
+{
+    QProcess abac;
+    abac.setProcessChannelMode(QProcess::ForwardedChannels);
+    abac.start(QStringLiteral(ABAC_BINARY), arguments);
+    if (!abac.waitForStarted() ||
+        !QTest::qWaitFor([&] { return abac.state() == QProcess::NotRunning; }, 10000))
+        return -1;
+    return abac.exitCode();
+}
+
+} // namespace
+
+// However the preferences are asked for, a window the user minimized comes back.
+TEST_F(PreferencesOnTheDesktop, EveryWayToThePreferencesBringsBackAMinimizedWindow)
+{
+    AbacService service(*m_controller->window()->view());
+    QString reason;
+    ASSERT_EQ(service.publish(QDBusConnection::sessionBus(), &reason), AbacService::Published::Yes)
+        << reason.toStdString();
+    AbacWindow& calculator = *m_controller->window();
+    const auto showCalculator = [&] {
+        calculator.activateAbac();
+        return QTest::qWaitForWindowExposed(&calculator) && xdesktop::waitForFrame(&calculator) &&
+               QTest::qWaitFor([&] { return calculator.isActiveWindow(); }, 3000);
+    };
+    const auto viewPoint = [&](QPoint point) { return calculator.view()->mapToGlobal(point); };
+    const struct {
+        const char* way;
+        std::function<void()> ask;
+    } ways[] = {
+        {"abac --preferences", [] { EXPECT_EQ(runAbac({QStringLiteral("--preferences")}), 0); }},
+        {"the calculator's caption",
+         [&] {
+             ASSERT_TRUE(showCalculator());
+             ASSERT_TRUE(xdesktop::click(viewPoint(QPoint(410, 174 - 105))));
+         }},
+        {"the calculator's menu, as the tray's",
+         [&] {
+             ASSERT_TRUE(showCalculator());
+             ASSERT_TRUE(xdesktop::xdotool({QStringLiteral("mousemove"),
+                                            QString::number(viewPoint(QPoint(100, 30)).x()),
+                                            QString::number(viewPoint(QPoint(100, 30)).y()),
+                                            QStringLiteral("click"), QStringLiteral("3")}));
+             QMenu* menu = nullptr;
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                     return menu && menu->isVisible();
+                 },
+                 3000));
+             QAction* preferences = m_controller->commands().preferences();
+             ASSERT_TRUE(menu->actions().contains(preferences));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+             ASSERT_TRUE(
+                 xdesktop::click(menu->mapToGlobal(menu->actionGeometry(preferences).center())));
+         }},
+    };
+    openPreferences();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        // Asked again if the window manager was still busy with the last change.
+        bool minimized = false;
+        for (int attempt = 0; attempt < 3 && !minimized; ++attempt) {
+            ASSERT_TRUE(xdesktop::minimize(&preferences()));
+            minimized =
+                QTest::qWaitFor([&] { return xdesktop::isMinimized(&preferences()); }, 2000);
+        }
+        ASSERT_TRUE(minimized);
+        way.ask();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !xdesktop::isMinimized(&preferences()); }, 3000))
+            << "still minimized";
+        EXPECT_TRUE(xdesktop::waitForFrame(&preferences())) << "on the screen";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xdesktop::hasInputFocus(&preferences()); }, 3000))
+            << "with the keyboard";
+    }
+}
+
+TEST_F(PreferencesOnTheDesktop, HelpShowsTheDesktopsHelpIconOrNone)
+{
+    const QString before = QIcon::themeName();
+    for (const char* theme : {"breeze", "Adwaita", "hicolor"}) {
+        SCOPED_TRACE(theme);
+        QIcon::setThemeName(QString::fromLatin1(theme));
+        m_controller = std::make_unique<AbacController>();
+        openPreferences();
+        const QPushButton& help = *preferences().helpButton();
+        ASSERT_TRUE(help.isVisible());
+        const QIcon desktops = QIcon::fromTheme(QStringLiteral("help-contents"));
+        if (desktops.isNull()) {
+            EXPECT_TRUE(help.icon().isNull()) << "no stand-in that reads as another button";
+        } else {
+            EXPECT_EQ(help.icon().pixmap(help.iconSize()).toImage(),
+                      desktops.pixmap(help.iconSize()).toImage());
+        }
+    }
+    QIcon::setThemeName(before);
+}
+
+// Each choice says which results it shows as a power of ten, and the calculator
+// shows them so: the bounds themselves, 0 and negative results included.
+TEST_F(PreferencesOnTheDesktop, TheScientificNotationChoicesSayWhatTheCalculatorDoes)
+{
+    openPreferences();
+    QComboBox& popup = *preferences().scientificNotationPopup();
+    const auto scientific = [](double value, int threshold) {
+        NumberExpression number;
+        number.setDoubleValue(value, threshold);
+        return number.number().contains(u'E');
+    };
+    for (int index = 0; index < popup.count(); ++index) {
+        const int threshold = popup.itemData(index).toInt();
+        SCOPED_TRACE(threshold);
+        popup.setCurrentIndex(index);
+        const QString rule = popup.toolTip();
+        if (threshold == 0) {
+            EXPECT_FALSE(scientific(1e300, 0) || scientific(-1e-300, 0) || scientific(0, 0));
+            EXPECT_TRUE(rule.contains(u"never")) << rule.toStdString();
+            continue;
+        }
+        const QString range = QStringLiteral("1E-%1 < x < 1E%1").arg(threshold);
+        EXPECT_EQ(popup.itemText(index), QStringLiteral("Unless ") + range);
+        EXPECT_TRUE(rule.contains(u"0 and negative results")) << rule.toStdString();
+        EXPECT_TRUE(rule.contains(QStringLiteral("1E%1 and more").arg(threshold)));
+        EXPECT_TRUE(rule.contains(QStringLiteral("1E-%1 and less").arg(threshold)));
+        const double low = std::pow(10.0, -threshold);
+        const double high = std::pow(10.0, threshold);
+        for (double outside : {low, high, 0.0, -1.0, -high * 2})
+            EXPECT_TRUE(scientific(outside, threshold)) << outside;
+        for (double inside : {low * 1.5, high * 0.9})
+            EXPECT_FALSE(scientific(inside, threshold)) << inside;
+    }
+}
+
+// At the narrowest the window manager lets the window be, a long key name still
+// shows whole inside the field's frame.
+TEST_F(PreferencesOnTheDesktop, AKeyNameShowsWholeInTheNarrowestWindow)
+{
+    openPreferences();
+    clickTheField();
+    ASSERT_TRUE(xdesktop::pressKeycodes({22})); // Backspace
+    ASSERT_TRUE(captured(51, QStringLiteral("BACKSPACE")));
+    const QRect frame = settledFrame();
+    const QPoint corner = frame.bottomRight() - QPoint(1, 1);
+    ASSERT_TRUE(xdesktop::drag(corner, corner - QPoint(700, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().width() < frame.width(); }, 3000));
+    EXPECT_EQ(preferences().width(), preferences().minimumSizeHint().width())
+        << "as narrow as can be";
+
+    preferences().okButton()->setFocus(); // no focus frame over the name
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !field().hasFocus(); }, 2000));
+    const QImage shown = field().grab().toImage();
+    int left = shown.width(), right = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qGray(shown.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const int frameWidth = int(3 * shown.devicePixelRatio());
+    ASSERT_GE(right, left) << "the name is drawn";
+    EXPECT_GT(left, frameWidth) << "its first letter is whole";
+    EXPECT_LT(right, shown.width() - 1 - frameWidth) << "its last letter is whole";
+}
+
+TEST_F(PreferencesOnTheDesktop, TheSlidersKeepTheirPlaceAsTheirValuesChange)
+{
+    openPreferences();
+    QSlider* sliders[] = {preferences().transparencySlider(), preferences().hideDelaySlider()};
+    const QRect places[] = {sliders[0]->geometry(), sliders[1]->geometry()};
+    for (QSlider* slider : sliders) {
+        slider->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return slider->hasFocus(); }, 2000));
+        for (const char* key : {"End", "Home", "Page_Up", "End"}) {
+            SCOPED_TRACE(key);
+            const int before = slider->value();
+            ASSERT_TRUE(xdesktop::pressKeys(QString::fromLatin1(key)));
+            QTest::qWaitFor([&] { return slider->value() != before; }, 1000);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(sliders[0]->geometry(), places[0]);
+            EXPECT_EQ(sliders[1]->geometry(), places[1]);
+        }
+    }
+    EXPECT_EQ(preferences().hideDelaySlider()->value(), 10) << "never";
 }

@@ -199,6 +199,35 @@ TEST(ScreenAutoHide, FadesOutOnScreenAfterTheHideDelay)
     EXPECT_GE(left->seconds, 0.5) << "not before the delay";
 }
 
+// Opened from the calculator's caption, the preferences do not have the calculator
+// fading over them: it leaves the screen at once, whatever the fade setting says.
+TEST(ScreenPreferences, TheCalculatorLeavesAtOnceWhenThePreferencesOpen)
+{
+    ScreenSampler screen;
+    ASSERT_TRUE(screen.connected());
+    ASSERT_TRUE(screen.waitForCompositor(5000));
+    screen.showBackground(kWhite);
+    AbacProcess abac({{QStringLiteral("Fade"), 4},
+                      {QStringLiteral("Screen Location"), QStringLiteral("top left")},
+                      {QStringLiteral("Hide Delay"), 10}});
+    const auto in = screen.recordHotKey(
+        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); }, 15000);
+    ASSERT_TRUE(settledAt(in, kSteady, 0.2)) << describe(in);
+    // The caption, 410 from the left and 105 from the bottom of the 174 high window.
+    const QPoint caption(20 + 410, 184 + 174 - 105);
+    const auto out = screen.recordOnce(
+        kInBox,
+        [&] {
+            xdotoolAsync({QStringLiteral("mousemove"), QString::number(caption.x()),
+                          QString::number(caption.y()), QStringLiteral("click"),
+                          QStringLiteral("1")});
+        },
+        [](const auto& samples) { return settledAt(samples, kBackground, 0.3); }, 10000);
+    EXPECT_TRUE(settledAt(out, kBackground, 0.3)) << describe(out);
+    EXPECT_TRUE(atOnce(out, kSteady, kBackground));
+    EXPECT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), 10000)) << "they opened";
+}
+
 // A first start as the user makes it, in the locale given: the welcome, then OK in
 // the preferences, which writes every setting; then the calculator. Qt sets
 // LC_NUMERIC from the environment, and the stored opacity must read back the same.

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace xdesktop {
@@ -57,6 +59,24 @@ bool xdotool(const QStringList& arguments)
 bool pressKeys(const QString& keys)
 {
     return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), keys});
+}
+
+bool pressKeycodes(std::initializer_list<int> keycodes)
+{
+    // A client of its own, as another input program would be.
+    static xcb_connection_t* const keyboard = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(keyboard))
+        return false;
+    const auto send = [](std::uint8_t type, int keycode) {
+        xcb_test_fake_input(keyboard, type, std::uint8_t(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            0);
+    };
+    for (int keycode : keycodes)
+        send(XCB_KEY_PRESS, keycode);
+    for (auto it = std::rbegin(keycodes); it != std::rend(keycodes); ++it)
+        send(XCB_KEY_RELEASE, *it);
+    std::free(xcb_get_input_focus_reply(keyboard, xcb_get_input_focus(keyboard), nullptr));
+    return !xcb_connection_has_error(keyboard);
 }
 
 bool click(const QPoint& global, int count)

@@ -9,14 +9,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace xdesktop {
 
 // Runs xdotool to its end; true when it succeeded.
 bool xdotool(const QStringList& arguments);
-// Keys as xdotool names them ("alt+c", "Tab", "KP_1").
+// Keys as xdotool names them ("alt+c", "Tab", "KP_1"). xdotool takes the first key
+// the layout gives the name to, which may not be the one meant (less is Shift and the
+// comma key on a US layout); pressKeycodes presses the very keys.
 bool pressKeys(const QString& keys);
+// Presses X keycodes one after the other and lets go of them in reverse, as fingers
+// do a combination: {133, 64, 54} is Super+Alt+C.
+bool pressKeycodes(std::initializer_list<int> keycodes);
 // Clicks (count 2: a double click) at a point of the screen.
 bool click(const QPoint& global, int count = 1);
 // Presses the left button at one point, moves to the other and lets go.
