@@ -77,8 +77,9 @@ TEST(HotKeyChoice, PortalTriggerOfTheStoredKey)
         {24, kCommandModifier, "LOGO+equal"},
         {126, kControlModifier, "CTRL+Up"},
         {116, kShiftModifier, "SHIFT+Page_Up"},
-        {105, 0, "XF86Tools"},      // the F13 key, as a US layout names what it produces
-        {10, kCommandModifier, ""}, // no key has that number
+        {105, 0, "XF86Tools"},               // the F13 key, as a US layout names what it produces
+        {10, kCommandModifier, "LOGO+less"}, // the key left of Z on ISO keyboards
+        {52, kCommandModifier, ""},          // no key has that number
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.virtualKey);

@@ -134,10 +134,9 @@ TEST_F(OnAWaylandSession, ChangingTheKeyOverAndOverKeepsThePortalServing)
     for (int change = 0; change < 30; ++change) {
         SCOPED_TRACE(change);
         const bool onK = change % 2 == 0;
-        ASSERT_TRUE(portal.registerHotKey(onK ? 40 : 8,
-                                          onK ? kControlModifier | kOptionModifier
-                                              : kCommandModifier | kOptionModifier,
-                                          &error))
+        ASSERT_TRUE(portal.registerHotKey(
+            onK ? 40 : 8,
+            onK ? kControlModifier | kOptionModifier : kCommandModifier | kOptionModifier, &error))
             << error.toStdString();
     }
     EXPECT_EQ(portalProcess(), process) << "the desktop portal was restarted";
@@ -177,7 +176,7 @@ TEST_F(OnAWaylandSession, AKeyWithoutANameIsRefusedNotClaimed)
 {
     PortalHotKeyBackend portal(QDBusConnection::sessionBus());
     QString error;
-    EXPECT_FALSE(portal.registerHotKey(10, kCommandModifier, &error));
+    EXPECT_FALSE(portal.registerHotKey(52, kCommandModifier, &error)); // no key has 52
     EXPECT_FALSE(error.isEmpty());
 }
 
