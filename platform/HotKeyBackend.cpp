@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HotKeyBackend.h"
 
+#include "platform/GnomeHotKeyBackend.h"
 #include "platform/KeyCodes.h"
 #include "platform/PortalHotKeyBackend.h"
 #include "platform/X11HotKeyBackend.h"
@@ -35,6 +36,10 @@ HotKeyBackendChoice chooseHotKeyBackend(const HotKeySession& session)
 {
     using Kind = HotKeyBackendChoice::Kind;
     if (session.wayland) {
+        // GNOME gives programs no key of their own, not even through a portal that
+        // another desktop's backend answers; its own settings do.
+        if (session.gnome)
+            return {Kind::Gnome, {}};
         if (session.portalOffered)
             return {Kind::Portal, {}};
         return {Kind::None, QStringLiteral("on this Wayland session the desktop portal offers no "
@@ -52,9 +57,12 @@ std::unique_ptr<HotKeyBackend> HotKeyBackend::create(QString* whyNone)
     session.wayland = isWaylandSession(qEnvironmentVariable("XDG_SESSION_TYPE"),
                                        qEnvironmentVariable("WAYLAND_DISPLAY"));
     session.x11Display = qGuiApp && qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    session.gnome = session.wayland &&
+                    qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(u"GNOME") &&
+                    GnomeHotKeyBackend::offered();
     // Asking the portal starts it when it is not running yet, so only a session that
     // needs it asks.
-    if (session.wayland) {
+    if (session.wayland && !session.gnome) {
         session.portalOffered =
             PortalHotKeyBackend::offeredOn(QDBusConnection::sessionBus(), &session.portalProblem);
     }
@@ -65,6 +73,9 @@ std::unique_ptr<HotKeyBackend> HotKeyBackend::create(QString* whyNone)
     switch (choice.kind) {
     case HotKeyBackendChoice::Kind::Portal:
         backend = std::make_unique<PortalHotKeyBackend>(QDBusConnection::sessionBus());
+        break;
+    case HotKeyBackendChoice::Kind::Gnome:
+        backend = std::make_unique<GnomeHotKeyBackend>();
         break;
     case HotKeyBackendChoice::Kind::X11:
         backend = X11HotKeyBackend::forApplication();

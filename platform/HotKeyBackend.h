@@ -51,7 +51,7 @@ QString hotKeyText(int virtualKey, int modifiers);
 
 // Which backend a session gets, decided from what the session offers.
 struct HotKeyBackendChoice {
-    enum class Kind { X11, Portal, None };
+    enum class Kind { X11, Portal, Gnome, None };
     Kind kind = Kind::None;
     QString whyNone;
 };
@@ -61,6 +61,7 @@ struct HotKeySession {
     bool x11Display = false; // the application runs on an X11 connection
     bool portalOffered = false;
     QString portalProblem; // why the portal has no global shortcuts
+    bool gnome = false;    // GNOME, whose keyboard settings hold custom shortcuts
 };
 
 // A Wayland session, where an X11 grab through XWayland never sees keys pressed in

@@ -2,6 +2,7 @@
 #include "prefs/PreferenceController.h"
 
 #include "platform/ApplicationVisibility.h"
+#include "platform/GnomeHotKeyBackend.h"
 #include "platform/KeyCodes.h"
 #include "platform/LoginStart.h"
 #include "prefs/ActionEditor.h"
@@ -329,6 +330,14 @@ QWidget* PreferenceController::buildHotKeyGroup()
         new QLabel(tr("Click the field and press the key that brings up the calculator."), group);
     hint->setWordWrap(true);
     box->addWidget(hint);
+    m_desktopShortcutCheckbox = new QCheckBox(qtTrId("GnomeShortcutCheckbox"), group);
+    m_desktopShortcutNote = new QLabel(qtTrId("GnomeShortcutExplained"), group);
+    m_desktopShortcutNote->setWordWrap(true);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_desktopShortcutCheckbox, m_desktopShortcutNote}) {
+        control->setVisible(false);
+        box->addWidget(control);
+    }
     connect(m_hotKeyView, &HotKeyEntryView::hotKeyChanged, this,
             &PreferenceController::hotKeyChanged);
 
@@ -500,6 +509,9 @@ void PreferenceController::setHotKeyStatusSource(std::function<HotKeyStatus()> s
 bool PreferenceController::showHotKeyProblem()
 {
     const HotKeyStatus status = m_hotKeyStatusSource ? m_hotKeyStatusSource() : HotKeyStatus();
+    m_desktopShortcut = status.desktopShortcut;
+    m_desktopShortcutCheckbox->setVisible(m_desktopShortcut);
+    m_desktopShortcutNote->setVisible(m_desktopShortcut);
     // Where the desktop gives no key to anyone, the key's controls cannot do anything.
     for (QWidget* control : std::initializer_list<QWidget*>{m_altCheckbox, m_shiftCheckbox,
                                                             m_ctrlCheckbox, m_hotKeyView})
@@ -670,6 +682,8 @@ void PreferenceController::ok()
     m_cancelButton->setEnabled(true);
 
     applyStartAtLogin();
+    QString shortcutProblem;
+    applyDesktopShortcut(&shortcutProblem);
 
     const bool saved = commitPreferences();
     m_loadedTransparency = store.floatValue(AbacTransparencyKey);
@@ -690,7 +704,16 @@ void PreferenceController::ok()
     }
     // A hot key the desktop refused is said here, where it can be changed, rather
     // than discovered later when it does nothing.
-    if (showHotKeyProblem()) {
+    // Unticked, the key is out of the desktop's settings by the user's choice.
+    const bool keyRefused =
+        showHotKeyProblem() && !(m_desktopShortcut && !m_desktopShortcutCheckbox->isChecked());
+    if (!shortcutProblem.isEmpty()) {
+        m_hotKeyProblem->setText(tr("The hot key does not work: %1. Choose another key or other "
+                                    "modifiers and press OK.")
+                                     .arg(shortcutProblem));
+        m_hotKeyProblem->setVisible(true);
+    }
+    if (keyRefused || !shortcutProblem.isEmpty()) {
         // The settings now hold the key that still works, if one does.
         hotKeyToControls();
         hotKeyChanged();
@@ -714,6 +737,26 @@ void PreferenceController::applyStartAtLogin()
         std::fprintf(stderr, "abac: the start at login could not be changed: %s\n",
                      qPrintable(error));
     m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
+}
+
+void PreferenceController::applyDesktopShortcut(QString* problem)
+{
+    if (!m_desktopShortcut)
+        return;
+    const bool present = GnomeHotKeyBackend::shortcut().has_value();
+    if (m_desktopShortcutCheckbox->isChecked() && !present) {
+        // Set up now; an existing one follows the key when the hot key is registered.
+        const HotKey key{int(m_hotKeyView->keyCode()),
+                         SettingsStore::standard().integer(AbacActivationModifiersKey)};
+        GnomeHotKeyBackend::setShortcut(key, problem);
+    } else if (!m_desktopShortcutCheckbox->isChecked() && present) {
+        QString error;
+        if (!GnomeHotKeyBackend::removeShortcut(&error))
+            std::fprintf(stderr,
+                         "abac: the shortcut could not be taken out of GNOME's keyboard "
+                         "settings: %s\n",
+                         qPrintable(error));
+    }
 }
 
 void PreferenceController::cancel()
@@ -762,6 +805,10 @@ void PreferenceController::showEvent(QShowEvent* event)
         isSignalConnected(QMetaMethod::fromSignal(&PreferenceController::helpRequested)));
     m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
     showHotKeyProblem();
+    // Its state is the desktop's setting itself; a first start offers to set it.
+    if (m_desktopShortcut)
+        m_desktopShortcutCheckbox->setChecked(SettingsStore::standard().isYes(AbacFirstTimeKey) ||
+                                              GnomeHotKeyBackend::shortcut().has_value());
 }
 
 void PreferenceController::hideEvent(QHideEvent* event)

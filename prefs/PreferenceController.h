@@ -33,6 +33,9 @@ struct HotKeyStatus {
     QString problem;
     // After a refusal, the key that still works, as the user reads it; empty when none does.
     QString kept;
+    // The key is a shortcut in the desktop's keyboard settings (GNOME's), which OK
+    // sets, changes or takes out as the user says.
+    bool desktopShortcut = false;
 };
 
 class PreferenceController : public QDialog, public PreferenceControllerBase {
@@ -94,6 +97,8 @@ public:
     // is the autostart entry itself, read when the window shows and written by OK.
     QCheckBox* startAtLoginCheckbox() const { return m_startAtLoginCheckbox; }
     QCheckBox* keepHistoryCheckbox() const { return m_keepHistoryCheckbox; }
+    // On GNOME: whether OK puts the hot key into GNOME's keyboard settings.
+    QCheckBox* desktopShortcutCheckbox() const { return m_desktopShortcutCheckbox; }
     QGroupBox* behaviourGroup() const { return m_behaviourGroup; }
     QGroupBox* keyBindingGroup() const { return m_keyBindingGroup; }
     // The settings above the binding table; they scroll on a small screen.
@@ -134,6 +139,8 @@ private:
     // True when a hot key the desktop refused is shown.
     bool showHotKeyProblem();
     void applyStartAtLogin();
+    // GNOME's shortcut, as the box says; why it could not be set, in problem.
+    void applyDesktopShortcut(QString* problem);
     void updateSliderLabels();
     static QString transparencyText(int position);
     static QString hideDelayText(int seconds);
@@ -165,6 +172,9 @@ private:
     QCheckBox* m_showActionDescriptions = nullptr;
     QCheckBox* m_startAtLoginCheckbox = nullptr;
     QCheckBox* m_keepHistoryCheckbox = nullptr;
+    QCheckBox* m_desktopShortcutCheckbox = nullptr;
+    QLabel* m_desktopShortcutNote = nullptr;
+    bool m_desktopShortcut = false;
     QGroupBox* m_behaviourGroup = nullptr;
     QGroupBox* m_keyBindingGroup = nullptr;
     QScrollArea* m_settingsArea = nullptr;

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libicu-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libx11-dev
+  libglib2.0-dev
   libgl-dev libgtest-dev libbenchmark-dev libxcb-xtest0-dev
   # the SVG icon engine that draws the tray images
   libqt6svg6
@@ -31,6 +32,8 @@ packages=(
   kwin-wayland plasma-wayland-protocols libwayland-dev libkf5service-bin plasma-integration
   # the Wayland platform a user may ask Qt for, which the calculator declines for XWayland
   qt6-wayland
+  # GNOME's Wayland session, headless, with the daemon that runs custom shortcuts
+  gnome-shell mutter gnome-settings-daemon dconf-cli
 )
 
 missing=()

@@ -101,6 +101,8 @@ QString AbacController::welcomeText() const
     QString why = m_window->keptHotKey().isEmpty() ? m_window->hotKeyProblem() : QString();
     if (!m_window->hasHotKeyBackend())
         why = m_window->noHotKeyReason();
+    if (m_window->hotKeyIsDesktopShortcut() && !m_window->registeredHotKey())
+        return qtTrId("WelcomeGnomeText").arg(hotKeyName());
     if (why.isEmpty())
         return qtTrId("WelcomeText").arg(hotKeyName());
     return qtTrId("WelcomeNoHotKeyText").arg(hotKeyName(), why);
@@ -123,7 +125,8 @@ void AbacController::showPreferencePanel()
         m_preferenceController->setHotKeyStatusSource([window = m_window.get()] {
             if (!window->hasHotKeyBackend())
                 return HotKeyStatus{false, window->noHotKeyReason()};
-            return HotKeyStatus{true, window->hotKeyProblem(), window->keptHotKey()};
+            return HotKeyStatus{true, window->hotKeyProblem(), window->keptHotKey(),
+                                window->hotKeyIsDesktopShortcut()};
         });
     }
     // Minimized by the user, it comes back as it was before: every request shows it.

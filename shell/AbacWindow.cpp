@@ -2,6 +2,7 @@
 #include "shell/AbacWindow.h"
 
 #include "platform/ApplicationVisibility.h"
+#include "platform/GnomeHotKeyBackend.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
 #include "platform/WorkArea.h"
@@ -127,6 +128,11 @@ QString AbacWindow::noHotKeyAdvice() const
     return QStringLiteral("no global hot key: %1. Bind a key to the command \"abac --show\" in "
                           "the desktop's keyboard settings to call the calculator up.")
         .arg(noHotKeyReason());
+}
+
+bool AbacWindow::hotKeyIsDesktopShortcut() const
+{
+    return dynamic_cast<const GnomeHotKeyBackend*>(m_hotKey.get()) != nullptr;
 }
 
 QString AbacWindow::noHotKeyReason() const

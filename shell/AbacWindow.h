@@ -55,6 +55,9 @@ public:
     // Whether the desktop offers global hot keys at all, and if not, why.
     bool hasHotKeyBackend() const { return m_hotKey != nullptr; }
     QString noHotKeyReason() const;
+    // The hot key is a shortcut in GNOME's keyboard settings, set with the user's OK.
+    bool hotKeyIsDesktopShortcut() const;
+    bool registeredHotKey() const { return m_hotKey && m_hotKey->registeredHotKey(); }
     // Places the window for a "Screen Location" within the work area of the monitor
     // that holds the pointer.
     void positionWindow(const QString& location);

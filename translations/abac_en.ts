@@ -20,6 +20,14 @@ The preferences open next: there you can choose another hot key, where the windo
     <message id="HotKeyTakenByAnotherProgram"><source>HotKeyTakenByAnotherProgram</source><translation>%1 is taken by another program</translation></message>
     <message id="HotKeyNotTaken"><source>HotKeyNotTaken</source><translation>the desktop did not take %1</translation></message>
     <message id="HotKeyKeptText"><source>HotKeyKeptText</source><translation>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</translation></message>
+    <message id="GnomeShortcutNotSet"><source>GnomeShortcutNotSet</source><translation>it is not set in GNOME's keyboard settings</translation></message>
+    <message id="GnomeShortcutCheckbox"><source>GnomeShortcutCheckbox</source><translation>Set this key in GNOME's keyboard settings</translation></message>
+    <message id="GnomeShortcutExplained"><source>GnomeShortcutExplained</source><translation>On GNOME the hot key is a shortcut in GNOME's keyboard settings that runs "abac --show". With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</translation></message>
+    <message id="WelcomeGnomeText"><source>WelcomeGnomeText</source><translation>Welcome to Abac, the calculator that waits in the background until you call it.
+
+On GNOME its hot key is a shortcut in GNOME's own keyboard settings, which runs the command "abac --show". The preferences open next: keep "Set this key in GNOME's keyboard settings" ticked and press OK, and %1 calls the calculator up in any application. Type a calculation such as 12*(3+4) and press Return. Ctrl+C copies the result; the window hides again by itself.
+
+In the preferences you can also choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</translation></message>
     <message id="ActionHide"><source>ActionHide</source><translation>Hide</translation></message>
     <message id="ActionClear"><source>ActionClear</source><translation>Clear</translation></message>
     <message id="ActionLock"><source>ActionLock</source><translation>Lock</translation></message>
