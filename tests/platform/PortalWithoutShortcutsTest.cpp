@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop portal with Debian's KDE backend on a session that is not KDE, as on
-// sway or GNOME where that backend is installed: the portal lists global shortcuts,
+// sway where that backend is installed: the portal lists global shortcuts,
 // but the backend serves them only on KDE, so no shortcut session opens.
 #include "platform/KeyCodes.h"
 #include "platform/PortalHotKeyBackend.h"
