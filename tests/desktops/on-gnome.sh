@@ -59,10 +59,16 @@ gsettings set org.gnome.shell enabled-extensions "['abac-tests@abac.org']"
 gnome-shell --headless --wayland --virtual-monitor 1280x800 --wayland-display wayland-abac \
   >"$dir/shell.log" 2>&1 &
 shell=$!
+# The shell starts into the overview, where no window takes the keyboard; the user
+# leaves it by opening a program, the session here once the start is complete.
 ready=0
 for _ in $(seq 600); do
   if [ "$(gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval \
-      'global.context.unsafe_mode' 2>/dev/null)" = "(true, 'true')" ]; then
+      'const Main = imports.ui.main;
+       const started = !Main.layoutManager._startingUp;
+       if (started && Main.overview.visible && !Main.overview.animationInProgress)
+         Main.overview.hide();
+       started && !Main.overview.visible && Main.modalCount == 0' 2>/dev/null)" = "(true, 'true')" ]; then
     ready=1
     break
   fi
