@@ -4,8 +4,7 @@
 # a home of its own, and a private system bus, which gnome-shell needs. A small
 # extension lets the command drive the shell over org.gnome.Shell.Eval (real key
 # presses through a Clutter virtual keyboard, the window list and the focus). It
-# runs in private mount and network namespaces with their own /tmp, so that the
-# session's X display and sockets meet no other test's.
+# runs in private mount and network namespaces with their own /tmp (own-tmp.sh).
 #   on-gnome.sh [--without-kde-portal] COMMAND...
 # --without-kde-portal: the desktop portal finds no backend, as where
 # xdg-desktop-portal-kde is not installed; by default it finds the KDE one.
@@ -18,9 +17,9 @@ if [ "${1:-}" = "--without-kde-portal" ]; then
   portals=none
   shift
 fi
-mount --make-rprivate /
-mount -t tmpfs tmpfs /tmp
-mkdir -m1777 /tmp/.X11-unix /tmp/.ICE-unix
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/own-tmp.sh"
+own_tmp "$here" "$@"
 dir=$(mktemp -d)
 mkdir -p -m700 "$dir/runtime"
 mkdir -p "$dir/home/.config" "$dir/home/.local/share" "$dir/home/.cache" "$dir/portals"
@@ -108,4 +107,5 @@ while read -r pid; do
 done <"$dir/pids" 2>/dev/null
 kill "$(cat "$dir/system.pid")" 2>/dev/null
 fusermount3 -u -z "$dir/runtime/doc" 2>/dev/null
+release_own_tmp
 exit $status

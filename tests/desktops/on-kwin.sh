@@ -14,25 +14,9 @@ if [ -z "${ABAC_DESKTOP_NAMESPACE:-}" ]; then
 fi
 fake_key=$1
 shift
-mount --make-rprivate /
-# A tree of files under /tmp (a clone built there, the command's folder) stays
-# reachable under the session's own /tmp: the old /tmp is held elsewhere and
-# those folders are bound back in.
-kept=()
-for path in "$PWD" "$(cd "$(dirname "$0")" && pwd)" "$(dirname "$(realpath "$fake_key")")" "$@"; do
-  case "$path" in /tmp/*) kept+=("${path#/tmp/}") ;; esac
-done
-held=$(mktemp -d /run/abac-desktop-tmp.XXXXXX)
-mount --bind /tmp "$held"
-mount -t tmpfs tmpfs /tmp
-for path in "${kept[@]}"; do
-  top=${path%%/*}
-  [ -e "/tmp/$top" ] && continue
-  if [ -d "$held/$top" ]; then
-    mkdir -p "/tmp/$top" && mount --bind "$held/$top" "/tmp/$top"
-  fi
-done
-mkdir -m1777 /tmp/.X11-unix /tmp/.ICE-unix
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/own-tmp.sh"
+own_tmp "$here" "$(dirname "$(realpath "$fake_key")")" "$@"
 dir=$(mktemp -d)
 mkdir -p -m700 "$dir/runtime"
 mkdir -p "$dir/home/.config" "$dir/home/.local/share/applications" "$dir/home/.cache" "$dir/bin"
@@ -102,5 +86,5 @@ while read -r pid; do
   [ "$pid" != "$kwin" ] && kill "$pid" 2>/dev/null
 done <"$dir/pids" 2>/dev/null
 fusermount3 -u -z "$dir/runtime/doc" 2>/dev/null
-umount -l "$held" 2>/dev/null && rmdir "$held"
+release_own_tmp
 exit "$status"
