@@ -6,6 +6,7 @@
 #include "calculator/SelectionService.h"
 #include "shell/AbacController.h"
 #include "shell/AbacView.h"
+#include "shell/ApplicationActivation.h"
 #include "shell/BusNames.h"
 
 #include <QClipboard>
@@ -13,8 +14,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-AbacService::AbacService(AbacView& view) : m_view(view)
+AbacService::AbacService(AbacView& view)
+    : m_view(view), m_application(new ApplicationActivation(*this))
 {
+    m_application->setParent(this);
     new AbacAdaptor(this);
 }
 
@@ -28,8 +31,12 @@ AbacService::Published AbacService::publish(QDBusConnection bus, QString* reason
     }
     // The object first: a call that started us (bus activation) is delivered the
     // moment the name is ours.
-    if (!bus.registerObject(bus::kPath, this, QDBusConnection::ExportAdaptors)) {
-        *reason = QStringLiteral("the object %1 is taken on this connection").arg(bus::kPath);
+    if (!bus.registerObject(bus::kPath, this, QDBusConnection::ExportAdaptors) ||
+        !bus.registerObject(bus::kApplicationPath, m_application,
+                            QDBusConnection::ExportAdaptors)) {
+        bus.unregisterObject(bus::kPath);
+        *reason = QStringLiteral("the objects %1 and %2 are taken on this connection")
+                      .arg(bus::kPath, bus::kApplicationPath);
         return Published::NoBus;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
@@ -38,6 +45,7 @@ AbacService::Published AbacService::publish(QDBusConnection bus, QString* reason
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
         return Published::Yes;
     bus.unregisterObject(bus::kPath);
+    bus.unregisterObject(bus::kApplicationPath);
     if (reply.isValid())
         return Published::AnotherInstance;
     *reason = reply.error().message();

@@ -9,6 +9,7 @@
 #include <optional>
 
 class AbacView;
+class ApplicationActivation;
 
 // What other programs ask of the running calculator, on the session bus: show a
 // text, calculate it, or calculate it and have the result back. Each request runs
@@ -20,6 +21,8 @@ class AbacService : public QObject, protected QDBusContext {
 public:
     explicit AbacService(AbacView& view);
     ~AbacService() override;
+
+    AbacView& view() const { return m_view; }
 
     enum class Published { Yes, AnotherInstance, NoBus };
     // Puts the service on the session bus under its one name. AnotherInstance when
@@ -45,4 +48,6 @@ private:
     QString desktopSelection() const;
 
     AbacView& m_view;
+    // The freedesktop application interface, published beside this one.
+    ApplicationActivation* m_application;
 };

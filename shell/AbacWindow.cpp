@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKey)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
@@ -185,12 +186,16 @@ void AbacWindow::activateAbac(unsigned long timestamp)
     // it, or about to): a compositor that only marks a window asking for the focus
     // gives it to one that maps. Neither the focus loss this remap causes nor one
     // from before the show that Qt reports after it hides the window again.
-    if (isVisible() && !hasKeyboardFocus(this)) {
+    // A launch's token names the window at its map, so one shown already maps again.
+    const ActivationToken token = std::exchange(m_activationToken, {});
+    if (isVisible() && (!hasKeyboardFocus(this) || !token.empty())) {
         hide();
         m_ignoreFocusLoss = true;
     }
+    prepareActivation(this, token);
     show();
     takeKeyboardFocus(this, timestamp);
+    completeStartup(token);
     m_view->setFocus();
 
     setOpacity(this, m_fader.alpha());

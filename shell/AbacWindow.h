@@ -3,6 +3,7 @@
 
 #include "platform/CompositorWatch.h"
 #include "platform/HotKeyBackend.h"
+#include "platform/WindowActivation.h"
 #include "shell/AbacView.h"
 #include "shell/WindowFader.h"
 
@@ -32,6 +33,8 @@ public:
     AbacView* view() const { return m_view; }
     // The show sequence; timestamp is the hot-key event's, 0 for other callers.
     void activateAbac(unsigned long timestamp = 0);
+    // The launch the next show answers, with what the launcher handed over for it.
+    void setActivationToken(const ActivationToken& token) { m_activationToken = token; }
     // While the preferences window is open the calculator leaves the screen at once
     // when it hides, without hiding the application; opening it hides the calculator.
     void setPreferenceWindowActive(bool active);
@@ -94,6 +97,7 @@ private:
     bool m_ignoreFocusLoss = false; // remapped by a show, until the window is active again
     WindowFader m_fader;
     CompositorWatch m_compositor;
+    ActivationToken m_activationToken;
     QPointer<QWidget> m_historyWindow;
     bool m_historyWindowHidden = false; // taken off the screen with this window
     bool m_preferenceWindowActive = false;

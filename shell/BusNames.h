@@ -8,6 +8,9 @@ namespace bus {
 inline const QString kService = QStringLiteral("org.abac.Abac");
 inline const QString kPath = QStringLiteral("/Abac");
 inline const QString kInterface = QStringLiteral("org.abac.Abac");
+// The freedesktop application interface, at the object path the bus name gives.
+inline const QString kApplicationPath = QStringLiteral("/org/abac/Abac");
+inline const QString kApplicationInterface = QStringLiteral("org.freedesktop.Application");
 inline const QString kTextTooLong = QStringLiteral("org.abac.Abac.Error.TextTooLong");
 // A text that ran into one of the calculator's size limits while it was typed.
 inline const QString kLimitReached = QStringLiteral("org.abac.Abac.Error.LimitReached");

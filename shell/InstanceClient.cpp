@@ -26,7 +26,10 @@ bool running(const QDBusConnection& bus)
     return owned.isValid() && owned.value();
 }
 
-Reply call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments)
+namespace {
+
+Reply callOn(const QDBusConnection& bus, const QString& path, const QString& interface,
+             const QString& method, const QVariantList& arguments)
 {
     Reply result;
     if (!bus.isConnected()) {
@@ -34,8 +37,7 @@ Reply call(const QDBusConnection& bus, const QString& method, const QVariantList
             QStringLiteral("there is no session bus (%1)").arg(bus.lastError().message());
         return result;
     }
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(bus::kService, bus::kPath, bus::kInterface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(bus::kService, path, interface, method);
     message.setArguments(arguments);
     // Long enough for a calculator that is being started by the bus.
     constexpr int kTimeoutMs = 10000;
@@ -51,6 +53,26 @@ Reply call(const QDBusConnection& bus, const QString& method, const QVariantList
     result.status = refused ? Reply::Status::Refused : Reply::Status::Unreachable;
     result.message = reply.errorMessage();
     return result;
+}
+
+} // namespace
+
+Reply call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments)
+{
+    return callOn(bus, bus::kPath, bus::kInterface, method, arguments);
+}
+
+Reply callApplication(const QDBusConnection& bus, const QString& method, QVariantList arguments)
+{
+    QVariantMap platformData;
+    const std::pair<const char*, const char*> tokens[] = {
+        {"DESKTOP_STARTUP_ID", "desktop-startup-id"}, {"XDG_ACTIVATION_TOKEN", "activation-token"}};
+    for (const auto& [variable, key] : tokens) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            platformData.insert(QString::fromLatin1(key), qEnvironmentVariable(variable));
+    }
+    arguments.append(platformData);
+    return callOn(bus, bus::kApplicationPath, bus::kApplicationInterface, method, arguments);
 }
 
 std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& method)

@@ -25,6 +25,10 @@ struct Reply {
 bool running(const QDBusConnection& bus);
 // One method call; where the bus knows how to start the calculator, it does.
 Reply call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {});
+// A call of the freedesktop application interface, with the platform data that hands
+// over the launcher's activation token: the one this process was started with.
+Reply callApplication(const QDBusConnection& bus, const QString& method,
+                      QVariantList arguments = {});
 // A second start's call on the calculator that holds the name: none when no calculator
 // holds it (or it quit meanwhile), else its reply. One that holds the name and does not
 // answer also holds the hot key, so a second start could show nothing.

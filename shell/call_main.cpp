@@ -21,9 +21,11 @@ namespace {
 // it refused the text (too long, or past a size limit), 74 when the answer cannot
 // be printed: out is null for an output the program was started without.
 int askInstance(const QString& method, const QVariantList& arguments, std::FILE* out = nullptr,
-                bool printAnswer = false)
+                bool printAnswer = false, bool application = false)
 {
-    const instance::Reply reply = instance::call(QDBusConnection::sessionBus(), method, arguments);
+    const instance::Reply reply =
+        application ? instance::callApplication(QDBusConnection::sessionBus(), method, arguments)
+                    : instance::call(QDBusConnection::sessionBus(), method, arguments);
     switch (reply.status) {
     case instance::Reply::Status::Answered: {
         if (!printAnswer)
@@ -73,9 +75,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     switch (command.mode) {
     case CommandLine::Mode::Show:
+        // Through the freedesktop interface, which hands over the launcher's token.
         if (command.text)
-            return askInstance(QStringLiteral("ShowSelection"), {*command.text});
-        return askInstance(QStringLiteral("Show"), {});
+            return askInstance(QStringLiteral("ActivateAction"),
+                               {QStringLiteral("show"), QVariantList{*command.text}}, nullptr,
+                               false, true);
+        return askInstance(QStringLiteral("Activate"), {}, nullptr, false, true);
     case CommandLine::Mode::ShowSelection:
         return askInstance(QStringLiteral("ShowDesktopSelection"), {});
     case CommandLine::Mode::CalculateSelection:

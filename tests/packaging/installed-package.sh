@@ -97,6 +97,10 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# Launchers that start it over the bus find the service named like the entry.
+grep -qx 'DBusActivatable=true' "$desktop" || fail "the menu entry is not D-Bus activatable"
+[ -f "$root/usr/share/dbus-1/services/org.abac.Abac.service" ] ||
+  fail "no D-Bus service file for the D-Bus activatable entry"
 grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "menu categories"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
