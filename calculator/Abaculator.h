@@ -57,6 +57,8 @@ public:
     const ExprPtr& memory() const { return m_memory; }
     void setMemory(ExprPtr memory) { m_memory = std::move(memory); }
     const History& history() const { return m_history; }
+    // The calculator's own copy of the bindings.
+    const ActionList& bindings() const { return m_actionList; }
     History& history() { return m_history; }
 
     // Rereads the bindings and "Calculate Immediately".

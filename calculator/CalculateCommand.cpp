@@ -22,17 +22,20 @@ Answered answer(SelectionService& service, const QString& selection, const std::
                 std::FILE* out, bool tooLong = false)
 {
     QByteArray line;
-    if (!tooLong)
+    QString refusal;
+    if (!tooLong) {
         line = service.calculateSelectionAndReturn(selection).toUtf8();
-    const Expression::Limit limit = tooLong ? Expression::Limit::None : service.lastRefusal();
+        refusal = service.lastReading().refusal();
+    }
     if (!writeOutput(out, line + '\n'))
         return Answered::WriteFailed;
+    // A blank line is answered by a blank one, as a filter passes it through.
     if (tooLong)
         std::fprintf(stderr, "abac: %s not calculated: it is longer than %zu bytes\n",
                      where.c_str(), kMaxLineBytes);
-    else if (limit != Expression::Limit::None)
-        std::fprintf(stderr, "abac: %s not calculated: %s\n", where.c_str(), limitInWords(limit));
-    return tooLong || limit != Expression::Limit::None ? Answered::Refused : Answered::Calculated;
+    else if (!refusal.isEmpty())
+        std::fprintf(stderr, "abac: %s not calculated: %s\n", where.c_str(), qPrintable(refusal));
+    return tooLong || !refusal.isEmpty() ? Answered::Refused : Answered::Calculated;
 }
 
 int exitStatusOf(Answered answered)

@@ -33,16 +33,17 @@ LocalSelectionService::LocalSelectionService() : m_viewBindings(actionListFromSe
 QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)
 {
     m_calculator.clear();
-    m_lastRefusal = Expression::Limit::None;
     // A line that is not calculated leaves no trace in the memory either.
     const ExprPtr memory = m_calculator.memory();
-    m_lastRefusal = m_calculator.typeText(text);
-    if (m_lastRefusal != Expression::Limit::None) {
+    m_lastReading =
+        outside::calculate(m_calculator, text, PreferenceControllerBase::numberFormatter(), [this] {
+            // Without a window, an "=" bound to a window action has nothing to act on.
+            if (viewKeyRole(m_viewBindings, u'=', false) == ViewKeyRole::Calculator)
+                m_calculator.addCharacter(u'=', false);
+        });
+    if (m_lastReading.outcome != outside::Reading::Outcome::Calculated) {
         m_calculator.setMemory(memory);
         return QString();
     }
-    // Without a window, an "=" bound to a window action has nothing to act on.
-    if (viewKeyRole(m_viewBindings, u'=', false) == ViewKeyRole::Calculator)
-        m_calculator.addCharacter(u'=', false);
     return m_calculator.string();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/Abaculator.h"
+#include "calculator/OutsideText.h"
 
 #include <QString>
 
@@ -19,12 +20,13 @@ const char* limitInWords(Expression::Limit limit);
 class SelectionService {
 public:
     virtual ~SelectionService() = default;
-    // Clears the calculator (the memory stays), types the text into it, calculates
-    // and returns the display text; the empty text when the line reached a limit,
-    // and then the memory is as it was before the line.
+    // Clears the calculator (the memory stays), reads the text into it as text from
+    // outside, calculates and returns the display text: the result. The empty text
+    // when there was nothing to calculate or the text was refused (not an expression,
+    // or past a limit), and then the memory is as it was before the text.
     virtual QString calculateSelectionAndReturn(const QString& text) = 0;
-    // The limit the last text reached, if it was refused.
-    virtual Expression::Limit lastRefusal() const { return Expression::Limit::None; }
+    // How the last text was read.
+    virtual outside::Reading lastReading() const = 0;
 };
 
 // Answers with a calculator of its own, as the window would: the text goes
@@ -34,12 +36,12 @@ class LocalSelectionService : public SelectionService {
 public:
     LocalSelectionService();
     QString calculateSelectionAndReturn(const QString& text) override;
-    Expression::Limit lastRefusal() const override { return m_lastRefusal; }
+    outside::Reading lastReading() const override { return m_lastReading; }
 
     Abaculator& calculator() { return m_calculator; }
 
 private:
     Abaculator m_calculator;
     ActionList m_viewBindings;
-    Expression::Limit m_lastRefusal = Expression::Limit::None;
+    outside::Reading m_lastReading;
 };

@@ -266,10 +266,21 @@ AbacView::Reading AbacView::readString(const QString& text)
         return Reading::Nothing;
     Reading reading = Reading::Typed;
     // Past a size limit the rest of the text is refused, audibly.
-    if (m_calculator.typeText(text) != Expression::Limit::None) {
+    if (m_calculator.typeText(outside::mapped(text, PreferenceControllerBase::numberFormatter())) !=
+        Expression::Limit::None) {
         QApplication::beep();
         reading = Reading::Refused;
     }
+    senseActivity();
+    update();
+    return reading;
+}
+
+outside::Reading AbacView::calculateUnseen(const QString& text)
+{
+    const outside::Reading reading =
+        outside::calculate(m_calculator, text, PreferenceControllerBase::numberFormatter(),
+                           [this] { addCharacter(u'=', false); });
     senseActivity();
     update();
     return reading;

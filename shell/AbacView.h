@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/Abaculator.h"
+#include "calculator/OutsideText.h"
 #include "settings/ActionList.h"
 #include "shell/TextPlacement.h"
 
@@ -80,12 +81,15 @@ public:
     void paste();
     // Puts the displayed text on the clipboard (or another selection).
     void writeString(QClipboard::Mode mode = QClipboard::Clipboard) const;
-    // Types text as a paste does: unit by unit, not lower-cased, Ctrl false, straight
-    // to the calculator, past the window's own bindings. Nothing changes for an empty
-    // text or one over kMaxSelectionBytes; at a size limit the rest is refused, with
-    // a beep, and the line stays as it stood.
+    // Types text as a paste does: with the signs of other programs mapped, unit by
+    // unit, not lower-cased, Ctrl false, straight to the calculator, past the window's
+    // own bindings. Nothing changes for an empty text or one over kMaxSelectionBytes;
+    // at a size limit the rest is refused, with a beep, and the line stays as it stood.
     enum class Reading { Nothing, Typed, Refused };
     Reading readString(const QString& text);
+    // Reads a text whose result goes back unseen (outside::calculate), with "=" through
+    // the window's key dispatch. The caller has checked its length.
+    outside::Reading calculateUnseen(const QString& text);
     // Asks the controller to run the window's show sequence.
     void showAbac();
 

@@ -14,4 +14,9 @@ inline const QString kApplicationInterface = QStringLiteral("org.freedesktop.App
 inline const QString kTextTooLong = QStringLiteral("org.abac.Abac.Error.TextTooLong");
 // A text that ran into one of the calculator's size limits while it was typed.
 inline const QString kLimitReached = QStringLiteral("org.abac.Abac.Error.LimitReached");
+// A text to be calculated and returned that is no expression: a character in it changes
+// nothing, or it does not end in a result. The message names the character and its place.
+inline const QString kNotAnExpression = QStringLiteral("org.abac.Abac.Error.NotAnExpression");
+// Nothing to calculate: an empty text, or no text selected.
+inline const QString kNothingToCalculate = QStringLiteral("org.abac.Abac.Error.NothingToCalculate");
 } // namespace bus

@@ -26,12 +26,25 @@ const char* CommandLine::usage()
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
+           "Texts are read as other programs write them: the multiplication sign and dot\n"
+           "stand for *, the division sign and slash for /, the minus sign (U+2212) for -\n"
+           "(hyphens and dashes do not), digits of other scripts for 0-9, and spaces may\n"
+           "stand between the parts of an expression. Where the result is not shown\n"
+           "(--calculate, --replace-selection), a text is calculated only when every\n"
+           "character in it counts: a character that changes nothing (a letter that is no\n"
+           "key binding, a second operator), a space between the digits of one number, a\n"
+           "thousands separator where no thousands end, or a text that does not end in a\n"
+           "result is refused, and standard error names the character and its place.\n"
+           "\n"
            "Exit status: 0 on success, 1 when the calculator cannot start or no running\n"
-           "calculator can be reached, 2 on a usage error, 3 when a text was refused\n"
-           "because it reached a size limit: longer than 1 MiB, or, for a line of\n"
-           "--calculate, past one of the calculator's limits (its result line is empty\n"
-           "and standard error says which line and which limit), 74 when the input\n"
-           "cannot be read or the results cannot be written.\n";
+           "calculator can be reached, 2 on a usage error, 3 when a text was refused: not\n"
+           "an expression, longer than 1 MiB, or past one of the calculator's limits (a\n"
+           "refused line of --calculate is answered by an empty line, and standard error\n"
+           "says which line and why), 4 when --replace-selection found nothing to\n"
+           "calculate (nothing selected, no text or only spaces in the selection, or the\n"
+           "program holding it did not hand it over within a second; the clipboard is\n"
+           "left alone), 74 when the input cannot be read or the results cannot be\n"
+           "written.\n";
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv)

@@ -48,9 +48,13 @@ Reply callOn(const QDBusConnection& bus, const QString& path, const QString& int
             result.text = reply.arguments().constFirst().toString();
         return result;
     }
-    const bool refused =
-        reply.errorName() == bus::kTextTooLong || reply.errorName() == bus::kLimitReached;
-    result.status = refused ? Reply::Status::Refused : Reply::Status::Unreachable;
+    const QString error = reply.errorName();
+    if (error == bus::kTextTooLong || error == bus::kLimitReached || error == bus::kNotAnExpression)
+        result.status = Reply::Status::Refused;
+    else if (error == bus::kNothingToCalculate)
+        result.status = Reply::Status::Nothing;
+    else
+        result.status = Reply::Status::Unreachable;
     result.message = reply.errorMessage();
     return result;
 }

@@ -12,8 +12,9 @@
 namespace instance {
 
 struct Reply {
-    // Refused: the text was too long, or reached a size limit while it was typed.
-    enum class Status { Answered, Unreachable, Refused };
+    // Refused: the text was too long, reached a size limit while it was typed, or is
+    // not an expression. Nothing: there was nothing to calculate.
+    enum class Status { Answered, Unreachable, Refused, Nothing };
     Status status = Status::Unreachable;
     // The returned text, if the method returns one.
     QString text;

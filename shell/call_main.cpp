@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,8 +19,9 @@
 namespace {
 
 // One request to the running calculator. Exit status 1 when none answers, 3 when
-// it refused the text (too long, or past a size limit), 74 when the answer cannot
-// be printed: out is null for an output the program was started without.
+// it refused the text (too long, past a size limit, not an expression), 4 when there
+// was nothing to calculate, 74 when the answer cannot be printed: out is null for an
+// output the program was started without.
 int askInstance(const QString& method, const QVariantList& arguments, std::FILE* out = nullptr,
                 bool printAnswer = false, bool application = false)
 {
@@ -36,6 +38,9 @@ int askInstance(const QString& method, const QVariantList& arguments, std::FILE*
         std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
                      qPrintable(reply.message));
         return 3;
+    case instance::Reply::Status::Nothing:
+        std::fprintf(stderr, "abac: nothing calculated: %s\n", qPrintable(reply.message));
+        return kExitNothing;
     case instance::Reply::Status::Unreachable:
         break;
     }
@@ -65,14 +70,8 @@ int run(char** argv, const QString& method)
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int request(const CommandLine& command, const ClosedStreams& closed, char** argv)
 {
-    // Before the bus connection can take the number of a closed output.
-    const ClosedStreams closed = reserveStandardStreams();
-    const CommandLine command = CommandLine::parse(argc, argv);
-    QCoreApplication app(argc, argv);
     switch (command.mode) {
     case CommandLine::Mode::Show:
         // Through the freedesktop interface, which hands over the launcher's token.
@@ -96,4 +95,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "abac-call: started by abac for the running calculator only\n");
         return 2;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before the bus connection can take the number of a closed output.
+    const ClosedStreams closed = reserveStandardStreams();
+    const CommandLine command = CommandLine::parse(argc, argv);
+    QCoreApplication app(argc, argv);
+    const int status = request(command, closed, argv);
+    // The answer is out. Qt's bus thread may still be taking in the bus's last
+    // messages while the static objects are destroyed, and say so on stderr after the
+    // answer; leaving at once keeps the output to what was asked.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

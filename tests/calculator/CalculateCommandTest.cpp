@@ -87,10 +87,9 @@ TEST_F(CalculateCommand, CalculatesTheTextArgument)
 TEST_F(CalculateCommand, AnswersEveryLineOfStandardInput)
 {
     const ProcessResult result =
-        run({QStringLiteral("--calculate")},
-            "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\n1+2*(3+4)\nlast line without break");
+        run({QStringLiteral("--calculate")}, "1+2\n2*21\r\n\n5s\nm*2\n7/0\n2^0.5\n1+2*(3+4)\n2*2");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "3\n42\n\n5\n10\n0\n1.414214\n15\n\n");
+    EXPECT_EQ(result.out, "3\n42\n\n5\n10\n0\n1.414214\n15\n4\n");
 }
 
 TEST_F(CalculateCommand, UsesTheUsersSettingsAndLocaleWithoutWritingThem)
@@ -107,6 +106,31 @@ TEST_F(CalculateCommand, UsesTheUsersSettingsAndLocaleWithoutWritingThem)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), settings);
     EXPECT_EQ(QFileInfo(settingsFile()).lastModified(), before);
+}
+
+// What other programs write is the right number or refused, line by line: the empty
+// answer, the line and the character named on stderr, exit status 3.
+TEST_F(CalculateCommand, TextsFromOtherProgramsAreTheRightNumberOrRefused)
+{
+    const ProcessResult result = run({QStringLiteral("--calculate")},
+                                     "6\u00d77\n84\u00f72\n5\u22123\n10 20\n2**3\n(2+3)*4\n \n");
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.out, "42\n42\n2\n\n\n20\n\n");
+    EXPECT_EQ(result.err, "abac: line 4 not calculated: character 3, a space (U+0020), stands "
+                          "between the digits of one number\n"
+                          "abac: line 5 not calculated: character 3, \"*\" (U+002A), changes "
+                          "nothing in the expression\n");
+
+    const ProcessResult text = run(
+        {QStringLiteral("--calculate"), QString::fromUtf8("1.234,5\u00d72")}, {}, "de_DE.UTF-8");
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out, "2469\n");
+    const ProcessResult refused =
+        run({QStringLiteral("--calculate"), QStringLiteral("1.5+1")}, {}, "de_DE.UTF-8");
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.out, "\n");
+    EXPECT_EQ(refused.err, "abac: the text not calculated: character 2, \".\" (U+002E), is not "
+                           "where a thousands separator goes\n");
 }
 
 TEST_F(CalculateCommand, NeverCreatesASettingsFile)
@@ -129,11 +153,17 @@ TEST_F(CalculateCommand, HostileInputGetsAnAnswerLine)
     EXPECT_EQ(result.exitCode, 3);
     const QList<QByteArray> lines = result.out.split('\n');
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], "3");
-    EXPECT_EQ(lines[1], "12");
+    EXPECT_EQ(lines[0], "") << "what is not UTF-8 would have been dropped";
+    EXPECT_EQ(lines[1], "") << "so would the NUL";
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "6");
+    EXPECT_TRUE(
+        result.err.contains("line 1 not calculated: character 3, \"\xef\xbf\xbd\" (U+FFFD), "
+                            "changes nothing in the expression"))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("line 2 not calculated: character 2, U+0000, changes nothing"))
+        << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("line 3 not calculated: it is longer than 1048576 bytes"))
         << result.err.toStdString();
     EXPECT_TRUE(

@@ -41,10 +41,15 @@ TEST_F(SelectionServiceTest, CalculatesSelectionsLikeTheWindowsService)
         const char16_t* selection;
         const char16_t* answer;
     } rows[] = {
-        {u"2*21", u"42"},      {u"12+3*4-5", u"19"}, {u"12+3=", u"15"}, {u"", u""},
-        {u"12+", u"12 + "},    {u"7", u"7"},         {u"1+q2", u"3"}, // q quits only from the
-                                                                      // window's own keys
-        {u"1+Q2", u"3"},  // upper case passes as it is and binds nothing
+        {u"2*21", u"42"},
+        {u"12+3*4-5", u"19"},
+        {u"12+3=", u"15"},
+        {u"", u""},
+        {u"12+", u""}, // not a result: refused
+        {u"7", u"7"},
+        {u"1+q2", u""},   // q quits only from the window's own keys: here it
+                          // changes nothing
+        {u"1+Q2", u""},   // upper case passes as it is and binds nothing
         {u"5+5c3", u"3"}, // clear is the calculator's and acts
         {u"1/3", u"0.333333"},
     };
@@ -69,7 +74,8 @@ TEST_F(SelectionServiceTest, EqualsBoundToAWindowKeyCalculatesNothing)
     list.addAction(Action::createAction(Action::Hide, u'=', false));
     testenv::setSetting(AbacActionsKey, list.encodeToData());
     LocalSelectionService service;
-    EXPECT_EQ(service.calculateSelectionAndReturn(QStringLiteral("2*21")), u"2 * 21");
+    EXPECT_EQ(service.calculateSelectionAndReturn(QStringLiteral("2*21")), QString());
+    EXPECT_EQ(service.lastReading().reason, outside::Reading::Reason::Incomplete);
 }
 
 TEST_F(SelectionServiceTest, ARefusedTextAddsNoHistoryEntry)
@@ -84,7 +90,7 @@ TEST_F(SelectionServiceTest, ARefusedTextAddsNoHistoryEntry)
     // What comes before the refusal was calculated, but the text as a whole was not.
     const QString pastTheLimit = QStringLiteral("1+1=+") + QString(65, u'(') + u'1';
     EXPECT_EQ(service.calculateSelectionAndReturn(pastTheLimit), QString());
-    EXPECT_NE(service.lastRefusal(), Expression::Limit::None);
+    EXPECT_EQ(service.lastReading().outcome, outside::Reading::Outcome::LimitReached);
     EXPECT_EQ(service.calculator().history().count(), 2);
     EXPECT_EQ(announced, (QStringList{QStringLiteral("1 + 1 =\n"), QStringLiteral("2\n\n")}));
 

@@ -178,6 +178,10 @@ TEST_F(Clipboard, PasteTypesTheTextPastTheWindowsBindings)
         {"1\xe2\x82\xac"
          "2",
          "12"}, // characters the calculator cannot use are skipped
+        // The signs other programs write.
+        {"84\u00f72=", "42"},
+        {"6\u00d77\u22121", "6 * 7 - 1"},
+        {"\uff15\uff0b\uff13=", "8"},
     };
     desktop::BellListener bell;
     ASSERT_TRUE(bell.ready());

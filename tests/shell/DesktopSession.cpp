@@ -54,10 +54,19 @@ std::optional<QString> readSelection(bool primary)
 
 SelectionOwner::SelectionOwner(const QString& text, bool primary)
 {
-    m_process.start(
-        QStringLiteral(ABAC_CLIPBOARD_PEER),
-        {QStringLiteral("set"), primary ? QStringLiteral("primary") : QStringLiteral("clipboard")});
-    m_process.write(text.toUtf8());
+    start(QStringLiteral("set"), primary, text.toUtf8());
+}
+
+SelectionOwner::SelectionOwner(Without what, bool primary)
+{
+    start(what == Without::Text ? QStringLiteral("image") : QStringLiteral("hang"), primary, {});
+}
+
+void SelectionOwner::start(const QString& mode, bool primary, const QByteArray& input)
+{
+    m_process.start(QStringLiteral(ABAC_CLIPBOARD_PEER),
+                    {mode, primary ? QStringLiteral("primary") : QStringLiteral("clipboard")});
+    m_process.write(input);
     m_process.closeWriteChannel();
     m_ready =
         QTest::qWaitFor(

@@ -31,14 +31,20 @@ bool typeText(const QString& text);
 // The text another X client reads from the clipboard (or PRIMARY); none when it
 // finds no text there.
 std::optional<QString> readSelection(bool primary = false);
-// Another X client that owns the clipboard (or PRIMARY) with a text while it lives.
+// Another X client that owns the clipboard (or PRIMARY) with a text while it lives;
+// or with a picture and no text; or that owns it and never answers, as a program
+// that has stopped.
 class SelectionOwner {
 public:
     SelectionOwner(const QString& text, bool primary = false);
+    enum class Without { Text, Answers };
+    SelectionOwner(Without what, bool primary);
     ~SelectionOwner();
     bool ready() const { return m_ready; }
 
 private:
+    void start(const QString& mode, bool primary, const QByteArray& input);
+
     QProcess m_process;
     bool m_ready = false;
 };

@@ -270,16 +270,18 @@ TEST_F(Instance, OddTextsAreAnsweredAsTheCommandLineWould)
     const QDBusConnection connection = QDBusConnection::sessionBus();
     LocalSelectionService local; // the same settings: the defaults
 
-    // Every control character, as typed between two digits.
+    // Every control character, as typed between two digits: refused, each as the
+    // command line refuses it.
     for (char16_t c = 1; c < 0x20; ++c) {
         const QString text = QStringLiteral("4") + QChar(c) + QStringLiteral("5+1");
         const QDBusMessage reply = calculate(connection, text);
-        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << int(c);
-        EXPECT_EQ(reply.arguments().value(0).toString(), local.calculateSelectionAndReturn(text))
-            << int(c);
+        EXPECT_EQ(local.calculateSelectionAndReturn(text), QString()) << int(c);
+        EXPECT_EQ(reply.errorName(), bus::kNotAnExpression) << int(c);
+        EXPECT_EQ(reply.errorMessage(), local.lastReading().refusal()) << int(c);
     }
     // Texts that cannot travel as they are (a NUL, halves of a pair), keys with no
-    // character, non-characters: answered, whatever they became on the way.
+    // character, non-characters: answered, whatever they became on the way, by a
+    // result or a refusal of the calculator's own.
     const QChar nul(0);
     const QChar high(0xD800);
     const QChar low(0xDC00);
@@ -294,7 +296,10 @@ TEST_F(Instance, OddTextsAreAnsweredAsTheCommandLineWould)
     };
     for (const QString& text : odd) {
         const QDBusMessage reply = calculate(connection, text);
-        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_TRUE(reply.type() == QDBusMessage::ReplyMessage ||
+                    reply.errorName() == bus::kNotAnExpression ||
+                    reply.errorName() == bus::kNothingToCalculate)
+            << reply.errorName().toStdString() << ": " << reply.errorMessage().toStdString();
     }
 
     const QDBusMessage tooLong = calculate(connection, QString(kMaxSelectionBytes + 1, u'1'));

@@ -14,11 +14,15 @@
 
 #include <QClipboard>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using desktop::Finished;
 using desktop::readSelection;
@@ -86,23 +90,24 @@ TEST_F(Service, EachMethodRunsTheWindowsSteps)
     } rows[] = {
         {"ShowSelection", "12+3", "12 + 3", true, ""},
         {"ShowSelection", "12+3=", "15", true, ""},
-        {"ShowSelection", "12C3", "123", true, ""},  // upper case: no clear
-        {"ShowSelection", "7q\x1bl", "7", true, ""}, // no quit, hide or lock from a text
+        {"ShowSelection", "12C3", "123", true, ""},       // upper case: no clear
+        {"ShowSelection", "7q\x1bl", "7", true, ""},      // no quit, hide or lock from a text
+        {"ShowSelection", "6\u00d77", "6 * 7", true, ""}, // the signs other programs write
         {"CalculateSelection", "12+3", "15", true, ""},
+        {"CalculateSelection", "84\u00f72", "42", true, ""},
         {"CalculateSelection", "", "", true, ""},
         {"CalculateSelectionAndReturn", "2*21", "42", false, "42\n"},
-        {"CalculateSelectionAndReturn", "", "", false, "\n"},
+        {"CalculateSelectionAndReturn", "5\u22123", "2", false, "2\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.method << " " << row.text);
         hide();
         view().addCharacter(u'8', false); // something for the clear to remove
         ASSERT_FALSE(window().isVisible());
-        const Finished call =
-            qdbus(QString::fromLatin1(row.method), {QString::fromLatin1(row.text)});
+        const Finished call = qdbus(QString::fromLatin1(row.method), {QString::fromUtf8(row.text)});
         EXPECT_EQ(call.exitCode, 0) << call.err.toStdString();
         EXPECT_EQ(call.out, QByteArray(row.printed));
-        EXPECT_EQ(shown(), QString::fromLatin1(row.shown));
+        EXPECT_EQ(shown(), QString::fromUtf8(row.shown));
         QTest::qWait(100);
         EXPECT_EQ(window().isVisible(), row.visible);
         if (row.visible) {
@@ -231,14 +236,117 @@ TEST_F(Service, ShowingOrCalculatingATextPastALimitShowsTheLineAsItStood)
     }
 }
 
-TEST_F(Service, ReplacingAnEmptySelectionKeepsTheClipboard)
+// Handed over unseen, a text is the right number or refused, naming the character,
+// and a refused one leaves the memory and the clipboard as they were.
+TEST_F(Service, TextsHandedOverAreTheRightNumberOrRefused)
 {
+    const struct {
+        const char* text;
+        const char* printed; // none: refused with this message
+        const char* message;
+    } rows[] = {
+        {"6\u00d77", "42\n", nullptr},
+        {"84 \u00f7 2", "42\n", nullptr},
+        {"1,234.5 + 0.5", "1235\n", nullptr},
+        {"10\n20\n30", nullptr,
+         "character 3, a line break (U+000A), stands between the digits of one number"},
+        {"2**3", nullptr, "character 3, \"*\" (U+002A), changes nothing in the expression"},
+        {"2*(3+4", nullptr, "the text ends before the expression is complete"},
+        {"7s+x", nullptr, "character 4, \"x\" (U+0078), changes nothing in the expression"},
+    };
+    view().addCharacter(u'5', false);
+    view().addCharacter(u's', false);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Finished call =
+            qdbus(QStringLiteral("CalculateSelectionAndReturn"), {QString::fromUtf8(row.text)});
+        if (row.printed) {
+            EXPECT_EQ(call.exitCode, 0) << call.err.toStdString();
+            EXPECT_EQ(call.out, row.printed);
+            continue;
+        }
+        EXPECT_NE(call.exitCode, 0);
+        // qdbus prints the error on its standard output.
+        EXPECT_EQ(call.out,
+                  QByteArray("Error: org.abac.Abac.Error.NotAnExpression\n") + row.message + '\n');
+        EXPECT_EQ(view().calculator().memory()->doubleValue(), 5)
+            << "a refused text stores nothing";
+    }
+
     SelectionOwner clipboard(QStringLiteral("kept"));
     ASSERT_TRUE(clipboard.ready());
-    const Finished done = abac({QStringLiteral("--replace-selection")});
-    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
-    EXPECT_EQ(done.out, "\n");
+    {
+        SelectionOwner selected(QString::fromUtf8("6\u00d77"), /*primary=*/true);
+        ASSERT_TRUE(selected.ready());
+        const Finished done = abac({QStringLiteral("--replace-selection")});
+        EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+        EXPECT_EQ(done.out, "42\n");
+        EXPECT_EQ(readSelection(), QStringLiteral("42"));
+    }
+    SelectionOwner kept(QStringLiteral("kept"));
+    ASSERT_TRUE(kept.ready());
+    SelectionOwner selected(QStringLiteral("2**3"), /*primary=*/true);
+    ASSERT_TRUE(selected.ready());
+    const Finished refused = abac({QStringLiteral("--replace-selection")});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "abac: the calculator refused the text: character 3, \"*\" (U+002A), "
+                           "changes nothing in the expression\n");
     EXPECT_EQ(readSelection(), QStringLiteral("kept"));
+    EXPECT_FALSE(window().isVisible());
+}
+
+// Nothing selected, nothing but spaces, only a picture, or a program that never hands
+// the selection over: nothing is calculated, said with a status of its own, and the
+// clipboard keeps what the user put there.
+TEST_F(Service, ReplacingWithNothingUsableSelectedKeepsTheClipboard)
+{
+    using Without = SelectionOwner::Without;
+    SelectionOwner clipboard(QStringLiteral("kept"));
+    ASSERT_TRUE(clipboard.ready());
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<SelectionOwner>()> owner; // none: nothing selected
+        const char* message;
+    } rows[] = {
+        {"nothing selected", nullptr, "nothing is selected"},
+        {"only spaces",
+         [] { return std::make_unique<SelectionOwner>(QStringLiteral("  \n "), true); },
+         "the selection holds nothing to calculate"},
+        {"only a picture", [] { return std::make_unique<SelectionOwner>(Without::Text, true); },
+         "the selection holds no text"},
+        {"an owner that never answers",
+         [] { return std::make_unique<SelectionOwner>(Without::Answers, true); },
+         "the program that holds the selection did not hand it over within 1 s"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<SelectionOwner> selected = row.owner ? row.owner() : nullptr;
+        ASSERT_TRUE(!selected || selected->ready());
+        QElapsedTimer taken;
+        taken.start();
+        const Finished done = abac({QStringLiteral("--replace-selection")});
+        EXPECT_EQ(done.exitCode, 4);
+        EXPECT_EQ(done.out, "");
+        EXPECT_EQ(done.err.toStdString(),
+                  std::string("abac: nothing calculated: ") + row.message + '\n');
+        // Qt's own read would wait 5 s, twice, with the whole program stopped.
+        EXPECT_LT(taken.elapsed(), 5000);
+        EXPECT_EQ(readSelection(), QStringLiteral("kept"));
+        EXPECT_FALSE(window().isVisible());
+    }
+
+    // Shown, the calculator comes up empty; an owner that never answered is said.
+    SelectionOwner silent(Without::Answers, true);
+    ASSERT_TRUE(silent.ready());
+    view().addCharacter(u'8', false);
+    const Finished shownEmpty = abac({QStringLiteral("--show-selection")});
+    EXPECT_EQ(shownEmpty.exitCode, 4);
+    EXPECT_EQ(shownEmpty.err.toStdString(),
+              "abac: nothing calculated: the program that holds the selection did not hand it "
+              "over within 1 s\n");
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(shown(), QString());
 }
 
 TEST_F(Service, AResultThatCannotBePrintedIsAnErrorButStillOnTheClipboard)
