@@ -24,27 +24,34 @@ struct SignMapping {
 // a minus; the middle dot ·, which some typesetting uses as a decimal point; the
 // letter x.
 constexpr SignMapping kSigns[] = {
-    {U'×', u'*'},                         // multiplication sign
-    {U'\u22C5', u'*'},                    // dot operator
-    {U'\u2219', u'*'},                    // bullet operator
-    {U'\u2217', u'*'},                    // asterisk operator
-    {U'＊', u'*'},                        // the full-width forms of CJK input
-    {U'÷', u'/'},                         // division sign
-    {U'\u2215', u'/'},                    // division slash
-    {U'\u2044', u'/'},                    // fraction slash: 1⁄2 is a half
-    {U'／', u'/'},     {U'\u2212', u'-'}, // minus sign
-    {U'\u2796', u'-'},                    // heavy minus sign
-    {U'\uFE63', u'-'},                    // small hyphen-minus
-    {U'－', u'-'},     {U'\u2795', u'+'}, // heavy plus sign
-    {U'\uFE62', u'+'},                    // small plus sign
-    {U'＋', u'+'},     {U'＾', u'^'},     {U'（', u'('}, {U'）', u')'}, {U'＝', u'='},
+    {U'×', u'*'},      // multiplication sign
+    {U'\u22C5', u'*'}, // dot operator
+    {U'\u2219', u'*'}, // bullet operator
+    {U'\u2217', u'*'}, // asterisk operator
+    {U'＊', u'*'},     // full-width, as CJK input writes it
+    {U'÷', u'/'},      // division sign
+    {U'\u2215', u'/'}, // division slash
+    {U'\u2044', u'/'}, // fraction slash: 1⁄2 is a half
+    {U'／', u'/'},     // full-width
+    {U'\u2212', u'-'}, // minus sign
+    {U'\u2796', u'-'}, // heavy minus sign
+    {U'\uFE63', u'-'}, // small hyphen-minus
+    {U'－', u'-'},     // full-width
+    {U'\u2795', u'+'}, // heavy plus sign
+    {U'\uFE62', u'+'}, // small plus sign
+    {U'＋', u'+'},     // full-width
+    {U'＾', u'^'},     // full-width
+    {U'（', u'('},     // full-width
+    {U'）', u')'},     // full-width
+    {U'＝', u'='},     // full-width
 };
 
 // The keys Enter, backspace and the arrows: in a text they are no one's typing.
 constexpr char16_t kKeyCodes[] = {3, 127, Abaculator::kUpArrow, Abaculator::kDownArrow};
 
-// Invisible operators mean something (2⁢3 is 2 times 3); the other format marks
-// (direction marks, zero-width spaces, a byte-order mark) are only typography.
+// The invisible operators U+2061 to U+2064 mean something (invisible times between 2
+// and 3 is 2 times 3); the other format marks (direction marks, zero-width spaces, a
+// byte-order mark) are only typography.
 bool isInvisibleMark(char32_t c)
 {
     return QChar::category(c) == QChar::Other_Format && !(c >= 0x2061 && c <= 0x2064);
@@ -165,37 +172,8 @@ bool hasDigit(const QString& text)
 }
 
 // Types the keys one by one, refusing at the first that would be lost, then "=".
-Reading typeChecked(Abaculator& calculator, const Keys& k, const NumberFormatter& formatter,
-                    const std::function<void()>& equals);
-
-} // namespace
-
-QString mapped(const QString& text, const NumberFormatter& formatter)
+Reading typeChecked(Abaculator& calculator, const Keys& k, const std::function<void()>& equals)
 {
-    const Keys k = keysOf(text, formatter);
-    return QString::fromUcs4(k.keys.data(), qsizetype(k.keys.size()));
-}
-
-Reading calculate(Abaculator& calculator, const QString& text, const NumberFormatter& formatter,
-                  const std::function<void()>& equals)
-{
-    // What a refused text calculated on the way is not what its sender meant: its
-    // history entries wait until it is read whole.
-    calculator.history().holdEntries();
-    Reading reading = typeChecked(calculator, keysOf(text, formatter), formatter, equals);
-    if (reading.outcome == Reading::Outcome::Calculated)
-        calculator.history().keepHeldEntries();
-    else
-        calculator.history().dropHeldEntries();
-    return reading;
-}
-
-namespace {
-
-Reading typeChecked(Abaculator& calculator, const Keys& k, const NumberFormatter& formatter,
-                    const std::function<void()>& equals)
-{
-    const QString decimal = formatter.decimalSeparator();
     bool typed = false;
     std::size_t space = k.keys.size(); // the first space since the last key, if any
     char16_t previous = 0;
@@ -266,6 +244,26 @@ Reading typeChecked(Abaculator& calculator, const Keys& k, const NumberFormatter
 }
 
 } // namespace
+
+QString mapped(const QString& text, const NumberFormatter& formatter)
+{
+    const Keys k = keysOf(text, formatter);
+    return QString::fromUcs4(k.keys.data(), qsizetype(k.keys.size()));
+}
+
+Reading calculate(Abaculator& calculator, const QString& text, const NumberFormatter& formatter,
+                  const std::function<void()>& equals)
+{
+    // What a refused text calculated on the way is not what its sender meant: its
+    // history entries wait until it is read whole.
+    calculator.history().holdEntries();
+    Reading reading = typeChecked(calculator, keysOf(text, formatter), equals);
+    if (reading.outcome == Reading::Outcome::Calculated)
+        calculator.history().keepHeldEntries();
+    else
+        calculator.history().dropHeldEntries();
+    return reading;
+}
 
 QString Reading::refusal() const
 {
