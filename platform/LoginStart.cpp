@@ -32,6 +32,18 @@ QString execArgument(QString argument)
     return u'"' + quoted + u'"';
 }
 
+// A string value of a desktop entry, TryExec's: the format escapes only these.
+QString stringValue(QString value)
+{
+    value.replace(u'\\', QStringLiteral("\\\\"));
+    value.replace(u'\n', QStringLiteral("\\n"));
+    value.replace(u'\t', QStringLiteral("\\t"));
+    value.replace(u'\r', QStringLiteral("\\r"));
+    if (value.startsWith(u' '))
+        value.replace(0, 1, QStringLiteral("\\s"));
+    return value;
+}
+
 } // namespace
 
 QString entryPath()
@@ -81,10 +93,13 @@ bool setEnabled(bool enabled, const QString& command, QString* error)
                                         "Name=Abac\n"
                                         "Comment=Pop-up calculator for the keyboard\n"
                                         "Exec=%1\n"
+                                        // Once the program is gone (the package
+                                        // removed), the desktop skips the entry.
+                                        "TryExec=%2\n"
                                         "Icon=org.abac.Abac\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(execArgument(command));
+                             .arg(execArgument(command), stringValue(command));
     file.write(text.toUtf8());
     if (!file.commit())
         return fail(file.errorString());

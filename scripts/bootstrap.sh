@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Abac need.
+# Installs the Debian packages Abac needs; the one list of them.
+#   scripts/bootstrap.sh            what building and running Abac need (scripts/run.sh)
+#   scripts/bootstrap.sh --package  and what building its Debian package needs
+#                                   (scripts/package.sh)
+#   scripts/bootstrap.sh --tests    and what the tests and benchmarks use (scripts/test.sh)
+#   scripts/bootstrap.sh --list ... prints those packages instead
 # Quiet and quick when everything is already there; works as root or through sudo.
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libicu-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libx11-dev
-  libglib2.0-dev
-  libgl-dev libgtest-dev libbenchmark-dev libxcb-xtest0-dev
+  libglib2.0-dev libgl-dev
   # the SVG icon engine that draws the tray images
   libqt6svg6
   # translations
   qt6-tools-dev qt6-l10n-tools
+  # the icon rendered at build time
+  librsvg2-bin
   # fonts the view draws with
   fonts-urw-base35 fonts-liberation2
+)
+
+package_packages=(
+  # the Debian package: dpkg-shlibdeps finds the libraries, file the programs
+  dpkg-dev file
+)
+
+test_packages=(
+  # test and benchmark libraries; XTest presses real keys
+  libgtest-dev libbenchmark-dev libxcb-xtest0-dev
   # tests and benchmarks: a real X server, session bus and desktop helpers
   xvfb xauth xdotool dbus x11-utils x11-xkb-utils imagemagick xcompmgr trayer openbox
+  # the desktop's opener, which Help uses, without a PDF viewer behind it
+  xdg-utils
   # two monitors on one X server: Xorg with the dummy video driver
   xserver-xorg-core xserver-xorg-video-dummy
   # comma locales (de_DE, fr_FR) for the tests that run the app in them
   locales-all
   qdbus-qt6 poppler-utils hyperfine
-  # installing: the icon rendered at build time, the Debian package and its checks
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db lintian
+  # the installed package's checks
+  desktop-file-utils appstream man-db lintian
   # the desktop portal's global shortcuts, as KDE provides them, for the Wayland hot key
   xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin
   # a real Wayland compositor with XWayland, a native window and key injection for it
@@ -35,6 +53,27 @@ packages=(
   # GNOME's Wayland session, headless, with the daemon that runs custom shortcuts
   gnome-shell mutter gnome-settings-daemon dconf-cli
 )
+
+# --list prints the packages instead of installing them.
+list=0
+if [ "${1:-}" = "--list" ]; then
+  list=1
+  shift
+fi
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --package) packages+=("${package_packages[@]}") ;;
+  --tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/bootstrap.sh [--list] [--package | --tests]" >&2
+    exit 2
+    ;;
+esac
+if [ $list = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

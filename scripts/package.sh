@@ -4,7 +4,7 @@
 # Install it with: sudo apt install ./build-package/abac_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/bootstrap.sh
+scripts/bootstrap.sh --package
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DABAC_BUILD_TESTS=OFF -DABAC_BUILD_BENCH=OFF >/dev/null
 cmake --build build-package

@@ -6,14 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
-options=()
+options=(-DABAC_BUILD_TESTS=ON -DABAC_BUILD_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-sanitize
-  options+=(-DABAC_SANITIZE=ON -DABAC_BUILD_BENCH=OFF)
+  options=(-DABAC_SANITIZE=ON -DABAC_BUILD_TESTS=ON -DABAC_BUILD_BENCH=OFF)
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 fi
 
-scripts/bootstrap.sh
+scripts/bootstrap.sh --tests
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

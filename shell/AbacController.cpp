@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AbacController.h"
 
+#include "platform/DocumentOpener.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
 #include "prefs/PreferenceController.h"
@@ -12,12 +13,10 @@
 #include "shell/HistoryPanel.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -30,8 +29,10 @@ const QString kHelpDocumentName = QStringLiteral("ReadMe.pdf");
 AbacController::AbacController()
     : m_historyPanel(std::make_unique<HistoryPanel>()), m_commands(new AbacCommands(*this)),
       m_historyFile(HistoryFile::defaultFilePath()),
-      m_keepHistory(SettingsStore::standard().isYes(AbacKeepHistoryKey))
+      m_keepHistory(SettingsStore::standard().isYes(AbacKeepHistoryKey)),
+      m_documentOpener(new DocumentOpener(this))
 {
+    connect(m_documentOpener, &DocumentOpener::failed, this, &AbacController::helpNotOpened);
     QString whyNoHotKey;
     std::unique_ptr<HotKeyBackend> hotKey = HotKeyBackend::create(&whyNoHotKey);
     m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
@@ -161,8 +162,30 @@ QString AbacController::helpDocumentPath()
 void AbacController::showHelp()
 {
     const QString path = helpDocumentPath();
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "abac: the user's guide %s is not installed.\n",
+                     qPrintable(kHelpDocumentName));
+        return;
+    }
+    m_documentOpener->open(path);
+}
+
+void AbacController::helpNotOpened(const QString& path, const QString& why)
+{
+    // Over the preferences when Help was pressed there.
+    QWidget* over = m_preferenceController && m_preferenceController->isVisible()
+                        ? m_preferenceController.get()
+                        : nullptr;
+    auto* message = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Abac"),
+        qtTrId("HelpNotOpened").arg(why.isEmpty() ? qtTrId("HelpNoOpener") : why, path),
+        QMessageBox::Ok, over);
+    message->setObjectName(QStringLiteral("helpNotOpened"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    // The path can be copied into a viewer's open dialog.
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->show();
+    takeKeyboardFocus(message, 0);
 }
 
 void AbacController::showHistory()

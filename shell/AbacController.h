@@ -13,6 +13,7 @@
 
 class AbacCommands;
 class AbacWindow;
+class DocumentOpener;
 class HistoryPanel;
 class PreferenceController;
 
@@ -43,8 +44,8 @@ public:
     void showPreferencePanel();
     void preferenceWindowClosed();
     PreferenceController* preferenceController() const { return m_preferenceController.get(); }
-    // Shows the user's guide with the desktop's handler for PDF files; without the
-    // document, nothing happens.
+    // Shows the user's guide with the desktop's handler for PDF files, or says, naming
+    // the guide's file, why it could not; without the document, nothing happens.
     void showHelp();
     // The help document, or an empty text when there is none.
     static QString helpDocumentPath();
@@ -59,6 +60,7 @@ Q_SIGNALS:
 
 private:
     void historyEntryAdded(const QString& text);
+    void helpNotOpened(const QString& path, const QString& why);
     // "Keep History": the entries kept from the last run, and the file following it.
     void restoreKeptHistory();
     void keepHistory();
@@ -71,5 +73,6 @@ private:
     HistoryFile m_historyFile;
     bool m_keepHistory = false;
     QTimer m_historyWrite;
+    DocumentOpener* m_documentOpener;
     bool m_historyWriteReported = false;
 };

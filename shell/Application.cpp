@@ -8,10 +8,12 @@
 #include "shell/AbacService.h"
 #include "shell/AbacView.h"
 #include "shell/AbacWindow.h"
+#include "shell/BackgroundStart.h"
 #include "shell/InstanceClient.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -84,7 +86,13 @@ int runApplication(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", *userPlatform);
     else
         qunsetenv("QT_QPA_PLATFORM");
+    // The class of every window's WM_CLASS, which the menu entry's StartupWMClass
+    // names; with the desktop file name and the icon, task bars and docks show the
+    // preferences and the history as Abac's.
     QApplication::setApplicationName(QStringLiteral("abac"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.abac.Abac"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("org.abac.Abac"), QIcon(QStringLiteral(":/icons/org.abac.Abac.svg"))));
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations(app);
 
@@ -142,6 +150,8 @@ int runApplication(int argc, char** argv)
     QObject::connect(&menuController, &MenuController::menuUsed, controller.window()->view(),
                      &AbacView::senseActivity);
 
+    // The calculator runs: a command that started it from a terminal may end now.
+    background::ready();
     if (!controller.welcomeFirstTimeUser() && preferences)
         controller.showPreferencePanel();
     return app.exec();

@@ -2,6 +2,7 @@
 // `abac-call`: what `abac` hands the requests for the running calculator to, so that
 // `abac` itself loads no D-Bus library. Needs Qt Core and QtDBus only.
 #include "calculator/StandardStreams.h"
+#include "shell/BackgroundStart.h"
 #include "shell/CommandLine.h"
 #include "shell/InstanceClient.h"
 
@@ -50,7 +51,8 @@ int askInstance(const QString& method, const QVariantList& arguments, std::FILE*
 }
 
 // A second start shows the calculator (or its preferences) that runs; the first one
-// starts the window program, which lives beside this one.
+// starts the window program, which lives beside this one: in the background when the
+// command was typed in a terminal, in its place otherwise.
 int run(char** argv, const QString& method)
 {
     if (const auto reply = instance::callRunning(QDBusConnection::sessionBus(), method)) {
@@ -65,6 +67,9 @@ int run(char** argv, const QString& method)
     const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
     std::string program = path.substr(0, path.rfind('/') + 1) + "abac-window";
     argv[0] = program.data();
+    // Typed in a terminal, the prompt comes back once the calculator runs.
+    if (background::inForegroundOfTerminal())
+        return background::start(program, argv);
     execv(program.c_str(), argv);
     std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     return 1;

@@ -72,5 +72,9 @@ In the preferences you can also choose another hot key, where the window appears
     <message id="ScientificNotationItem"><source>ScientificNotationItem</source><translation>Unless 1E-%1 &lt; x &lt; 1E%1</translation></message>
     <message id="ScientificNotationRule"><source>ScientificNotationRule</source><translation>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</translation></message>
     <message id="ScientificNotationNeverRule"><source>ScientificNotationNeverRule</source><translation>Every result is shown in full, never as a number times a power of ten.</translation></message>
+    <message id="HelpNotOpened"><source>HelpNotOpened</source><translation>Abac could not open its user's guide: %1.
+
+The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</translation></message>
+    <message id="HelpNoOpener"><source>HelpNoOpener</source><translation>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</translation></message>
 </context>
 </TS>

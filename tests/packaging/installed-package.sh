@@ -31,6 +31,11 @@ for library in libc6 libqt6core6 libqt6widgets6 libxcb1; do
     fail "Depends lacks $library (dpkg-shlibdeps): $depends"
 done
 
+# Help opens the guide with xdg-open and the desktop's PDF viewer.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *xdg-utils* && $recommends == *pdf-viewer* ]] ||
+  fail "Recommends lacks what Help needs (xdg-utils, a PDF viewer): $recommends"
+
 # Debian's own package checks: errors and warnings fail (root is told it should not
 # run lintian; that line is not a finding).
 findings=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1)
@@ -81,6 +86,9 @@ grep -qx 'Exec=/usr/libexec/abac/abac-window --preferences' "$desktop" ||
 # On the display and session bus the runner gives: the calculator started as the menu
 # starts it waits in the background and answers abac --show.
 if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  # Past the welcome, which would hold the preferences below it.
+  mkdir -p "$XDG_CONFIG_HOME/abac"
+  printf '[General]\nFirst%%20Time%%20Use=No\n' >"$XDG_CONFIG_HOME/abac/abac.conf"
   "$root$menu_exec" >"$work/window.log" 2>&1 &
   window=$!
   shown=0
@@ -92,11 +100,58 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     sleep 0.2
   done
   [ $shown = 1 ] || fail "the installed calculator did not answer abac --show: $(cat "$work/window.log")"
+
+  # Its windows are the menu entry's: the class the entry names, and an icon.
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+  [ -n "$wm_class" ] || fail "the menu entry has no StartupWMClass"
+  "$abac" --preferences >/dev/null 2>&1 || fail "installed abac --preferences"
+  preferences=""
+  for _ in $(seq 50); do
+    preferences=$(xdotool search --onlyvisible --name '^Abac Preferences$' 2>/dev/null | head -n 1)
+    [ -n "$preferences" ] && break
+    sleep 0.1
+  done
+  if [ -z "$preferences" ]; then
+    fail "the installed abac --preferences showed no preferences window"
+  else
+    properties=$(xprop -id "$preferences" WM_CLASS _NET_WM_ICON 2>&1)
+    [[ $properties == *"WM_CLASS(STRING) = "*", \"$wm_class\""* ]] ||
+      fail "the preferences' WM_CLASS is not the menu entry's $wm_class: $properties"
+    [[ $properties == *"_NET_WM_ICON(CARDINAL) = "* ]] || fail "the preferences have no window icon"
+
+    # Start at login, as the user turns it on there, writes an entry the desktop skips
+    # once the package is gone.
+    for _ in $(seq 50); do
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$preferences" ] && break
+      sleep 0.1
+    done
+    # A mnemonic clicks its box a moment later, as a button shows it pressed first.
+    xdotool key alt+l
+    sleep 0.5
+    xdotool key Return
+    entry="$XDG_CONFIG_HOME/autostart/org.abac.Abac.desktop"
+    for _ in $(seq 50); do
+      [ -f "$entry" ] && break
+      sleep 0.1
+    done
+    installed_window=$(readlink -f "$root/usr/libexec/abac/abac-window")
+    if [ ! -f "$entry" ]; then
+      fail "Start Abac at login wrote no entry"
+    else
+      desktop-file-validate "$entry" || fail "desktop-file-validate of the login entry"
+      [ "$(sed -n 's/^Exec=//p' "$entry")" = "$installed_window" ] ||
+        fail "the login entry does not start the installed window program: $(cat "$entry")"
+      [ "$(sed -n 's/^TryExec=//p' "$entry")" = "$installed_window" ] ||
+        fail "the login entry has no TryExec for the installed window program: $(cat "$entry")"
+    fi
+  fi
   kill "$window" 2>/dev/null
   wait "$window" 2>/dev/null
 fi
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+[ "$(sed -n 's/^TryExec=//p' "$desktop")" = /usr/libexec/abac/abac-window ] ||
+  fail "the menu entry's TryExec is not the installed window program"
 # Launchers that start it over the bus find the service named like the entry.
 grep -qx 'DBusActivatable=true' "$desktop" || fail "the menu entry is not D-Bus activatable"
 [ -f "$root/usr/share/dbus-1/services/org.abac.Abac.service" ] ||
@@ -127,6 +182,12 @@ grep -qx 'Name=org.abac.Abac' "$service" && grep -qx 'Exec=/usr/libexec/abac/aba
 manual="$root/usr/share/man/man1/abac.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >"$work/abac.txt")
 [ -z "$warnings" ] || fail "man --warnings: $warnings"
+# What Abac reads from the environment and keeps in files has its entry.
+for entry in XDG_CONFIG_HOME XDG_STATE_HOME '$XDG_CONFIG_HOME/abac/abac.conf' \
+  '$XDG_STATE_HOME/abac/history' '$XDG_CONFIG_HOME/autostart/org.abac.Abac.desktop' \
+  /usr/share/abac/ReadMe.pdf; do
+  grep -qxF "       $entry" "$work/abac.txt" || fail "the manual page has no entry for $entry"
+done
 # Every option that --help lists has its entry in the manual page.
 for option in $("$abac" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
   grep -qE "^ {7}(-[a-z], )?$option\b" "$work/abac.txt" ||

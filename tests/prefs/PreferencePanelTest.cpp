@@ -8,9 +8,9 @@
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -46,14 +46,6 @@ void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString&
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, x11Keycode, 0, 0, text);
     QApplication::sendEvent(field, &event);
 }
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void openUrl(const QUrl& url) { urls.append(url); }
-};
 
 class PreferencePanel : public ::testing::Test {
 protected:
@@ -110,8 +102,8 @@ TEST_F(PreferencePanel, OneWindowOpenedFromTheCaptionAndTrackedUntilClosed)
 
 TEST_F(PreferencePanel, HelpOpensTheUsersGuideAsTheApplicationDoes)
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "openUrl");
+    xdesktop::StandInOpener opener;
+    ASSERT_TRUE(opener.ready());
     QTemporaryDir data;
     const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
@@ -124,11 +116,10 @@ TEST_F(PreferencePanel, HelpOpensTheUsersGuideAsTheApplicationDoes)
     openPreferences();
     ASSERT_TRUE(preferences().helpButton()->isVisible());
     QTest::mouseClick(preferences().helpButton(), Qt::LeftButton);
-    ASSERT_EQ(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(AbacController::helpDocumentPath()));
+    const QString url = QUrl::fromLocalFile(AbacController::helpDocumentPath()).toString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, 5000));
     EXPECT_TRUE(preferences().isVisible());
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     qputenv("XDG_DATA_HOME", oldDataHome);
 }
 
@@ -210,5 +201,3 @@ TEST(PreferencesOption, AFreshStartOpensThePreferences)
     abac.terminate();
     EXPECT_TRUE(abac.waitForFinished(3000));
 }
-
-#include "PreferencePanelTest.moc"

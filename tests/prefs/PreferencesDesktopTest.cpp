@@ -20,14 +20,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QDBusConnection>
@@ -482,4 +489,66 @@ TEST_F(PreferencesOnTheDesktop, TheSlidersKeepTheirPlaceAsTheirValuesChange)
         }
     }
     EXPECT_EQ(preferences().hideDelaySlider()->value(), 10) << "never";
+}
+
+// Without a program for PDF files Help says so, over the preferences, and names the
+// guide's file, which the user can open otherwise.
+TEST_F(PreferencesOnTheDesktop, HelpThatCannotShowTheGuideSaysSoAndNamesIt)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        << "the test needs xdg-utils";
+    QTemporaryDir data;
+    QTemporaryDir nothing;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("abac")));
+    QFile guide(data.filePath(QStringLiteral("abac/ReadMe.pdf")));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("%PDF-1.4\n");
+    guide.close();
+    const QStringList variables{QStringLiteral("PATH"), QStringLiteral("XDG_DATA_HOME"),
+                                QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("BROWSER")};
+    QMap<QString, QByteArray> before;
+    for (const QString& name : variables)
+        before.insert(name, qgetenv(name.toLatin1()));
+    // The guide is the only file of the desktop's data; no program opens PDF files.
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", nothing.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    const struct {
+        const char* desktop;
+        QByteArray path;
+    } rows[] = {
+        {"without xdg-utils", nothing.path().toLocal8Bit()},
+        {"xdg-open and no PDF viewer", QByteArray("/usr/bin:/bin")},
+    };
+    openPreferences();
+    const QString expected = AbacController::helpDocumentPath();
+    ASSERT_EQ(QFileInfo(expected).canonicalFilePath(), QFileInfo(guide).canonicalFilePath());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.desktop);
+        qputenv("PATH", row.path);
+        const QPushButton& help = *preferences().helpButton();
+        ASSERT_TRUE(xdesktop::click(help.mapToGlobal(help.rect().center())));
+        QPointer<QMessageBox> message;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                message = qApp->findChild<QMessageBox*>(QStringLiteral("helpNotOpened"));
+                if (!message)
+                    message =
+                        preferences().findChild<QMessageBox*>(QStringLiteral("helpNotOpened"));
+                return message && message->isVisible();
+            },
+            10000))
+            << "Help says nothing";
+        EXPECT_TRUE(message->text().contains(expected)) << message->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xdesktop::hasInputFocus(message); }, 3000));
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); }, 3000));
+        EXPECT_TRUE(preferences().isVisible());
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value().isNull())
+            qunsetenv(it.key().toLatin1());
+        else
+            qputenv(it.key().toLatin1(), it.value());
+    }
 }

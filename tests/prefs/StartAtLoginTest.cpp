@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
@@ -53,6 +54,10 @@ TEST_F(StartAtLogin, OffByDefaultAndWrittenOnlyByOk)
     EXPECT_TRUE(started.isAbsolute() && started.isExecutable()) << started.filePath().toStdString();
     EXPECT_EQ(started.canonicalFilePath(),
               QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    // Once that program is gone, the desktop skips the entry instead of running nothing.
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/TryExec")).toString(), started.filePath());
+    EXPECT_EQ(QProcess::execute(QStringLiteral("desktop-file-validate"), {loginstart::entryPath()}),
+              0);
     // The entry is the state: the settings file holds nothing about it.
     QSettings settings(testenv::settingsFilePath(), QSettings::IniFormat);
     for (const QString& key : settings.allKeys())
@@ -68,6 +73,25 @@ TEST_F(StartAtLogin, OffByDefaultAndWrittenOnlyByOk)
     window.startAtLoginCheckbox()->setChecked(false);
     window.ok();
     EXPECT_FALSE(entryExists());
+}
+
+// A program whose path the desktop entry format must quote in Exec, and in TryExec
+// only escape.
+TEST_F(StartAtLogin, AnOddPathIsWrittenSoTheDesktopReadsItBack)
+{
+    const QString program = QStringLiteral("/opt/my apps/it's \\ 100%/abac-window");
+    ASSERT_TRUE(loginstart::setEnabled(true, program, nullptr));
+    QFile file(loginstart::entryPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nTryExec=/opt/my apps/it's \\\\ 100%/abac-window\n")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nExec=\"/opt/my apps/it's \\\\\\\\ 100%%/abac-window\"\n")))
+        << text.toStdString();
+    EXPECT_EQ(QProcess::execute(QStringLiteral("desktop-file-validate"), {loginstart::entryPath()}),
+              0);
 }
 
 TEST_F(StartAtLogin, TheCheckboxShowsTheEntryAsItIsWhenTheWindowOpens)

@@ -12,11 +12,11 @@
 #include "shell/AbacWindow.h"
 #include "shell/HistoryPanel.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,15 +76,6 @@ std::optional<double> serverOpacity(const QWidget& window)
     xcb_disconnect(connection);
     return opacity;
 }
-
-// Records the URLs the application hands to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void openUrl(const QUrl& url) { urls.append(url); }
-};
 
 class Controller : public ::testing::Test {
 protected:
@@ -278,33 +269,32 @@ TEST_F(Controller, ThePanelGoesWithTheCalculatorWhenAnotherApplicationBecomesAct
 
 TEST_F(Controller, HelpHandsTheDocumentToTheDesktopAndWithoutOneOpensNothing)
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "openUrl");
+    xdesktop::StandInOpener opener;
+    ASSERT_TRUE(opener.ready());
     QTemporaryDir data;
     const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 
     m_controller->commands().help()->trigger();
-    EXPECT_TRUE(recorder.urls.isEmpty()) << "no document, nothing opened";
+    QTest::qWait(300);
+    EXPECT_TRUE(opener.opened().isEmpty()) << "no document, nothing opened";
 
     ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("abac")));
     QFile document(data.filePath(QStringLiteral("abac/ReadMe.pdf")));
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     document.write("%PDF-1.4\n");
     document.close();
+    const QString url = QUrl::fromLocalFile(document.fileName()).toString();
     m_controller->commands().help()->trigger();
-    ASSERT_EQ(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(document.fileName()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, 5000));
 
     // The preferences window's Help opens the same guide.
     m_controller->showPreferencePanel();
     QPushButton* help = m_controller->preferenceController()->helpButton();
     ASSERT_TRUE(help->isVisible());
     help->click();
-    ASSERT_EQ(recorder.urls.size(), 2);
-    EXPECT_EQ(recorder.urls.last(), QUrl::fromLocalFile(document.fileName()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.opened() == QStringList{url, url}; }, 5000));
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     qputenv("XDG_DATA_HOME", oldDataHome);
 }
 
@@ -509,5 +499,3 @@ TEST(KeepHistorySetting, EachCalculationIsKeptAlsoRightBeforeQuitting)
     qputenv("XDG_STATE_HOME", oldState);
     testenv::resetSettings();
 }
-
-#include "ControllerTest.moc"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/XDesktop.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -53,7 +55,12 @@ xcb_window_t topAncestor(xcb_connection_t* c, xcb_window_t window)
 
 bool xdotool(const QStringList& arguments)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    // Found once, so that a test may take the desktop's programs off PATH.
+    static const QString program = [] {
+        const QString found = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        return found.isEmpty() ? QStringLiteral("/usr/bin/xdotool") : found;
+    }();
+    return QProcess::execute(program, arguments) == 0;
 }
 
 bool pressKeys(const QString& keys)
@@ -173,6 +180,33 @@ bool hasInputFocus(const QWidget* window)
     Reply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
     return focus && focus->focus == xcb_window_t(window->internalWinId());
+}
+
+StandInOpener::StandInOpener() : m_path(qgetenv("PATH"))
+{
+    QFile opener(m_folder.filePath(QStringLiteral("xdg-open")));
+    if (!m_folder.isValid() || !opener.open(QIODevice::WriteOnly))
+        return;
+    opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n")
+                     .arg(m_folder.filePath(QStringLiteral("opened")))
+                     .toUtf8());
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", m_folder.path().toLocal8Bit() + ':' + m_path);
+    m_ready = true;
+}
+
+StandInOpener::~StandInOpener()
+{
+    qputenv("PATH", m_path);
+}
+
+QStringList StandInOpener::opened() const
+{
+    QFile list(m_folder.filePath(QStringLiteral("opened")));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace xdesktop

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <initializer_list>
 
@@ -42,6 +43,22 @@ bool minimize(const QWidget* window);
 bool isMinimized(const QWidget* window);
 // The window with the keyboard focus on the X server, as its client window.
 bool hasInputFocus(const QWidget* window);
+
+// The desktop's opener, xdg-open, standing in first on PATH while this lives: it
+// writes down each URL it is asked to open and opens nothing.
+class StandInOpener {
+public:
+    StandInOpener();
+    ~StandInOpener();
+    bool ready() const { return m_ready; }
+    // The URLs asked for so far, oldest first.
+    QStringList opened() const;
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
+    bool m_ready = false;
+};
 
 } // namespace xdesktop
 

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/BackgroundStart.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace background {
+namespace {
+
+// The pipe end the window program writes to once it runs, named to it in its
+// environment; the window program removes the name, so that nothing it starts sees it.
+constexpr const char* kReadyVariable = "ABAC_READY_FD";
+// A calculator that takes longer than this to start still starts; the prompt comes
+// back without waiting for it.
+constexpr int kReadyTimeoutMs = 30000;
+
+} // namespace
+
+bool inForegroundOfTerminal()
+{
+    return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+
+int start(const std::string& program, char** argv)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+        return 1;
+    }
+    const int readEnd = pipeEnds[0];
+    const int writeEnd = pipeEnds[1];
+    fcntl(readEnd, F_SETFD, FD_CLOEXEC);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+        return 1;
+    }
+    if (child == 0) {
+        // Its own session: closing the terminal does not end it, and it reads no keys
+        // meant for the shell.
+        setsid();
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing >= 0) {
+            dup2(nothing, STDIN_FILENO);
+            close(nothing);
+        }
+        setenv(kReadyVariable, std::to_string(writeEnd).c_str(), 1);
+        execv(program.c_str(), argv);
+        std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+        _exit(1);
+    }
+    close(writeEnd);
+    pollfd waiting{readEnd, POLLIN, 0};
+    int polled;
+    do {
+        polled = poll(&waiting, 1, kReadyTimeoutMs);
+    } while (polled < 0 && errno == EINTR);
+    char byte = 0;
+    const bool runs = polled == 0 || (polled > 0 && read(readEnd, &byte, 1) == 1);
+    close(readEnd);
+    if (runs)
+        return 0;
+    // It ended before it ran (no display, another calculator took the request): its
+    // status and what it said are the command's.
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+void ready()
+{
+    const char* name = std::getenv(kReadyVariable);
+    if (!name)
+        return;
+    char* end = nullptr;
+    const long fd = std::strtol(name, &end, 10);
+    const bool valid = end != name && *end == '\0' && fd > STDERR_FILENO && fd < 65536;
+    unsetenv(kReadyVariable);
+    if (!valid)
+        return;
+    const char byte = 1;
+    (void)!write(int(fd), &byte, 1);
+    close(int(fd));
+}
+
+} // namespace background
