@@ -35,6 +35,19 @@ void installTranslations(QApplication& app)
         QApplication::installTranslator(translator);
 }
 
+// The windows' icon, at the sizes task bars and window lists use. Left to Qt, a
+// scalable icon is drawn up to 128 px for the window manager, fills large enough to
+// start the raster engine's pool of painting threads.
+QIcon windowIcon()
+{
+    const QIcon drawing = QIcon::fromTheme(QStringLiteral("org.abac.Abac"),
+                                           QIcon(QStringLiteral(":/icons/org.abac.Abac.svg")));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(drawing.pixmap(size));
+    return icon;
+}
+
 // The oldest Qt this build works with.
 const QVersionNumber kMinimumQt(6, 4, 0);
 
@@ -91,8 +104,7 @@ int runApplication(int argc, char** argv)
     // preferences and the history as Abac's.
     QApplication::setApplicationName(QStringLiteral("abac"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.abac.Abac"));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("org.abac.Abac"), QIcon(QStringLiteral(":/icons/org.abac.Abac.svg"))));
+    QApplication::setWindowIcon(windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations(app);
 
