@@ -82,10 +82,11 @@ print(f"call: first {times[0]*1e3:.0f} ms, median {statistics.median(times)*1e3:
 
 # The hot key while a long text is being calculated.
 latencies = []
-for _ in range(10):
+for run in range(16):
     caller = threading.Thread(target=calculate_long)
     caller.start()
-    time.sleep(0.1)  # the text is on its way or being typed
+    # From the text on its way, through its typing, to the last steps of its calculation.
+    time.sleep(0.1 * run)
     start = time.monotonic_ns()
     subprocess.run(["xdotool", "key", "super+alt+c"], env=env, check=True)
     painted = None

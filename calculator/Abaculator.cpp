@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 Abaculator::Abaculator() : m_expression(std::make_shared<NumberExpression>())
 {
     m_preferencesConnection =
@@ -168,6 +170,26 @@ Expression::Limit Abaculator::typeText(QStringView text)
     }
     m_history.keepHeldEntries();
     return Expression::Limit::None;
+}
+
+std::unique_ptr<Abaculator> Abaculator::clearedCopy() const
+{
+    auto other = std::make_unique<Abaculator>();
+    other->m_memory = m_memory;
+    other->m_justCalculated = m_justCalculated;
+    other->m_history.holdEntries();
+    return other;
+}
+
+void Abaculator::takeOutcomeOf(Abaculator& other, bool keepEntries)
+{
+    m_history.deactivate();
+    m_expression = std::exchange(other.m_expression, std::make_shared<NumberExpression>());
+    m_memory = other.m_memory;
+    m_justCalculated = other.m_justCalculated;
+    m_refusal = other.m_refusal;
+    if (keepEntries)
+        m_history.takeHeldEntriesOf(other.m_history);
 }
 
 Expression::Limit Abaculator::playMacro(const QString& macro, bool ctrl)

@@ -8,6 +8,8 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <memory>
+
 // The calculator behind the window: it owns the expression being typed, the
 // memory register, the history and its own copy of the key bindings, and turns
 // each key into history browsing, calculate, clear, memory, macro play or a
@@ -34,6 +36,14 @@ public:
     // line) key by key, up to the first key refused. A refused text adds nothing to the
     // history: what it calculated before the refusal is not what the sender meant.
     Expression::Limit typeText(QStringView text);
+    // For a text typed a slice at a time, over several turns of the event loop: a
+    // calculator of its own, which starts as this one would after clear() (with its
+    // memory, and whether a result was just shown) and holds its history's additions.
+    std::unique_ptr<Abaculator> clearedCopy() const;
+    // Takes what such a text left: its line, memory and refusal become this one's,
+    // and, with keepEntries (the text was not refused), the entries it added join
+    // this history.
+    void takeOutcomeOf(Abaculator& other, bool keepEntries);
     // The limit the line reached, while its rest is refused.
     Expression::Limit refusal() const { return m_refusal; }
     // Whether the last key changed what the calculator shows, its memory or its

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/History.h"
 
+#include "engine/CompactExpression.h"
 #include "settings/Notifications.h"
 
 void History::moveBack()
@@ -40,7 +41,7 @@ QString History::entryText(const Expression& expression)
 
 void History::addExpression(const Expression& expression)
 {
-    m_items.push_back(expression.copy());
+    m_items.push_back(CompactExpression::keptCopyOf(expression));
     if (count() > kMaxEntries)
         m_items.pop_front();
     m_currentItem = -1;
@@ -63,6 +64,28 @@ void History::keepHeldEntries()
     m_held.reset();
     for (const QString& text : texts)
         Notifications::instance().postHistoryEntryAdded(text);
+}
+
+void History::takeHeldEntriesOf(History& other)
+{
+    if (!other.m_held)
+        return;
+    const QStringList texts = std::move(other.m_held->texts);
+    other.m_held.reset();
+    for (ExprPtr& entry : other.m_items) {
+        m_items.push_back(std::move(entry));
+        if (count() > kMaxEntries)
+            m_items.pop_front();
+    }
+    other.m_items.clear();
+    other.m_currentItem = -1;
+    m_currentItem = -1;
+    for (const QString& text : texts) {
+        if (m_held)
+            m_held->texts << text;
+        else
+            Notifications::instance().postHistoryEntryAdded(text);
+    }
 }
 
 void History::dropHeldEntries()

@@ -33,6 +33,9 @@ public:
     void holdEntries();
     void keepHeldEntries();
     void dropHeldEntries();
+    // Adds, and announces, the entries another history holds, which was empty when it
+    // began to hold them; it is empty afterwards.
+    void takeHeldEntriesOf(History& other);
 
     int count() const { return int(m_items.size()); }
     int currentItem() const { return m_currentItem; }

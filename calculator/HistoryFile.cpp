@@ -2,6 +2,7 @@
 #include "calculator/HistoryFile.h"
 
 #include "engine/BracketExpression.h"
+#include "engine/CompactExpression.h"
 #include "engine/ComplexExpression.h"
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
@@ -167,8 +168,11 @@ QByteArray HistoryFile::encode(const History& history)
 {
     QCborArray entries;
     for (int i = 0; i < history.count(); ++i) {
-        if (heightWithin(*history.itemAt(i), kMaxKeptHeight))
-            entries.append(encodeNode(*history.itemAt(i)));
+        // A line the history keeps compactly is kept here by its result alone, as a
+        // deep one: its tree would take tens of megabytes of the file.
+        const Expression& entry = *history.itemAt(i);
+        if (!dynamic_cast<const CompactExpression*>(&entry) && heightWithin(entry, kMaxKeptHeight))
+            entries.append(encodeNode(entry));
     }
     QCborMap root;
     root.insert(kFormatKey, kFormat);

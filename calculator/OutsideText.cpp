@@ -5,9 +5,12 @@
 #include "settings/NumberFormatter.h"
 
 #include <QChar>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace outside {
@@ -171,78 +174,6 @@ bool hasDigit(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isDigit(c.unicode()); });
 }
 
-// Types the keys one by one, refusing at the first that would be lost, then "=".
-Reading typeChecked(Abaculator& calculator, const Keys& k, const std::function<void()>& equals)
-{
-    bool typed = false;
-    std::size_t space = k.keys.size(); // the first space since the last key, if any
-    char16_t previous = 0;
-    for (std::size_t at = 0; at < k.keys.size(); ++at) {
-        const char32_t key = k.keys[at];
-        if (!k.grouping[at] && QChar::isSpace(key)) {
-            space = std::min(space, at);
-            continue;
-        }
-        // Outside the 16 bits of a key, nothing reaches the calculator whole.
-        if (key > 0xFFFF)
-            return refused(Reading::Reason::ChangesNothing, k, at);
-        const char16_t c = char16_t(key);
-        if (std::find(std::begin(kKeyCodes), std::end(kKeyCodes), c) != std::end(kKeyCodes))
-            return refused(Reading::Reason::Key, k, at);
-        if (k.grouping[at] && !groupsThousands(k, at))
-            return refused(Reading::Reason::Grouping, k, at);
-
-        // The number being typed at the right edge, held with its tree so that nothing
-        // new can take its place in memory while the key is handled.
-        const ExprPtr before = calculator.expression();
-        Expression* edge = before->rightestRight();
-        NumberExpression* number = edge ? edge->asNumber() : nullptr;
-        if (number && number->isLocked())
-            number = nullptr;
-        const QString numberBefore = number ? number->number() : QString();
-
-        const Expression::Limit limit = calculator.addCharacter(c, false);
-        if (limit != Expression::Limit::None) {
-            Reading reading = refused(Reading::Reason::None, k, at);
-            reading.outcome = Reading::Outcome::LimitReached;
-            reading.limit = limit;
-            return reading;
-        }
-        if (!calculator.lastKeyChanged()) {
-            // A second "=" after a result, a leading zero and a clear of what is empty
-            // change nothing and lose nothing.
-            const ExprPtr& now = calculator.expression();
-            const Action* binding = calculator.bindings().actionForKey(c, false);
-            const int code = binding ? binding->actionAsInt() : Action::None;
-            const bool harmless = (c == u'=' && now->asNumber() && now->canCalculate()) ||
-                                  (c == u'0' && numberBefore == u"0") || code == Action::Clear ||
-                                  code == Action::ClearMemory;
-            if (!harmless)
-                return refused(Reading::Reason::ChangesNothing, k, at);
-        } else if (number) {
-            Expression* edgeNow = calculator.expression()->rightestRight();
-            const bool grew = edgeNow == number && number->number().size() > numberBefore.size();
-            if (grew && previous == u')')
-                return refused(Reading::Reason::AfterBracket, k, at);
-            // A sign and its digits may stand apart; two parts of a number may not.
-            if (grew && space < at && hasDigit(numberBefore))
-                return refused(Reading::Reason::JoinsNumbers, k, space);
-        }
-        typed = true;
-        space = k.keys.size();
-        previous = c;
-    }
-    if (!typed)
-        return {};
-    equals();
-    const ExprPtr& result = calculator.expression();
-    if (!(result->asNumber() && result->canCalculate()))
-        return refused(Reading::Reason::Incomplete, k, k.keys.size());
-    Reading reading;
-    reading.outcome = Reading::Outcome::Calculated;
-    return reading;
-}
-
 } // namespace
 
 QString mapped(const QString& text, const NumberFormatter& formatter)
@@ -251,13 +182,139 @@ QString mapped(const QString& text, const NumberFormatter& formatter)
     return QString::fromUcs4(k.keys.data(), qsizetype(k.keys.size()));
 }
 
+// The keys typed one by one, refused at the first that would be lost.
+struct Calculation::State {
+    State(Abaculator& calculator, Keys keys) : calculator(calculator), k(std::move(keys)) {}
+
+    Abaculator& calculator;
+    Keys k;
+    std::size_t at = 0;
+    bool typed = false;
+    std::size_t space = 0; // the first space since the last key, if any
+    char16_t previous = 0;
+    std::optional<Reading> refusal;
+
+    void typeKey();
+};
+
+Calculation::Calculation(Abaculator& calculator, const QString& text,
+                         const NumberFormatter& formatter)
+    : m_state(std::make_unique<State>(calculator, keysOf(text, formatter)))
+{
+    m_state->space = m_state->k.keys.size();
+}
+
+Calculation::~Calculation() = default;
+
+bool Calculation::typeFor(std::chrono::nanoseconds budget)
+{
+    State& s = *m_state;
+    QElapsedTimer clock;
+    clock.start();
+    while (!s.refusal && s.at < s.k.keys.size()) {
+        s.typeKey();
+        // The clock is read now and then: it costs more than a key.
+        if ((s.at & 255) == 0 && std::chrono::nanoseconds(clock.nsecsElapsed()) > budget)
+            break;
+    }
+    return s.refusal || s.at == s.k.keys.size();
+}
+
+Reading Calculation::finish(const std::function<void()>& equals)
+{
+    State& s = *m_state;
+    if (s.refusal)
+        return *s.refusal;
+    if (!s.typed)
+        return {};
+    equals();
+    const ExprPtr& result = s.calculator.expression();
+    if (!(result->asNumber() && result->canCalculate()))
+        return refused(Reading::Reason::Incomplete, s.k, s.k.keys.size());
+    Reading reading;
+    reading.outcome = Reading::Outcome::Calculated;
+    return reading;
+}
+
+void Calculation::State::typeKey()
+{
+    const std::size_t at = this->at++;
+    const char32_t key = k.keys[at];
+    if (!k.grouping[at] && QChar::isSpace(key)) {
+        space = std::min(space, at);
+        return;
+    }
+    // Outside the 16 bits of a key, nothing reaches the calculator whole.
+    if (key > 0xFFFF) {
+        refusal = refused(Reading::Reason::ChangesNothing, k, at);
+        return;
+    }
+    const char16_t c = char16_t(key);
+    if (std::find(std::begin(kKeyCodes), std::end(kKeyCodes), c) != std::end(kKeyCodes)) {
+        refusal = refused(Reading::Reason::Key, k, at);
+        return;
+    }
+    if (k.grouping[at] && !groupsThousands(k, at)) {
+        refusal = refused(Reading::Reason::Grouping, k, at);
+        return;
+    }
+
+    // The number being typed at the right edge, held with its tree so that nothing
+    // new can take its place in memory while the key is handled.
+    const ExprPtr before = calculator.expression();
+    Expression* edge = before->rightestRight();
+    NumberExpression* number = edge ? edge->asNumber() : nullptr;
+    if (number && number->isLocked())
+        number = nullptr;
+    const QString numberBefore = number ? number->number() : QString();
+
+    const Expression::Limit limit = calculator.addCharacter(c, false);
+    if (limit != Expression::Limit::None) {
+        refusal = refused(Reading::Reason::None, k, at);
+        refusal->outcome = Reading::Outcome::LimitReached;
+        refusal->limit = limit;
+        return;
+    }
+    if (!calculator.lastKeyChanged()) {
+        // A second "=" after a result, a leading zero and a clear of what is empty
+        // change nothing and lose nothing.
+        const ExprPtr& now = calculator.expression();
+        const Action* binding = calculator.bindings().actionForKey(c, false);
+        const int code = binding ? binding->actionAsInt() : Action::None;
+        const bool harmless = (c == u'=' && now->asNumber() && now->canCalculate()) ||
+                              (c == u'0' && numberBefore == u"0") || code == Action::Clear ||
+                              code == Action::ClearMemory;
+        if (!harmless) {
+            refusal = refused(Reading::Reason::ChangesNothing, k, at);
+            return;
+        }
+    } else if (number) {
+        Expression* edgeNow = calculator.expression()->rightestRight();
+        const bool grew = edgeNow == number && number->number().size() > numberBefore.size();
+        if (grew && previous == u')') {
+            refusal = refused(Reading::Reason::AfterBracket, k, at);
+            return;
+        }
+        // A sign and its digits may stand apart; two parts of a number may not.
+        if (grew && space < at && hasDigit(numberBefore)) {
+            refusal = refused(Reading::Reason::JoinsNumbers, k, space);
+            return;
+        }
+    }
+    typed = true;
+    space = k.keys.size();
+    previous = c;
+}
+
 Reading calculate(Abaculator& calculator, const QString& text, const NumberFormatter& formatter,
                   const std::function<void()>& equals)
 {
     // What a refused text calculated on the way is not what its sender meant: its
     // history entries wait until it is read whole.
     calculator.history().holdEntries();
-    Reading reading = typeChecked(calculator, keysOf(text, formatter), equals);
+    Calculation calculation(calculator, text, formatter);
+    calculation.typeFor(std::chrono::nanoseconds::max());
+    const Reading reading = calculation.finish(equals);
     if (reading.outcome == Reading::Outcome::Calculated)
         calculator.history().keepHeldEntries();
     else

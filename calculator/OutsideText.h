@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 class NumberFormatter;
 
@@ -58,5 +60,24 @@ struct Reading {
 // character; the caller puts back what a refused text must not change.
 Reading calculate(Abaculator& calculator, const QString& text, const NumberFormatter& formatter,
                   const std::function<void()>& equals);
+
+// The same a slice at a time, for a text long enough to hold up the window: each
+// typeFor() types keys for about that long and says whether the typing is over (the
+// text typed whole, or refused); finish() then presses "=" as calculate() does. The
+// history's entries are the caller's to hold and settle.
+class Calculation {
+public:
+    Calculation(Abaculator& calculator, const QString& text, const NumberFormatter& formatter);
+    ~Calculation();
+    Calculation(const Calculation&) = delete;
+    Calculation& operator=(const Calculation&) = delete;
+
+    bool typeFor(std::chrono::nanoseconds budget);
+    Reading finish(const std::function<void()>& equals);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace outside

@@ -145,6 +145,9 @@ protected:
     }
 
 private:
+    // It walks other nodes' pieces to keep a line's text.
+    friend class CompactExpression;
+
     int m_priority;
     bool m_isResult = false;
     bool m_settled = false;

@@ -47,6 +47,11 @@ void NumberExpression::setDoubleValue(double value, int threshold)
     markChanged();
     m_locked = true;
     m_value = value;
+    m_number = displayText(value, threshold);
+}
+
+QString NumberExpression::displayText(double value, int threshold)
+{
     // The logarithm of the signed value: 0, negatives, NaN and infinities all fail
     // the test and go scientific whenever a threshold is set.
     NumberFormatter::Style style = NumberFormatter::Style::Decimal;
@@ -55,7 +60,7 @@ void NumberExpression::setDoubleValue(double value, int threshold)
         if (!(-threshold < magnitude && magnitude < threshold))
             style = NumberFormatter::Style::Scientific;
     }
-    m_number = PreferenceControllerBase::numberFormatter().format(value, style);
+    return PreferenceControllerBase::numberFormatter().format(value, style);
 }
 
 void NumberExpression::setNumber(const QString& text)

@@ -23,6 +23,8 @@ public:
     // The same with the "Scientific Notation" setting as already read.
     void setDoubleValue(double value, int scientificThreshold);
     static int scientificThreshold();
+    // The text a locked number of this value shows.
+    static QString displayText(double value, int scientificThreshold);
     void setNumber(const QString& text);
     void addDigit(char16_t c);
     bool isLocked() const { return m_locked; }

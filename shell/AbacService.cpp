@@ -4,6 +4,7 @@
 #include "abacadaptor.h"
 
 #include "calculator/SelectionService.h"
+#include "settings/PreferenceControllerBase.h"
 #include "shell/AbacController.h"
 #include "shell/AbacView.h"
 #include "shell/ApplicationActivation.h"
@@ -12,11 +13,15 @@
 #include <QClipboard>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
+
+#include <malloc.h>
 
 AbacService::AbacService(AbacView& view)
     : m_view(view), m_application(new ApplicationActivation(*this))
@@ -177,21 +182,42 @@ void AbacService::ShowSelection(const QString& text)
 {
     if (refused(text))
         return;
-    m_view.clear();
-    // Shown before the text is typed, so that a show that clears cannot wipe it.
-    m_view.showAbac();
-    m_view.readString(text);
+    DelayedCall call(*this);
+    submit({Steps::Show, text, [call](const Answer&) mutable { call.answer(); }}, calledFromDBus());
 }
 
 void AbacService::CalculateSelection(const QString& text)
 {
     if (refused(text))
         return;
-    m_view.clear();
-    m_view.showAbac();
-    m_view.readString(text);
-    m_view.addCharacter(u'=', false);
+    DelayedCall call(*this);
+    submit({Steps::Calculate, text, [call](const Answer&) mutable { call.answer(); }},
+           calledFromDBus());
 }
+
+namespace {
+
+// The answer to a text read unseen: the result, or why there is none.
+std::variant<QString, AbacService::Failure>
+answerOf(const outside::Reading& reading, Abaculator& calculator, const ExprPtr& memoryBefore)
+{
+    if (reading.outcome == outside::Reading::Outcome::Calculated)
+        return calculator.string();
+    // What is left of the line would replace the caller's selection with a broken
+    // expression or a wrong number; a text answered by an error stores nothing either.
+    calculator.setMemory(memoryBefore);
+    switch (reading.outcome) {
+    case outside::Reading::Outcome::Nothing:
+        return AbacService::Failure{bus::kNothingToCalculate,
+                                    QStringLiteral("the text holds nothing to calculate")};
+    case outside::Reading::Outcome::LimitReached:
+        return AbacService::Failure{bus::kLimitReached, reading.refusal()};
+    default:
+        return AbacService::Failure{bus::kNotAnExpression, reading.refusal()};
+    }
+}
+
+} // namespace
 
 std::variant<QString, AbacService::Failure> AbacService::calculateAndReturn(const QString& text)
 {
@@ -199,32 +225,24 @@ std::variant<QString, AbacService::Failure> AbacService::calculateAndReturn(cons
         return tooLong();
     m_view.clear();
     const ExprPtr memory = m_view.calculator().memory();
-    const outside::Reading reading = m_view.calculateUnseen(text);
-    if (reading.outcome == outside::Reading::Outcome::Calculated)
-        return m_view.calculator().string();
-    // What is left of the line would replace the caller's selection with a broken
-    // expression or a wrong number; a text answered by an error stores nothing either.
-    m_view.calculator().setMemory(memory);
-    switch (reading.outcome) {
-    case outside::Reading::Outcome::Nothing:
-        return Failure{bus::kNothingToCalculate,
-                       QStringLiteral("the text holds nothing to calculate")};
-    case outside::Reading::Outcome::LimitReached:
-        return Failure{bus::kLimitReached, reading.refusal()};
-    default:
-        return Failure{bus::kNotAnExpression, reading.refusal()};
-    }
+    return answerOf(m_view.calculateUnseen(text), m_view.calculator(), memory);
 }
 
 QString AbacService::CalculateSelectionAndReturn(const QString& text)
 {
-    const auto answer = calculateAndReturn(text);
-    if (const auto* failure = std::get_if<Failure>(&answer)) {
-        if (calledFromDBus())
-            sendErrorReply(failure->name, failure->message);
+    if (refused(text))
         return {};
-    }
-    return std::get<QString>(answer);
+    DelayedCall call(*this);
+    const std::optional<Answer> now =
+        submit({Steps::CalculateAndReturn, text,
+                [call](const Answer& answer) mutable {
+                    if (const auto* failure = std::get_if<Failure>(&answer))
+                        call.fail(*failure);
+                    else
+                        call.answer({std::get<QString>(answer)});
+                }},
+               calledFromDBus());
+    return now && std::holds_alternative<QString>(*now) ? std::get<QString>(*now) : QString();
 }
 
 void AbacService::showDesktopSelection(bool calculate)
@@ -236,17 +254,18 @@ void AbacService::showDesktopSelection(bool calculate)
             call.fail(*nothing);
             return;
         }
-        m_view.clear();
-        m_view.showAbac();
-        m_view.readString(selection.text);
-        if (calculate)
-            m_view.addCharacter(u'=', false);
         // Nothing or no text selected is what the user sees; an owner that did not
         // answer is worth saying.
-        if (selection.status == Selection::Status::TimedOut)
-            call.fail(*nothing);
-        else
-            call.answer();
+        const std::optional<Failure> timedOut =
+            selection.status == Selection::Status::TimedOut ? nothing : std::nullopt;
+        submit({calculate ? Steps::Calculate : Steps::Show, selection.text,
+                [call, timedOut](const Answer&) mutable {
+                    if (timedOut)
+                        call.fail(*timedOut);
+                    else
+                        call.answer();
+                }},
+               true);
     });
 }
 
@@ -267,17 +286,135 @@ QString AbacService::CalculateDesktopSelectionAndReturn()
             call.fail(*nothing);
             return;
         }
-        auto answer = calculateAndReturn(selection.text);
-        if (auto* failure = std::get_if<Failure>(&answer)) {
-            if (failure->name == bus::kNothingToCalculate)
-                failure->message = QStringLiteral("the selection holds nothing to calculate");
-            call.fail(*failure);
-            return;
-        }
-        // Nothing can write into another program's selection; the clipboard is where
-        // the user pastes it over the selection.
-        m_view.writeString(QClipboard::Clipboard);
-        call.answer({std::get<QString>(answer)});
+        submit({Steps::CalculateAndReturn, selection.text,
+                [this, call](const Answer& answer) mutable {
+                    if (const auto* failure = std::get_if<Failure>(&answer)) {
+                        Failure said = *failure;
+                        if (said.name == bus::kNothingToCalculate)
+                            said.message =
+                                QStringLiteral("the selection holds nothing to calculate");
+                        call.fail(said);
+                        return;
+                    }
+                    // Nothing can write into another program's selection; the clipboard
+                    // is where the user pastes it over the selection.
+                    m_view.writeString(QClipboard::Clipboard);
+                    call.answer({std::get<QString>(answer)});
+                }},
+               true);
     });
     return {};
+}
+
+std::optional<AbacService::Answer> AbacService::submit(Request request, bool canWait)
+{
+    if (canWait && (m_beside || !m_waiting.empty() || request.text.size() > kTypedAtOnce)) {
+        m_waiting.push_back(std::move(request));
+        startNext();
+        return std::nullopt;
+    }
+    const Answer answer = runNow(request);
+    if (request.done)
+        request.done(answer);
+    return answer;
+}
+
+AbacService::Answer AbacService::runNow(const Request& request)
+{
+    if (request.steps == Steps::CalculateAndReturn)
+        return calculateAndReturn(request.text);
+    m_view.clear();
+    // Shown before the text is typed, so that a show that clears cannot wipe it.
+    m_view.showAbac();
+    m_view.readString(request.text);
+    if (request.steps == Steps::Calculate)
+        m_view.addCharacter(u'=', false);
+    return QString();
+}
+
+void AbacService::startNext()
+{
+    // One at a time, each in its turn; this runs again when one is done.
+    if (m_beside || m_waiting.empty())
+        return;
+    const Request& request = m_waiting.front();
+    if (request.text.size() <= kTypedAtOnce) {
+        const Request now = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        const Answer answer = runNow(now);
+        if (now.done)
+            now.done(answer);
+        QTimer::singleShot(0, this, &AbacService::startNext);
+        return;
+    }
+    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    if (request.steps == Steps::CalculateAndReturn) {
+        m_beside = m_view.calculator().clearedCopy();
+        m_calculation = std::make_unique<outside::Calculation>(*m_beside, request.text, formatter);
+    } else {
+        m_view.clear();
+        m_view.showAbac();
+        m_beside = m_view.calculator().clearedCopy();
+        m_keys = outside::mapped(request.text, formatter);
+        m_typed = 0;
+    }
+    QTimer::singleShot(0, this, &AbacService::typeSlice);
+}
+
+void AbacService::typeSlice()
+{
+    // A slice takes a few milliseconds: the window answers the hot key and paints
+    // between two of them.
+    constexpr std::chrono::milliseconds kSlice{8};
+    bool over = false;
+    if (m_calculation) {
+        over = m_calculation->typeFor(kSlice);
+    } else {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_typed < m_keys.size() && !over) {
+            over = m_beside->addCharacter(m_keys.at(m_typed++).unicode(), false) !=
+                   Expression::Limit::None;
+            if ((m_typed & 255) == 0 && std::chrono::nanoseconds(clock.nsecsElapsed()) > kSlice)
+                break;
+        }
+        over = over || m_typed == m_keys.size();
+    }
+    if (!over) {
+        QTimer::singleShot(0, this, &AbacService::typeSlice);
+        return;
+    }
+    finishTyping();
+}
+
+void AbacService::finishTyping()
+{
+    const Request request = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    Answer answer = QString();
+    if (m_calculation) {
+        // "=" as the window's key decision has it, on the calculator beside.
+        const outside::Reading reading = m_calculation->finish([this] {
+            if (m_view.isCalculatorKey(u'=', false))
+                m_beside->addCharacter(u'=', false);
+            else
+                m_view.addCharacter(u'=', false);
+        });
+        m_view.clear();
+        const ExprPtr memory = m_view.calculator().memory();
+        m_view.takeTyped(*m_beside, reading.outcome == outside::Reading::Outcome::Calculated);
+        answer = answerOf(reading, m_view.calculator(), memory);
+    } else {
+        m_view.takeTyped(*m_beside, m_beside->refusal() == Expression::Limit::None);
+        if (request.steps == Steps::Calculate)
+            m_view.addCharacter(u'=', false);
+    }
+    m_calculation.reset();
+    m_beside.reset();
+    m_keys.clear();
+    // The long line's tree is gone; the allocator keeps the room it took unless told.
+    ::malloc_trim(0);
+    if (request.done)
+        request.done(answer);
+    QTimer::singleShot(0, this, &AbacService::startNext);
 }

@@ -286,6 +286,20 @@ outside::Reading AbacView::calculateUnseen(const QString& text)
     return reading;
 }
 
+void AbacView::takeTyped(Abaculator& beside, bool keepEntries)
+{
+    m_calculator.takeOutcomeOf(beside, keepEntries);
+    if (m_calculator.refusal() != Expression::Limit::None)
+        QApplication::beep();
+    senseActivity();
+    update();
+}
+
+bool AbacView::isCalculatorKey(char16_t c, bool ctrl) const
+{
+    return viewKeyRole(m_actionList, c, ctrl) == ViewKeyRole::Calculator;
+}
+
 void AbacView::copy()
 {
     writeString();

@@ -90,6 +90,11 @@ public:
     // Reads a text whose result goes back unseen (outside::calculate), with "=" through
     // the window's key dispatch. The caller has checked its length.
     outside::Reading calculateUnseen(const QString& text);
+    // For a text typed beside the calculator (Abaculator::clearedCopy()): the
+    // calculator takes what it left, and the history entries it added when asked.
+    void takeTyped(Abaculator& beside, bool keepEntries);
+    // Whether the key goes to the calculator rather than to a window binding.
+    bool isCalculatorKey(char16_t c, bool ctrl) const;
     // Asks the controller to run the window's show sequence.
     void showAbac();
 

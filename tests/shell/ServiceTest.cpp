@@ -14,6 +14,8 @@
 
 #include <QClipboard>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -234,6 +236,48 @@ TEST_F(Service, ShowingOrCalculatingATextPastALimitShowsTheLineAsItStood)
         EXPECT_EQ(view().calculator().refusal(), Expression::Limit::Nesting);
         EXPECT_FALSE(shown().contains(u'1')) << shown().toStdString();
     }
+}
+
+TEST_F(Service, ALongTextIsCalculatedWhileTheWindowAnswersTheHotKey)
+{
+    // Another program on a connection of its own; this process runs the calculator.
+    QDBusConnection caller =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("caller"));
+    const auto calculation = [&](const QString& text) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(bus::kService, bus::kPath, bus::kInterface,
+                                           QStringLiteral("CalculateSelectionAndReturn"));
+        call << text;
+        return caller.asyncCall(call, 120000);
+    };
+    QString sum;
+    for (qsizetype i = 0; i < kMaxSelectionBytes / 2 - 1; ++i)
+        sum += QStringLiteral("1+");
+    sum += u'1';
+    QDBusPendingCall longOne = calculation(sum);
+    QDBusPendingCall next = calculation(QStringLiteral("2*21"));
+    // Long too, but refused at a limit when its typing reaches the end.
+    QDBusPendingCall refusedOne =
+        calculation(sum.left(sum.size() / 2) + QStringLiteral("1+") + pastTheNestingLimit());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_service->typingALongText(); }, 10000));
+    desktop::pressKeys(QStringLiteral("super+alt+c"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 5000));
+    EXPECT_TRUE(m_service->typingALongText()) << "shown while the text was still being typed";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refusedOne.isFinished(); }, 120000));
+    ASSERT_TRUE(longOne.isFinished() && next.isFinished());
+    EXPECT_EQ(longOne.reply().arguments().value(0).toString(), QString::number(sum.size() / 2 + 1));
+    EXPECT_EQ(next.reply().arguments().value(0).toString(), u"42") << "answered in its turn";
+    EXPECT_EQ(refusedOne.reply().errorName(), bus::kLimitReached);
+    EXPECT_EQ(view().calculator().history().count(), 4) << "the refused one added nothing";
+    EXPECT_TRUE(m_controller->historyPanel()->text().endsWith(u"2 * 21 =\n42\n\n"));
+    // Taken back from the history, the long line goes on as it was.
+    for (char16_t key : {Abaculator::kUpArrow, Abaculator::kUpArrow, Abaculator::kUpArrow,
+                         Abaculator::kUpArrow, char16_t(u'*'), char16_t(u'3'), char16_t(u'=')})
+        view().addCharacter(key, false);
+    EXPECT_EQ(shown(), QString::number(sum.size() / 2 + 3)) << "1 + 1 + ... + 1 * 3";
+    QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
 }
 
 // Handed over unseen, a text is the right number or refused, naming the character,
