@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/MenuController.h"
 
+#include "platform/TrayHostWatch.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
 
@@ -26,6 +27,10 @@ MenuController::MenuController(QMenu* menu, QObject* parent) : QObject(parent), 
     }
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
             &MenuController::preferencesChanged);
+    // A tray that starts after the application (a panel late at login, a tray
+    // extension turned on) gets the icon then.
+    connect(&TrayHostWatch::instance(), &TrayHostWatch::changed, this,
+            &MenuController::preferencesChanged);
     if (SettingsStore::standard().isYes(AbacShowMenuIconKey))
         addMenu();
 }
@@ -44,7 +49,9 @@ QIcon MenuController::alternativeMenuImage()
 
 void MenuController::addMenu()
 {
-    if (m_statusItem)
+    // Made before a tray is there, the icon could stay out of the one that comes:
+    // Qt picks the kind of tray once, at the first icon.
+    if (m_statusItem || !TrayHostWatch::instance().present())
         return;
     m_statusItem = std::make_unique<QSystemTrayIcon>(menuImage());
     m_statusItem->setToolTip(qtTrId("AbacText"));

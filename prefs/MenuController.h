@@ -14,7 +14,7 @@ class QSystemTrayIcon;
 // carries the application's commands and a left click shows the calculator. It is
 // there exactly while "Show Menu Icon" is "Yes" and follows the setting whenever the
 // preferences are confirmed, keeping an existing icon in place. Without a tray
-// nothing fails; Qt puts the icon in when a tray appears later.
+// there is no icon, and one comes when a tray does.
 class MenuController : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +22,7 @@ public:
     explicit MenuController(QMenu* menu, QObject* parent = nullptr);
     ~MenuController() override;
 
-    // The icon, or none while it is not shown.
+    // The icon, or none while it is not shown or no tray is there.
     QSystemTrayIcon* statusItem() const { return m_statusItem.get(); }
 
     void addMenu();

@@ -5,6 +5,7 @@
 #include "platform/GnomeHotKeyBackend.h"
 #include "platform/KeyCodes.h"
 #include "platform/LoginStart.h"
+#include "platform/TrayHostWatch.h"
 #include "prefs/ActionEditor.h"
 #include "prefs/CornerIcon.h"
 #include "prefs/HotKeyEntryView.h"
@@ -368,7 +369,24 @@ QWidget* PreferenceController::buildBehaviourGroup()
     box->addWidget(m_hideOnCopyCheckbox);
     box->addWidget(m_calculateImmediatelyCheckbox);
     box->addWidget(m_showActionDescriptions);
-    box->addWidget(m_showMenuIconCheckbox);
+    // Beside the box, in the room its line has: the settings above the table keep
+    // their height.
+    auto* trayLine = new QHBoxLayout;
+    trayLine->addWidget(m_showMenuIconCheckbox);
+    m_noTrayNote = new QLabel(tr("(no tray is running)"), m_behaviourGroup);
+    m_noTrayNote->setToolTip(tr("No tray is running on this desktop, so the icon cannot be "
+                                "shown; it appears as soon as a tray starts. On GNOME, an "
+                                "extension for tray icons, such as AppIndicator support, adds "
+                                "one."));
+    trayLine->addWidget(m_noTrayNote, 1);
+    box->addLayout(trayLine);
+    const auto followTrays = [this](bool present) {
+        m_noTrayNote->setVisible(!present);
+        m_showMenuIconCheckbox->setAccessibleDescription(present ? QString()
+                                                                 : m_noTrayNote->toolTip());
+    };
+    followTrays(TrayHostWatch::instance().present());
+    connect(&TrayHostWatch::instance(), &TrayHostWatch::changed, this, followTrays);
     box->addWidget(m_startAtLoginCheckbox);
     box->addWidget(m_keepHistoryCheckbox);
     // Further on/off settings of the application go below these.

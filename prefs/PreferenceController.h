@@ -85,6 +85,8 @@ public:
     QPushButton* okButton() const { return m_okButton; }
     QCheckBox* clearOnHideCheckbox() const { return m_clearOnHideCheckbox; }
     QCheckBox* showMenuIconCheckbox() const { return m_showMenuIconCheckbox; }
+    // Says, below it, that no tray is there to show the icon in; hidden while one is.
+    QLabel* noTrayNote() const { return m_noTrayNote; }
     QCheckBox* calculateImmediatelyCheckbox() const { return m_calculateImmediatelyCheckbox; }
     QCheckBox* hideOnCopyCheckbox() const { return m_hideOnCopyCheckbox; }
     QComboBox* displayPrecisionPopup() const { return m_displayPrecisionPopup; }
@@ -162,6 +164,7 @@ private:
     QPushButton* m_okButton = nullptr;
     QCheckBox* m_clearOnHideCheckbox = nullptr;
     QCheckBox* m_showMenuIconCheckbox = nullptr;
+    QLabel* m_noTrayNote = nullptr;
     QCheckBox* m_calculateImmediatelyCheckbox = nullptr;
     QCheckBox* m_hideOnCopyCheckbox = nullptr;
     QComboBox* m_displayPrecisionPopup = nullptr;

@@ -48,10 +48,14 @@ test_packages=(
   # KDE Plasma's Wayland session, headless: KWin, its fake-input protocol for real key
   # presses, the desktop's service cache and its URL handling (how System Settings opens)
   kwin-wayland plasma-wayland-protocols libwayland-dev libkf5service-bin plasma-integration
+  # Plasma's shell with its panel and tray, started late in that session, on Wayland
+  plasma-workspace plasma-desktop qtwayland5
   # the Wayland platform a user may ask Qt for, which the calculator declines for XWayland
   qt6-wayland
   # GNOME's Wayland session, headless, with the daemon that runs custom shortcuts
   gnome-shell mutter gnome-settings-daemon dconf-cli
+  # the extension that gives GNOME a tray, turned on while the calculator runs
+  gnome-shell-extension-appindicator
 )
 
 # --list prints the packages instead of installing them.

@@ -6,9 +6,11 @@
 #include "platform/GnomeHotKeyBackend.h"
 #include "platform/KeyCodes.h"
 #include "prefs/HotKeyEntryView.h"
+#include "prefs/MenuController.h"
 #include "prefs/PreferenceController.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
 #include "shell/AbacWindow.h"
@@ -18,11 +20,15 @@
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -98,6 +104,60 @@ QString focusedTitle()
     return shellEval(QStringLiteral("global.display.focus_window ? "
                                     "global.display.focus_window.get_title() : ''"))
         .value_or(QString());
+}
+
+// The place on the screen of the tray icons the shell's panel shows for programs.
+std::optional<QRect> panelTrayIcon()
+{
+    const QStringList found =
+        shellEval(
+            QStringLiteral(
+                "const Main = imports.ui.main;"
+                "Object.keys(Main.panel.statusArea).filter(k => k.startsWith('appindicator-'))"
+                ".map(k => Main.panel.statusArea[k]).filter(a => a && a.visible)"
+                ".map(a => a.get_transformed_position().concat(a.get_transformed_size())"
+                ".map(Math.round).join(' ')).join(';')"))
+            .value_or(QString())
+            .split(u';', Qt::SkipEmptyParts);
+    if (found.size() != 1)
+        return std::nullopt;
+    const QStringList place = found.front().split(u' ');
+    if (place.size() != 4)
+        return std::nullopt;
+    return QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
+}
+
+// What the shell draws there, as a screenshot of the shell's own.
+QImage screenshot(const QRect& area)
+{
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("area.png"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("/org/gnome/Shell/Screenshot"),
+        QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("ScreenshotArea"));
+    call << area.x() << area.y() << area.width() << area.height() << false << file;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage || !reply.arguments().value(0).toBool())
+        return {};
+    return QImage(file);
+}
+
+// The blue of the calculator glyph's body and rim, which the panel does not have.
+int glyphPixels(const QImage& image)
+{
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() - c.red() > 60 && c.blue() > c.green();
+        }
+    }
+    return blue;
+}
+
+bool gnomeExtension(const QString& verb, const QString& uuid)
+{
+    return QProcess::execute(QStringLiteral("gnome-extensions"), {verb, uuid}) == 0;
 }
 
 void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString& text)
@@ -218,6 +278,41 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
     ASSERT_TRUE(press({kLeftMeta, kLeftAlt, kKeyV}));
     QTest::qWait(700);
     EXPECT_FALSE(controller.window()->isVisible());
+}
+
+TEST_F(OnGnomeWayland, TheTrayIconComesWhenATrayExtensionIsTurnedOnLater)
+{
+    const QString trayExtension = QStringLiteral("ubuntu-appindicators@ubuntu.com");
+    SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+    AbacController controller;
+    QMenu menu;
+    menu.addActions(controller.commands().trayMenu());
+    MenuController tray(&menu);
+
+    // Plain GNOME shows no tray icons: the preferences say so beside the box.
+    EXPECT_EQ(tray.statusItem(), nullptr);
+    controller.showPreferencePanel();
+    PreferenceController* preferences = controller.preferenceController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    EXPECT_TRUE(preferences->showMenuIconCheckbox()->isChecked());
+    EXPECT_TRUE(preferences->noTrayNote()->isVisible());
+    EXPECT_TRUE(preferences->noTrayNote()->toolTip().contains(u"GNOME"));
+    EXPECT_FALSE(panelTrayIcon());
+
+    // The user turns the extension on with the calculator running.
+    ASSERT_TRUE(gnomeExtension(QStringLiteral("enable"), trayExtension));
+    std::optional<QRect> icon;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            icon = panelTrayIcon();
+            return icon && !icon->isEmpty() && glyphPixels(screenshot(*icon)) > 20;
+        },
+        20000))
+        << "in the panel: " << (icon ? icon->width() : -1) << " wide";
+    EXPECT_NE(tray.statusItem(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); }, 3000));
+
+    EXPECT_TRUE(gnomeExtension(QStringLiteral("disable"), trayExtension));
 }
 
 } // namespace

@@ -4,23 +4,29 @@
 // KWin's own kglobalaccel, and the key presses are real ones through KWin.
 #include "platform/KeyCodes.h"
 #include "prefs/HotKeyEntryView.h"
+#include "prefs/MenuController.h"
 #include "prefs/PreferenceController.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTranslator>
 
@@ -89,6 +95,25 @@ QStringList systemSettingsOpened()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// What the session's StatusNotifierWatcher holds: a property, as its hosts read it.
+QVariant trayWatcherProperty(const QString& name)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher") << name;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+    return qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant();
+}
+
+// The tray icons a host shows: the watcher's items while a host is registered.
+QStringList trayItemsShown()
+{
+    if (!trayWatcherProperty(QStringLiteral("IsStatusNotifierHostRegistered")).toBool())
+        return {};
+    return trayWatcherProperty(QStringLiteral("RegisteredStatusNotifierItems")).toStringList();
 }
 
 void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString& text)
@@ -217,6 +242,46 @@ TEST_F(OnPlasmaWayland, AnEmptyKeyFoundAtStartIsRepaired)
         << controller.window()->hotKeyProblem().toStdString();
     EXPECT_EQ(desktopKey(), u"Meta+Alt+C");
     EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] { return calculatorUp(controller); }));
+}
+
+TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator)
+{
+    AbacController controller;
+    QMenu menu;
+    menu.addActions(controller.commands().trayMenu());
+    MenuController tray(&menu);
+    EXPECT_EQ(tray.statusItem(), nullptr);
+    controller.showPreferencePanel();
+    PreferenceController* preferences = controller.preferenceController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    EXPECT_TRUE(preferences->noTrayNote()->isVisible());
+
+    // Plasma's shell, with its panel and tray, comes after the calculator, as it may
+    // at a login.
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    shell.setProcessEnvironment(env);
+    shell.start(QStringLiteral("plasmashell"), {QStringLiteral("--no-respawn")});
+    ASSERT_TRUE(shell.waitForStarted(5000));
+    // An item is named by the bus connection that serves it, ours if this process's.
+    const auto ours = [](const QString& item) {
+        const QString service = item.section(u'/', 0, 0);
+        return QDBusConnection::sessionBus().interface()->servicePid(service).value() ==
+               uint(QCoreApplication::applicationPid());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList shown = trayItemsShown();
+            return std::any_of(shown.begin(), shown.end(), ours);
+        },
+        30000))
+        << trayItemsShown().join(u' ').toStdString();
+    EXPECT_NE(tray.statusItem(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); }, 3000));
+
+    shell.terminate();
+    shell.waitForFinished(10000);
 }
 
 } // namespace

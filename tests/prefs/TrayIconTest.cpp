@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -385,17 +386,30 @@ TEST_F(TrayIcon, StartsHiddenWhenTheSettingIsOff)
     EXPECT_EQ(iconsInTray(), 0u);
 }
 
-TEST_F(TrayIcon, AppearsWhenATrayStartsLater)
+TEST_F(TrayIcon, AppearsWhenATrayStartsLaterAndThePreferencesSayWhyItIsMissingMeanwhile)
 {
     stopTray();
     startMenuController();
-    EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-    ASSERT_NE(m_menuController->statusItem(), nullptr);
+    EXPECT_EQ(m_menuController->statusItem(), nullptr) << "none made for a tray that is not there";
+    m_controller->showPreferencePanel();
+    PreferenceController& preferences = *m_controller->preferenceController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+    EXPECT_TRUE(preferences.showMenuIconCheckbox()->isChecked());
+    EXPECT_TRUE(preferences.noTrayNote()->isVisible());
     QTest::qWait(300);
     EXPECT_EQ(iconsInTray(), 0u);
 
     startTray();
     EXPECT_TRUE(iconsInTrayBecome(1, 10000));
+    EXPECT_TRUE(iconSettles()) << "placed and painted";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); }, 3000));
+
+    // A tray that goes and comes back takes the icon in again.
+    stopTray();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.noTrayNote()->isVisible(); }, 5000));
+    startTray();
+    EXPECT_TRUE(iconsInTrayBecome(1, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); }, 3000));
 }
 
 TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
@@ -437,7 +451,8 @@ TEST_F(TrayIcon, StaysInTheTrayWhileTheCalculatorHides)
     // Shown from the icon and hidden by the hide key, which hides the application.
     clickAt(iconGeometry().center(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); }, 5000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
 
@@ -526,8 +541,8 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
 
     // The hide key hides the application, but not its icon.
     const auto icon = embedded();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return m_x.focusedWindowOf(pid).size() == calculatorSize; }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_x.focusedWindowOf(pid).size() == calculatorSize; }, 10000))
         << "the calculator has the keyboard";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, 10000));
@@ -555,8 +570,8 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 2; }, 10000))
         << "the menu opens";
     for (int step = 0; step < 12; ++step) {
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), step % 2 ? QStringLiteral("Up")
-                                                             : QStringLiteral("Down")}));
+        ASSERT_TRUE(xdotool(
+            {QStringLiteral("key"), step % 2 ? QStringLiteral("Up") : QStringLiteral("Down")}));
         QTest::qWait(300);
         ASSERT_TRUE(calculatorShownBy(pid)) << "hidden under the menu after " << step << " steps";
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/CompositorWatch.h"
+#include "platform/SelectionOwnerWatch.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -12,13 +12,14 @@
 // Last: its macros (None, Bool) would clash with Qt's names.
 #include <X11/Xlib.h>
 
-CompositorWatch::CompositorWatch()
+SelectionOwnerWatch::SelectionOwnerWatch(const QByteArray& prefix, bool ownedWithoutX11)
+    : m_owned(ownedWithoutX11)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t* connection = x11->connection();
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(x11->display()));
+    const QByteArray name = prefix + QByteArray::number(DefaultScreen(x11->display()));
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
     if (!atom)
@@ -27,12 +28,12 @@ CompositorWatch::CompositorWatch()
     std::free(atom);
     xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, m_selection), nullptr);
-    m_active = owner && owner->owner != XCB_NONE;
+    m_owned = owner && owner->owner != XCB_NONE;
     std::free(owner);
 
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present)
-        return; // said at every show instead: see active()
+        return; // what it was at the start
     std::free(xcb_xfixes_query_version_reply(
         connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, 0), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -45,13 +46,13 @@ CompositorWatch::CompositorWatch()
     qGuiApp->installNativeEventFilter(this);
 }
 
-CompositorWatch::~CompositorWatch()
+SelectionOwnerWatch::~SelectionOwnerWatch()
 {
     if (m_selectionNotify && qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool SelectionOwnerWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -61,12 +62,12 @@ bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     const auto* notify = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
     if (notify->selection != m_selection)
         return false;
-    const bool active = notify->owner != XCB_NONE;
-    if (active != m_active) {
-        m_active = active;
-        // Not from inside the event dispatch: the window repaints and reshapes.
+    const bool owned = notify->owner != XCB_NONE;
+    if (owned != m_owned) {
+        m_owned = owned;
+        // Not from inside the event dispatch: what follows repaints, reshapes, creates.
         QMetaObject::invokeMethod(
-            this, [this, active] { Q_EMIT changed(active); }, Qt::QueuedConnection);
+            this, [this, owned] { Q_EMIT changed(owned); }, Qt::QueuedConnection);
     }
     return false;
 }
