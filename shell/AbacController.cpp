@@ -124,10 +124,16 @@ void AbacController::showPreferencePanel()
         connect(m_preferenceController.get(), &PreferenceController::helpRequested, this,
                 &AbacController::showHelp);
         m_preferenceController->setHotKeyStatusSource([window = m_window.get()] {
-            if (!window->hasHotKeyBackend())
-                return HotKeyStatus{false, window->noHotKeyReason()};
-            return HotKeyStatus{true, window->hotKeyProblem(), window->keptHotKey(),
-                                window->hotKeyIsDesktopShortcut()};
+            HotKeyStatus status;
+            if (!window->hasHotKeyBackend()) {
+                status.available = false;
+                status.problem = window->noHotKeyReason();
+                return status;
+            }
+            status.problem = window->hotKeyProblem();
+            status.kept = window->keptHotKey();
+            status.desktopShortcut = window->hotKeyIsDesktopShortcut();
+            return status;
         });
     }
     // Minimized by the user, it comes back as it was before: every request shows it.
