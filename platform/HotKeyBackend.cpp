@@ -25,6 +25,24 @@ QString hotKeyText(int virtualKey, int modifiers)
                        : QString::number(virtualKey));
 }
 
+QKeySequence hotKeySequence(int virtualKey, int modifiers)
+{
+    const int key = keycodes::qtKeyForVirtualKey(virtualKey);
+    if (!key)
+        return {};
+    Qt::KeyboardModifiers qtModifiers;
+    if (modifiers & keycodes::kCommandModifier)
+        qtModifiers |= Qt::MetaModifier;
+    if (modifiers & keycodes::kControlModifier)
+        qtModifiers |= Qt::ControlModifier;
+    if (modifiers & keycodes::kOptionModifier)
+        qtModifiers |= Qt::AltModifier;
+    if (modifiers & keycodes::kShiftModifier)
+        qtModifiers |= Qt::ShiftModifier;
+    // A keypad key carries its keypad flag in the table's Qt key.
+    return QKeySequence(QKeyCombination::fromCombined(int(qtModifiers) | key));
+}
+
 bool isWaylandSession(const QString& sessionType, const QString& waylandDisplay)
 {
     if (!sessionType.isEmpty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 
@@ -48,6 +49,9 @@ Q_SIGNALS:
 
 // The hot key as the user reads it, with the desktop's names: "Super+Alt+C".
 QString hotKeyText(int virtualKey, int modifiers);
+// The hot key as Qt writes a shortcut (Super is Meta there); empty for a key outside
+// the key table.
+QKeySequence hotKeySequence(int virtualKey, int modifiers);
 
 // Which backend a session gets, decided from what the session offers.
 struct HotKeyBackendChoice {

@@ -48,23 +48,6 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& s
     return argument;
 }
 
-QKeySequence keySequence(int virtualKey, int modifiers)
-{
-    const int key = keycodes::qtKeyForVirtualKey(virtualKey);
-    if (!key)
-        return {};
-    Qt::KeyboardModifiers qtModifiers;
-    if (modifiers & keycodes::kCommandModifier)
-        qtModifiers |= Qt::MetaModifier;
-    if (modifiers & keycodes::kControlModifier)
-        qtModifiers |= Qt::ControlModifier;
-    if (modifiers & keycodes::kOptionModifier)
-        qtModifiers |= Qt::AltModifier;
-    if (modifiers & keycodes::kShiftModifier)
-        qtModifiers |= Qt::ShiftModifier;
-    return QKeySequence(QKeyCombination(qtModifiers, Qt::Key(key)));
-}
-
 const QString kKdeService = QStringLiteral("org.kde.kglobalaccel");
 const QString kKdePath = QStringLiteral("/kglobalaccel");
 const QString kKdeInterface = QStringLiteral("org.kde.KGlobalAccel");
@@ -392,7 +375,7 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
         const QKeySequence boundKey =
             QKeySequence::fromString(m_boundTrigger, QKeySequence::PortableText);
         // A description in words of its own cannot be compared; the desktop decided.
-        if (boundKey.isEmpty() || boundKey == keySequence(virtualKey, modifiers)) {
+        if (boundKey.isEmpty() || boundKey == hotKeySequence(virtualKey, modifiers)) {
             m_registered = hotKey;
             return true;
         }
@@ -408,7 +391,7 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
 
 bool PortalHotKeyBackend::assignOnKde(const HotKey& wanted, QString* error)
 {
-    const QKeySequence sequence = keySequence(wanted.virtualKey, wanted.modifiers);
+    const QKeySequence sequence = hotKeySequence(wanted.virtualKey, wanted.modifiers);
     const int key = sequence[0].toCombined();
     const QString name = hotKeyText(wanted.virtualKey, wanted.modifiers);
     // kglobalaccel gives away no key that another shortcut holds: it would leave

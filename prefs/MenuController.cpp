@@ -18,7 +18,8 @@ QIcon themedImage(const QString& name)
 
 } // namespace
 
-MenuController::MenuController(QMenu* menu, QObject* parent) : QObject(parent), m_menu(menu)
+MenuController::MenuController(QMenu* menu, QObject* parent)
+    : QObject(parent), m_menu(menu), m_toolTip(qtTrId("AbacText"))
 {
     if (m_menu) {
         connect(m_menu, &QMenu::aboutToShow, this, &MenuController::menuUsed);
@@ -54,7 +55,7 @@ void MenuController::addMenu()
     if (m_statusItem || !TrayHostWatch::instance().present())
         return;
     m_statusItem = std::make_unique<QSystemTrayIcon>(menuImage());
-    m_statusItem->setToolTip(qtTrId("AbacText"));
+    m_statusItem->setToolTip(m_toolTip);
     if (m_menu) {
         m_statusItem->setContextMenu(m_menu);
         // The highlighted state: the alternative image while the menu is open.
@@ -77,6 +78,13 @@ void MenuController::removeMenu()
         return;
     m_statusItem->hide();
     m_statusItem.reset();
+}
+
+void MenuController::setHotKeyName(const QString& name)
+{
+    m_toolTip = name.isEmpty() ? qtTrId("AbacText") : qtTrId("TrayToolTip").arg(name);
+    if (m_statusItem)
+        m_statusItem->setToolTip(m_toolTip);
 }
 
 void MenuController::preferencesChanged()

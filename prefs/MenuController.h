@@ -27,6 +27,9 @@ public:
 
     void addMenu();
     void removeMenu();
+    // The icon's tooltip names the hot key; empty: there is none that works.
+    void setHotKeyName(const QString& name);
+    QString toolTip() const { return m_toolTip; }
 
     // The images from the icon theme, with the copies built into the program for a
     // run from the build tree.
@@ -45,4 +48,5 @@ private:
 
     QPointer<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_statusItem;
+    QString m_toolTip;
 };

@@ -17,6 +17,8 @@ AbacCommands::AbacCommands(AbacController& controller)
 {
     m_preferences->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
+    // The hot key it shows is the desktop's, not a shortcut of a window of ours.
+    m_showCalculator->setShortcutContext(Qt::WidgetShortcut);
     connect(m_showCalculator, &QAction::triggered, &controller,
             [&controller] { controller.activateAbac(); });
     connect(m_showHistory, &QAction::triggered, &controller, &AbacController::showHistory);

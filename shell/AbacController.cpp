@@ -4,6 +4,7 @@
 #include "platform/DocumentOpener.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
+#include "prefs/MenuController.h"
 #include "prefs/PreferenceController.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include "shell/AbacWindow.h"
 #include "shell/HistoryPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,10 @@ AbacController::AbacController()
     m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
     m_window->view()->setController(this);
     m_window->setHistoryWindow(m_historyPanel.get());
+    // After the window, which registers the new hot key first.
+    connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
+            &AbacController::followHotKey, Qt::DirectConnection);
+    followHotKey();
     // Copies that saves interrupted by a crash or a kill left behind, whether or not
     // the history is kept now.
     m_historyFile.removeStaleCopies();
@@ -75,6 +81,32 @@ QString AbacController::hotKeyName()
         if (modifiers & bit)
             name += QLatin1String(text);
     return name + store.object(AbacActivationStringKey).toString();
+}
+
+QString AbacController::workingHotKeyName() const
+{
+    const std::optional<HotKey> key = m_window->workingHotKey();
+    return key ? hotKeyText(key->virtualKey, key->modifiers) : QString();
+}
+
+void AbacController::followHotKey()
+{
+    const std::optional<HotKey> key = m_window->workingHotKey();
+    // Shown in the menu's shortcut column and by a tray host that lists shortcuts;
+    // it acts only while that menu has the keyboard.
+    m_commands->showCalculator()->setShortcut(key ? hotKeySequence(key->virtualKey, key->modifiers)
+                                                  : QKeySequence());
+    Q_EMIT workingHotKeyChanged();
+}
+
+void AbacController::attachTray(MenuController& tray)
+{
+    connect(&tray, &MenuController::showCalculatorRequested, m_commands->showCalculator(),
+            &QAction::trigger);
+    connect(&tray, &MenuController::menuUsed, m_window->view(), &AbacView::senseActivity);
+    tray.setHotKeyName(workingHotKeyName());
+    connect(this, &AbacController::workingHotKeyChanged, &tray,
+            [this, &tray] { tray.setHotKeyName(workingHotKeyName()); });
 }
 
 bool AbacController::welcomeFirstTimeUser()

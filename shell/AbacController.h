@@ -14,6 +14,7 @@
 class AbacCommands;
 class AbacWindow;
 class DocumentOpener;
+class MenuController;
 class HistoryPanel;
 class PreferenceController;
 
@@ -39,6 +40,12 @@ public:
     QString welcomeText() const;
     // The hot key as the user sees it on this desktop, for example "Super+Alt+C".
     static QString hotKeyName();
+    // The hot key that calls the calculator up now, with the desktop's names; empty
+    // when none does (a desktop without global hot keys, a key refused).
+    QString workingHotKeyName() const;
+    // Connects the tray icon to the commands: its click, its menu's use and its
+    // tooltip, which names the working hot key.
+    void attachTray(MenuController& tray);
 
     void activateAbac();
     void showPreferencePanel();
@@ -57,8 +64,12 @@ public:
 Q_SIGNALS:
     // The preferences caption was clicked (or the menu asked for the preferences).
     void preferencesRequested();
+    // The preferences were confirmed: the hot key may be another one, or none.
+    void workingHotKeyChanged();
 
 private:
+    // Shows the working hot key beside Show Calculator in the menus.
+    void followHotKey();
     void historyEntryAdded(const QString& text);
     void helpNotOpened(const QString& path, const QString& why);
     // "Keep History": the entries kept from the last run, and the file following it.

@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr int kCopiedCaptionMilliseconds = 1000;
+
 struct SpecialKey {
     int qtKey;
     char16_t character;
@@ -121,6 +123,12 @@ AbacView::AbacView(QWidget* parent) : QWidget(parent)
         connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
                 &AbacView::preferencesChanged, Qt::DirectConnection);
     preferencesChanged();
+    m_copiedCaption.setSingleShot(true);
+    m_copiedCaption.setInterval(kCopiedCaptionMilliseconds);
+    connect(&m_copiedCaption, &QTimer::timeout, this, [this] {
+        m_staticLayer = QImage();
+        update();
+    });
     // Runs once the event loop has started, after the hot key was taken.
     QTimer::singleShot(0, this, &AbacView::prepareFirstFrame);
 }
@@ -147,6 +155,11 @@ void AbacView::preferencesChanged()
 
 void AbacView::initiateTyping()
 {
+    // A confirmation belongs to the show it was made in.
+    if (m_copiedCaption.isActive()) {
+        m_copiedCaption.stop();
+        m_staticLayer = QImage();
+    }
     m_lock = false;
     m_escape = false;
     senseActivity();
@@ -303,6 +316,9 @@ bool AbacView::isCalculatorKey(char16_t c, bool ctrl) const
 void AbacView::copy()
 {
     writeString();
+    m_copiedCaption.start();
+    m_staticLayer = QImage();
+    update();
     if (SettingsStore::standard().isYes(AbacHideOnCopyKey)) {
         m_escape = true;
         Q_EMIT activityChanged();
@@ -468,7 +484,8 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
     const double w = width();
     const double h = height();
     const Typeface& face = typefaces().text;
-    drawText(painter, QRectF(18, -60, w, h), face, qtTrId("AbacText"));
+    drawText(painter, QRectF(18, -60, w, h), face,
+             m_copiedCaption.isActive() ? qtTrId("CopiedText") : qtTrId("AbacText"));
     drawText(painter, QRectF(18 + 395, -60, w, h), face, qtTrId("PreferencesText"));
     if (!m_showActionDescriptions)
         return;

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -76,6 +77,7 @@ public:
     // The edit commands, on the desktop's clipboard. Copy takes the text exactly as
     // displayed and does not count as activity; paste types the text into the
     // calculator and beeps when there is nothing (or too much) to type.
+    // A copy says so: the left caption reads "Copied" for a second.
     void copy();
     void cut();
     void paste();
@@ -163,6 +165,8 @@ private:
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;
     mutable QImage m_staticLayer;
+    // Runs for a moment after a copy, while the left caption reads "Copied".
+    QTimer m_copiedCaption;
     mutable float m_staticLayerAlpha = -1;
     bool m_opaque = false;
 };

@@ -61,6 +61,11 @@ public:
     // The hot key is a shortcut in GNOME's keyboard settings, set with the user's OK.
     bool hotKeyIsDesktopShortcut() const;
     bool registeredHotKey() const { return m_hotKey && m_hotKey->registeredHotKey(); }
+    // The combination that calls the calculator up now, if any.
+    std::optional<HotKey> workingHotKey() const
+    {
+        return m_hotKey ? m_hotKey->registeredHotKey() : std::nullopt;
+    }
     // Places the window for a "Screen Location" within the work area of the monitor
     // that holds the pointer.
     void positionWindow(const QString& location);

@@ -157,10 +157,7 @@ int runApplication(int argc, char** argv)
     QMenu trayMenu;
     trayMenu.addActions(controller.commands().trayMenu());
     MenuController menuController(&trayMenu);
-    QObject::connect(&menuController, &MenuController::showCalculatorRequested,
-                     controller.commands().showCalculator(), &QAction::trigger);
-    QObject::connect(&menuController, &MenuController::menuUsed, controller.window()->view(),
-                     &AbacView::senseActivity);
+    controller.attachTray(menuController);
 
     // The calculator runs: a command that started it from a terminal may end now.
     background::ready();

@@ -76,5 +76,7 @@ In the preferences you can also choose another hot key, where the window appears
 
 The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</translation></message>
     <message id="HelpNoOpener"><source>HelpNoOpener</source><translation>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</translation></message>
+    <message id="CopiedText"><source>CopiedText</source><translation>Copied</translation></message>
+    <message id="TrayToolTip"><source>TrayToolTip</source><translation>Abac: %1 shows the calculator</translation></message>
 </context>
 </TS>

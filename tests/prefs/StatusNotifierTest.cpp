@@ -79,7 +79,25 @@ QList<Pixmap> pixmapsOf(const QDBusArgument& argument)
 struct MenuItem {
     int id = 0;
     QString label; // "-" for a separator
+    // The key names of its shortcut, as a host reads them: {{"Super", "Alt", "C"}}.
+    QList<QStringList> shortcut;
 };
+
+QList<QStringList> shortcutOf(const QVariant& property)
+{
+    QList<QStringList> keys;
+    if (!property.canConvert<QDBusArgument>())
+        return keys;
+    const auto argument = property.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QStringList combination;
+        argument >> combination;
+        keys << combination;
+    }
+    argument.endArray();
+    return keys;
+}
 
 // The top level of the menu, in order.
 QList<MenuItem> itemsOf(const QDBusArgument& layout)
@@ -102,6 +120,7 @@ QList<MenuItem> itemsOf(const QDBusArgument& layout)
         item.label = childProperties.value(QStringLiteral("type")).toString() == u"separator"
                          ? QStringLiteral("-")
                          : childProperties.value(QStringLiteral("label")).toString();
+        item.shortcut = shortcutOf(childProperties.value(QStringLiteral("shortcut")));
         items << item;
     }
     layout.endArray();
@@ -113,8 +132,9 @@ bool calculatorShownBy(qint64 pid)
 {
     QProcess search;
     search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                  QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Abac$")});
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                  QStringLiteral("^Abac$")});
     search.waitForFinished(5000);
     return search.exitCode() == 0;
 }
@@ -162,8 +182,8 @@ protected:
     QList<Pixmap> iconPixmaps()
     {
         const QDBusMessage reply =
-            call(QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties"),
-                 QStringLiteral("Get"),
+            call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
                  {QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("IconPixmap")});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return {};
@@ -174,8 +194,7 @@ protected:
     {
         return call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
                     QStringLiteral("Event"),
-                    {id, QString::fromLatin1(event), QVariant::fromValue(QDBusVariant(0)),
-                     0u});
+                    {id, QString::fromLatin1(event), QVariant::fromValue(QDBusVariant(0)), 0u});
     }
 
     Watcher m_watcher;
@@ -206,12 +225,46 @@ TEST_F(StatusNotifier, TheMenuIsTheCommandSetAndItsShowCalculatorShowsTheWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(m_app.processId()); }, 10000));
 }
 
+// Where the user looks for the hot key again: beside Show Calculator in the host's
+// menu, in the host's names for the keys, and in the icon's tooltip.
+TEST_F(StatusNotifier, ShowCalculatorAndTheTooltipNameTheHotKey)
+{
+    const QDBusMessage layout =
+        call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+             QStringLiteral("GetLayout"), {0, -1, QStringList()});
+    ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << layout.errorMessage().toStdString();
+    const QList<MenuItem> items = itemsOf(layout.arguments().at(1).value<QDBusArgument>());
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.first().label, u"Show Calculator");
+    EXPECT_EQ(items.first().shortcut,
+              (QList<QStringList>{
+                  {QStringLiteral("Super"), QStringLiteral("Alt"), QStringLiteral("C")}}));
+    for (qsizetype i = 1; i < items.size(); ++i)
+        EXPECT_TRUE(items.at(i).shortcut.isEmpty()) << items.at(i).label.toStdString();
+
+    const QDBusMessage reply =
+        call(QStringLiteral("/StatusNotifierItem"),
+             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+             {QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("ToolTip")});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const auto toolTip =
+        reply.arguments().first().value<QDBusVariant>().variant().value<QDBusArgument>();
+    QString icon, title, text;
+    toolTip.beginStructure();
+    toolTip >> icon;
+    pixmapsOf(toolTip);
+    toolTip >> title >> text;
+    toolTip.endStructure();
+    EXPECT_TRUE((title + u' ' + text).contains(u"Super+Alt+C"))
+        << title.toStdString() << " / " << text.toStdString();
+}
+
 TEST_F(StatusNotifier, ALeftClickShowsTheCalculator)
 {
     ASSERT_FALSE(calculatorShownBy(m_app.processId()));
-    const QDBusMessage reply = call(QStringLiteral("/StatusNotifierItem"),
-                                    QStringLiteral("org.kde.StatusNotifierItem"),
-                                    QStringLiteral("Activate"), {0, 0});
+    const QDBusMessage reply =
+        call(QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+             QStringLiteral("Activate"), {0, 0});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(m_app.processId()); }, 10000));
 }

@@ -2,6 +2,7 @@
 // The tray icon on a real X server with a real XEmbed tray (trayer), looked at from
 // the X server's side: is our icon embedded in the tray, does it show the image,
 // and do its clicks and its menu reach the calculator.
+#include "prefs/HotKeyEntryView.h"
 #include "prefs/MenuController.h"
 #include "prefs/PreferenceController.h"
 #include "settings/SettingsKeys.h"
@@ -23,6 +24,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -438,6 +440,48 @@ TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, 3000));
+}
+
+// The hot key as it works: beside Show Calculator in the tray menu (Qt writes Super
+// as Meta there) and in the icon's tooltip, after every OK that changes it.
+TEST_F(TrayIcon, ItsMenuAndTooltipNameTheHotKeyAsItWorks)
+{
+    QTranslator texts; // the application's, as the running app has them
+    ASSERT_TRUE(texts.load(QStringLiteral(ABAC_TRANSLATIONS)));
+    QCoreApplication::installTranslator(&texts);
+    startMenuController();
+    m_controller->attachTray(*m_menuController);
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    const auto named = [&](const char* menu, const char* tooltip) {
+        EXPECT_EQ(m_showCalculator->shortcut().toString(QKeySequence::NativeText),
+                  QString::fromLatin1(menu));
+        EXPECT_TRUE(
+            m_menuController->statusItem()->toolTip().contains(QString::fromLatin1(tooltip)))
+            << m_menuController->statusItem()->toolTip().toStdString();
+    };
+    named("Meta+Alt+C", "Super+Alt+C");
+
+    // The user clicks the field and presses F5, then OK.
+    m_controller->showPreferencePanel();
+    PreferenceController& preferences = *m_controller->preferenceController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+    HotKeyEntryView& field = *preferences.hotKeyView();
+    clickAt(QRect(field.mapToGlobal(QPoint(0, 0)), field.size()).center(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }, 5000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F5")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.keyCode() == 96; }, 5000));
+    QTest::mouseClick(preferences.okButton(), Qt::LeftButton);
+    ASSERT_FALSE(preferences.isVisible());
+    named("Meta+Alt+F5", "Super+Alt+F5");
+
+    // The menu as it opens from the tray carries it.
+    clickAt(iconGeometry().center(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 10000));
+    EXPECT_EQ(m_menu.actions().first(), m_showCalculator);
+    EXPECT_EQ(m_menu.actions().first()->shortcut(), QKeySequence(QStringLiteral("Meta+Alt+F5")));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 5000));
+    QCoreApplication::removeTranslator(&texts);
 }
 
 TEST_F(TrayIcon, StaysInTheTrayWhileTheCalculatorHides)

@@ -377,6 +377,42 @@ TEST_F(ScreenText, TheExpressionStaysInItsBoxAboveTheCaptionsAtBothSizes)
     }
 }
 
+// A copy says so where the eye is: the caption at the left reads otherwise for a
+// moment, and then the window is as it was.
+TEST_F(ScreenText, ACopyIsConfirmedInTheCaptionForAMoment)
+{
+    const QImage empty = show();
+    ASSERT_FALSE(empty.isNull());
+    xdotoolAsync({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
+                  QStringLiteral("12")});
+    const QImage typed = settledGrab(screen, empty);
+    ASSERT_FALSE(typed.isNull());
+
+    xdotoolAsync({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    const QImage copied = settledGrab(screen, typed);
+    ASSERT_FALSE(copied.isNull()) << "the screen did not change";
+    QRect changed;
+    for (int y = 0; y < kWindow.height(); ++y) {
+        for (int x = 0; x < kWindow.width(); ++x) {
+            if (copied.pixel(x, y) != typed.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    // In the line of the captions, left of the preferences caption at 413.
+    EXPECT_GE(changed.top(), 58);
+    EXPECT_LT(changed.bottom(), 74);
+    EXPECT_GE(changed.left(), 18);
+    EXPECT_LT(changed.right(), 405);
+
+    bool back = false;
+    for (int i = 0; i < 60 && !back; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        back = screen.grab(kWindow) == typed;
+    }
+    EXPECT_TRUE(back) << "the caption came back";
+    hide(typed);
+}
+
 TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
 {
     ScreenSampler screen;
