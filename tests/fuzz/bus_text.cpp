@@ -59,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    // The bus's answer, beside the command line's; both start from a stored 7.
-    AbacView view;
-    AbacService service(view);
+    // The bus's answer, beside the command line's; both start with 7 in the memory and
+    // an empty history. (The window lives as long as the run, as in the program.)
+    static AbacView view;
+    static AbacService service(view);
     LocalSelectionService local;
-    for (Abaculator* calculator : {&view.calculator(), &local.calculator()})
+    for (Abaculator* calculator : {&view.calculator(), &local.calculator()}) {
         calculator->setMemory(NumberExpression::withValue(7));
+        calculator->history().restore({});
+    }
     const QString answer = service.CalculateSelectionAndReturn(text);
     FUZZ_CHECK(answer == local.calculateSelectionAndReturn(text));
     const Outcome onTheBus = outcomeOf(view.calculator());
@@ -72,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A text that is not calculated leaves the memory and the history as they were.
     if (answer.isEmpty()) {
         FUZZ_CHECK(onTheBus.entries == 0);
-        FUZZ_CHECK(onTheBus.memory && onTheBus.memoryText == u"7");
+        FUZZ_CHECK(onTheBus.memory && view.calculator().memory()->doubleValue() == 7);
     }
 
     // Typed beside the calculator a slice at a time, as a long text is, and taken over.
