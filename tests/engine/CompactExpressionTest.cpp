@@ -15,11 +15,6 @@ using namespace enginetest;
 
 namespace {
 
-std::uint64_t bitsOf(double value)
-{
-    return std::isnan(value) ? 0x7ff8000000000000 : std::bit_cast<std::uint64_t>(value);
-}
-
 // Pieces of a long line: every kind of node, open and closed brackets and functions,
 // results, π, negative numbers, fractions, numbers that are no small integers.
 std::u16string randomLine(std::mt19937& random, int pieces)

@@ -26,12 +26,6 @@ ExprPtr typeLevelByLevel(const ExprPtr& root, char16_t c)
     return replacement ? replacement : root;
 }
 
-std::uint64_t bitsOf(double value)
-{
-    // Every NaN alike; otherwise the exact bits, so that -0 and 0 differ.
-    return std::isnan(value) ? 0x7ff8000000000000 : std::bit_cast<std::uint64_t>(value);
-}
-
 void expectSame(const ExprPtr& typed, const ExprPtr& reference)
 {
     ASSERT_EQ(typed->string(), reference->string());

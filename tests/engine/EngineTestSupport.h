@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace enginetest {
@@ -37,6 +39,12 @@ inline QString swapSeparators(QString text)
             c = u'.';
     }
     return text;
+}
+
+// Every NaN alike; otherwise the exact bits, so that -0 and 0 differ.
+inline std::uint64_t bitsOf(double value)
+{
+    return std::isnan(value) ? 0x7ff8000000000000 : std::bit_cast<std::uint64_t>(value);
 }
 
 inline void expectValue(double actual, double expected)
