@@ -6,6 +6,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <memory>
+
+namespace {
+
+constexpr qsizetype kLastWords = 4096;
+
+} // namespace
+
 void DocumentOpener::open(const QString& path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
@@ -20,6 +28,11 @@ void DocumentOpener::open(const QString& path)
     // desktops it returns at once, on others when the program closes.
     auto* process = new QProcess(this);
     process->setStandardOutputFile(QProcess::nullDevice());
+    // Only its last words matter; a viewer it runs may say much more, for long.
+    auto said = std::make_shared<QByteArray>();
+    connect(process, &QProcess::readyReadStandardError, this, [process, said] {
+        *said = (*said + process->readAllStandardError()).right(kLastWords);
+    });
     connect(process, &QProcess::errorOccurred, this,
             [this, process, path](QProcess::ProcessError error) {
                 if (error != QProcess::FailedToStart)
@@ -28,13 +41,14 @@ void DocumentOpener::open(const QString& path)
                 process->deleteLater();
             });
     connect(process, &QProcess::finished, this,
-            [this, process, path](int code, QProcess::ExitStatus status) {
+            [this, process, path, said](int code, QProcess::ExitStatus status) {
                 if (status == QProcess::NormalExit && code != 0) {
-                    const QStringList said = QString::fromLocal8Bit(process->readAllStandardError())
-                                                 .split(u'\n', Qt::SkipEmptyParts);
-                    Q_EMIT failed(path, said.isEmpty()
+                    *said += process->readAllStandardError();
+                    const QStringList lines =
+                        QString::fromLocal8Bit(*said).split(u'\n', Qt::SkipEmptyParts);
+                    Q_EMIT failed(path, lines.isEmpty()
                                             ? QStringLiteral("xdg-open: status %1").arg(code)
-                                            : said.constLast().trimmed());
+                                            : lines.constLast().trimmed());
                 }
                 process->deleteLater();
             });

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -38,6 +40,18 @@ int start(const std::string& program, char** argv)
     const int readEnd = pipeEnds[0];
     const int writeEnd = pipeEnds[1];
     fcntl(readEnd, F_SETFD, FD_CLOEXEC);
+    // Everything the child needs is made before the fork: this process has threads (the
+    // bus connection's), and between fork and exec only the simplest calls are safe.
+    const std::string readyEntry = std::string(kReadyVariable) + '=' + std::to_string(writeEnd);
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, kReadyVariable, std::strlen(kReadyVariable)) != 0 ||
+            (*entry)[std::strlen(kReadyVariable)] != '=')
+            environment.push_back(*entry);
+    }
+    environment.push_back(const_cast<char*>(readyEntry.c_str()));
+    environment.push_back(nullptr);
+    const std::string notStarted = "abac: cannot start " + program + "\n";
     const pid_t child = fork();
     if (child < 0) {
         std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
@@ -52,9 +66,8 @@ int start(const std::string& program, char** argv)
             dup2(nothing, STDIN_FILENO);
             close(nothing);
         }
-        setenv(kReadyVariable, std::to_string(writeEnd).c_str(), 1);
-        execv(program.c_str(), argv);
-        std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+        execve(program.c_str(), argv, environment.data());
+        (void)!write(STDERR_FILENO, notStarted.data(), notStarted.size());
         _exit(1);
     }
     close(writeEnd);

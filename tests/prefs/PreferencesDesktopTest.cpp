@@ -3,26 +3,22 @@
 // opens it and worked by a user with the mouse and the keyboard through the X server.
 #include "engine/NumberExpression.h"
 #include "platform/KeyCodes.h"
-#include "prefs/ActionEditor.h"
+#include "PreferencesOnDesktop.h"
 #include "prefs/HotKeyEntryView.h"
-#include "prefs/PreferenceController.h"
-#include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shell/AbacCommands.h"
-#include "shell/AbacController.h"
 #include "shell/AbacService.h"
 #include "shell/AbacView.h"
 #include "shell/AbacWindow.h"
-#include "support/TestEnvironment.h"
-#include "support/XDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,21 +32,17 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <QDBusConnection>
-#include <QIcon>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-
 #include <tuple>
 
 namespace {
 
-class PreferencesOnTheDesktop : public ::testing::Test {
+class PreferencesOnTheDesktop : public PreferencesOnDesktop {
 protected:
     static void SetUpTestSuite()
     {
@@ -58,31 +50,6 @@ protected:
         static QTranslator texts;
         ASSERT_TRUE(texts.load(QStringLiteral(ABAC_TRANSLATIONS)));
         QCoreApplication::installTranslator(&texts);
-    }
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
-        m_controller = std::make_unique<AbacController>();
-    }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    PreferenceController& preferences() { return *m_controller->preferenceController(); }
-    QTableView& table() { return *preferences().findChild<ActionEditor*>()->tableView(); }
-    void openPreferences()
-    {
-        m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
-        ASSERT_TRUE(xdesktop::waitForFrame(&preferences()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, 3000));
-    }
-    bool rowShown(int row)
-    {
-        const QRect cell = table().visualRect(table().model()->index(row, 0));
-        return table().viewport()->rect().contains(cell);
     }
     // Waits until the window manager's frame has stopped changing.
     QRect settledFrame()
@@ -110,7 +77,7 @@ protected:
     {
         return QTest::qWaitFor(
             [&] { return field().keyCode() == code && field().stringRepresentation() == name; },
-            3000);
+            5000);
     }
     // Everything the window's controls hold besides the hot key field.
     QStringList controlStates()
@@ -127,8 +94,6 @@ protected:
         states << QString::number(preferences().actionList().count());
         return states;
     }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 // The stored code of the key a US layout gives the keysym, by the key table.

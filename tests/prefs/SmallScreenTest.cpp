@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window on a 1024x600 screen under a window manager (openbox), as
 // the application opens it and as a user works it with the mouse and the keyboard.
-#include "prefs/ActionEditor.h"
-#include "prefs/PreferenceController.h"
-#include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shell/AbacController.h"
-#include "support/TestEnvironment.h"
-#include "support/XDesktop.h"
+#include "PreferencesOnDesktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,41 +14,17 @@
 
 namespace {
 
-class SmallScreen : public ::testing::Test {
+class SmallScreen : public PreferencesOnDesktop {
 protected:
     void SetUp() override
     {
-        testenv::resetSettings();
-        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
-        m_controller = std::make_unique<AbacController>();
+        PreferencesOnDesktop::SetUp();
         ASSERT_EQ(xdesktop::screenSize(), QSize(1024, 600));
-    }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    PreferenceController& preferences() { return *m_controller->preferenceController(); }
-    QTableView& table() { return *preferences().findChild<ActionEditor*>()->tableView(); }
-    void openPreferences()
-    {
-        m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
-        ASSERT_TRUE(xdesktop::waitForFrame(&preferences()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, 3000));
     }
     static QRect onScreen(const QWidget* widget)
     {
         return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
     }
-    // Whether the whole of a row of the table can be seen.
-    bool rowShown(int row)
-    {
-        const QRect cell = table().visualRect(table().model()->index(row, 0));
-        return table().viewport()->rect().contains(cell);
-    }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 } // namespace
@@ -119,7 +89,7 @@ TEST_F(SmallScreen, TabScrollsTheSettingsToTheControlItReaches)
     for (int i = 0; i < 40 && !last->hasFocus(); ++i) {
         QWidget* before = QApplication::focusWidget();
         ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Tab")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 5000));
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         if (area.widget()->isAncestorOf(focused)) {

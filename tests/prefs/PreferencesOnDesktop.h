@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The preferences window as the application opens it, on a desktop with a window
+// manager: what the tests of it through the X server share.
+#include "prefs/ActionEditor.h"
+#include "prefs/PreferenceController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/AbacController.h"
+#include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
+
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class PreferencesOnDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::resetSettings();
+        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
+        m_controller = std::make_unique<AbacController>();
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        testenv::resetSettings();
+    }
+    PreferenceController& preferences() { return *m_controller->preferenceController(); }
+    QTableView& table() { return *preferences().findChild<ActionEditor*>()->tableView(); }
+    // Opens it and waits until the window manager framed it and it has the keyboard.
+    void openPreferences()
+    {
+        m_controller->showPreferencePanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+        ASSERT_TRUE(xdesktop::waitForFrame(&preferences()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, 3000));
+    }
+    // Whether the whole of a row of the binding table can be seen.
+    bool rowShown(int row)
+    {
+        const QRect cell = table().visualRect(table().model()->index(row, 0));
+        return table().viewport()->rect().contains(cell);
+    }
+
+    std::unique_ptr<AbacController> m_controller;
+};
