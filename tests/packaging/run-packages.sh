@@ -14,11 +14,13 @@ fail() {
   failures=$((failures + 1))
 }
 
-mapfile -t run < <("$source/scripts/bootstrap.sh" --list)
-mapfile -t everything < <("$source/scripts/bootstrap.sh" --list --tests)
+"$source/scripts/bootstrap.sh" --list >"$work/run"
+"$source/scripts/bootstrap.sh" --list --tests >"$work/everything"
+mapfile -t run <"$work/run"
+mapfile -t everything <"$work/everything"
 for heavy in sway lintian hyperfine xvfb kwin-wayland gnome-shell libgtest-dev; do
-  printf '%s\n' "${run[@]}" | grep -qx "$heavy" && fail "run.sh would install $heavy"
-  printf '%s\n' "${everything[@]}" | grep -qx "$heavy" || fail "the tests' list lacks $heavy"
+  grep -qx "$heavy" "$work/run" && fail "run.sh would install $heavy"
+  grep -qx "$heavy" "$work/everything" || fail "the tests' list lacks $heavy"
 done
 
 # Everything the run packages bring along, as apt installs them.
