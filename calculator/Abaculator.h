@@ -57,6 +57,8 @@ public:
     // The display text: the selected history entry while browsing, else the expression.
     QString string() const;
     bool memoryFilled() const { return m_memory != nullptr; }
+    // A result was just calculated and still shows: the next digit starts a new number.
+    bool showsResult() const { return m_justCalculated; }
 
     const ExprPtr& expression() const { return m_expression; }
     void setExpression(ExprPtr expression)

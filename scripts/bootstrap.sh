@@ -56,6 +56,8 @@ test_packages=(
   gnome-shell mutter gnome-settings-daemon dconf-cli
   # the extension that gives GNOME a tray, turned on while the calculator runs
   gnome-shell-extension-appindicator
+  # the accessibility bus and a reader of it, as a screen reader reads the windows
+  at-spi2-core python3-pyatspi libglib2.0-bin
 )
 
 # --list prints the packages instead of installing them.

@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
+#include "shell/AbacViewAccessible.h"
 #include "shell/ViewLayout.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -117,6 +119,8 @@ const AbacView::Typefaces& AbacView::typefaces() const
 
 AbacView::AbacView(QWidget* parent) : QWidget(parent)
 {
+    // A screen reader reads the painted display through this class.
+    [[maybe_unused]] static const bool accessible = (AbacViewAccessible::install(), true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     m_preferencesConnection =
@@ -127,7 +131,7 @@ AbacView::AbacView(QWidget* parent) : QWidget(parent)
     m_copiedCaption.setInterval(kCopiedCaptionMilliseconds);
     connect(&m_copiedCaption, &QTimer::timeout, this, [this] {
         m_staticLayer = QImage();
-        update();
+        showChanges();
     });
     // Runs once the event loop has started, after the hot key was taken.
     QTimer::singleShot(0, this, &AbacView::prepareFirstFrame);
@@ -151,6 +155,7 @@ void AbacView::preferencesChanged()
     m_actionList = actionListFromSettings();
     m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
     m_staticLayer = QImage(); // the descriptions may have changed
+    AbacViewAccessible::viewChanged(this);
 }
 
 void AbacView::initiateTyping()
@@ -159,6 +164,7 @@ void AbacView::initiateTyping()
     if (m_copiedCaption.isActive()) {
         m_copiedCaption.stop();
         m_staticLayer = QImage();
+        AbacViewAccessible::viewChanged(this);
     }
     m_lock = false;
     m_escape = false;
@@ -170,7 +176,13 @@ void AbacView::initiateTyping()
 void AbacView::clear()
 {
     m_calculator.clear();
+    showChanges();
+}
+
+void AbacView::showChanges()
+{
     update();
+    AbacViewAccessible::viewChanged(this);
 }
 
 void AbacView::senseActivity()
@@ -265,7 +277,7 @@ void AbacView::addCharacter(char16_t c, bool ctrl)
         break;
     }
     senseActivity();
-    update();
+    showChanges();
 }
 
 void AbacView::writeString(QClipboard::Mode mode) const
@@ -285,7 +297,7 @@ AbacView::Reading AbacView::readString(const QString& text)
         reading = Reading::Refused;
     }
     senseActivity();
-    update();
+    showChanges();
     return reading;
 }
 
@@ -295,7 +307,7 @@ outside::Reading AbacView::calculateUnseen(const QString& text)
         outside::calculate(m_calculator, text, PreferenceControllerBase::numberFormatter(),
                            [this] { addCharacter(u'=', false); });
     senseActivity();
-    update();
+    showChanges();
     return reading;
 }
 
@@ -305,7 +317,7 @@ void AbacView::takeTyped(Abaculator& beside, bool keepEntries)
     if (m_calculator.refusal() != Expression::Limit::None)
         QApplication::beep();
     senseActivity();
-    update();
+    showChanges();
 }
 
 bool AbacView::isCalculatorKey(char16_t c, bool ctrl) const
@@ -318,7 +330,7 @@ void AbacView::copy()
     writeString();
     m_copiedCaption.start();
     m_staticLayer = QImage();
-    update();
+    showChanges();
     if (SettingsStore::standard().isYes(AbacHideOnCopyKey)) {
         m_escape = true;
         Q_EMIT activityChanged();
@@ -455,9 +467,8 @@ void AbacView::drawText(QPainter& painter, const QRectF& rect, const Typeface& f
     }
 }
 
-void AbacView::drawStringRight(QPainter& painter) const
+std::pair<QRectF, const AbacView::Typeface*> AbacView::displayTextPlace(const QString& text) const
 {
-    const QString text = m_calculator.string();
     const double w = width();
     const double h = height();
     const Typefaces& faces = typefaces();
@@ -469,7 +480,76 @@ void AbacView::drawStringRight(QPainter& painter) const
         textWidth = faces.smallMetrics.horizontalAdvance(text);
         lowered = 18;
     }
-    drawText(painter, QRectF(w - textWidth - 10, -lowered, textWidth, h), *face, text);
+    return {QRectF(w - textWidth - 10, -lowered, textWidth, h), face};
+}
+
+void AbacView::drawStringRight(QPainter& painter) const
+{
+    const QString text = m_calculator.string();
+    const auto [rect, face] = displayTextPlace(text);
+    drawText(painter, rect, *face, text);
+}
+
+QRectF AbacView::textBox(const QRectF& rect, const Typeface& face, QStringView line, int from,
+                         int to) const
+{
+    const QFontMetricsF metrics(face.font);
+    if (to < 0 || to > line.size())
+        to = int(line.size());
+    from = std::clamp(from, 0, to);
+    const QRectF box = layout::toQt(rect, height());
+    const double left = box.left() + metrics.horizontalAdvance(line.left(from).toString());
+    const double width = metrics.horizontalAdvance(line.mid(from, to - from).toString());
+    return QRectF(left, box.top(), width, face.placement.lineHeight);
+}
+
+QRect AbacView::displayTextRect(int from, int to) const
+{
+    const QString text = m_calculator.string();
+    const auto [rect, face] = displayTextPlace(text);
+    return textBox(rect, *face, text, from, to).toAlignedRect();
+}
+
+QRect AbacView::memoryMarkerRect() const
+{
+    if (!m_calculator.memoryFilled())
+        return {};
+    return textBox(QRectF(width() - 25, -3, width(), height()), typefaces().text, u"M")
+        .toAlignedRect();
+}
+
+QRect AbacView::captionRect(bool preferences) const
+{
+    const QRectF rect(preferences ? 18 + 395 : 18, -60, width(), height());
+    return textBox(rect, typefaces().text, preferences ? preferencesCaption() : leftCaption())
+        .toAlignedRect();
+}
+
+QRect AbacView::descriptionRect(int index) const
+{
+    if (!m_showActionDescriptions)
+        return {};
+    const Typeface& face = typefaces().text;
+    for (const layout::DescriptionColumn& column :
+         layout::descriptionColumns(int(m_actionList.count()), width())) {
+        if (index < column.first || index >= column.first + column.count)
+            continue;
+        QRectF line = textBox(QRectF(column.x, -90, width(), height()), face,
+                              m_actionList.actionAtIndex(index).string());
+        line.translate(0, face.placement.lineHeight * (index - column.first));
+        return line.toAlignedRect();
+    }
+    return {};
+}
+
+QString AbacView::leftCaption() const
+{
+    return m_copiedCaption.isActive() ? qtTrId("CopiedText") : qtTrId("AbacText");
+}
+
+QString AbacView::preferencesCaption()
+{
+    return qtTrId("PreferencesText");
 }
 
 void AbacView::drawMemory(QPainter& painter) const
@@ -484,9 +564,8 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
     const double w = width();
     const double h = height();
     const Typeface& face = typefaces().text;
-    drawText(painter, QRectF(18, -60, w, h), face,
-             m_copiedCaption.isActive() ? qtTrId("CopiedText") : qtTrId("AbacText"));
-    drawText(painter, QRectF(18 + 395, -60, w, h), face, qtTrId("PreferencesText"));
+    drawText(painter, QRectF(18, -60, w, h), face, leftCaption());
+    drawText(painter, QRectF(18 + 395, -60, w, h), face, preferencesCaption());
     if (!m_showActionDescriptions)
         return;
 

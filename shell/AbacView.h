@@ -55,6 +55,9 @@ public:
     void setController(AbacController* controller) { m_controller = controller; }
     AbacController* controller() const { return m_controller; }
     Abaculator& calculator() { return m_calculator; }
+    const Abaculator& calculator() const { return m_calculator; }
+    const ActionList& actionList() const { return m_actionList; }
+    bool showsActionDescriptions() const { return m_showActionDescriptions; }
 
     // The character and Ctrl flag a key event stands for: lower-cased, Shift still
     // choosing the symbol, Alt and Super without effect. None for a key with no
@@ -110,6 +113,19 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the painted texts stand, in the view's coordinates, for a screen reader.
+    // The characters from one offset to another of the displayed text:
+    QRect displayTextRect(int from, int to) const;
+    QRect memoryMarkerRect() const;
+    // The left caption's, or the preferences caption's.
+    QRect captionRect(bool preferences) const;
+    // The description of the binding at this index, or an empty rectangle when it is
+    // not shown.
+    QRect descriptionRect(int index) const;
+    // The two captions' texts: the left one says so for a moment after a copy.
+    QString leftCaption() const;
+    static QString preferencesCaption();
+
 Q_SIGNALS:
     // The activity time, the lock or the escape flag changed: what the window's
     // timer decides by.
@@ -152,6 +168,14 @@ private:
     // Draws text hanging from the top of a rectangle given in bottom-left coordinates.
     void drawText(QPainter& painter, const QRectF& bottomLeftRect, const Typeface& face,
                   const QString& text) const;
+    // Where drawText puts one line of the text, or the part of it from one offset to
+    // another, in Qt's coordinates.
+    QRectF textBox(const QRectF& bottomLeftRect, const Typeface& face, QStringView line,
+                   int from = 0, int to = -1) const;
+    // The rectangle the displayed text hangs from, and the size it is drawn at.
+    std::pair<QRectF, const Typeface*> displayTextPlace(const QString& text) const;
+    // Redraws, and tells a screen reader what changed.
+    void showChanges();
 
     Abaculator m_calculator;
     ActionList m_actionList;

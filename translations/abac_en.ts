@@ -78,5 +78,10 @@ The guide is the PDF file %2. Open it with any PDF viewer, or install one (and x
     <message id="HelpNoOpener"><source>HelpNoOpener</source><translation>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</translation></message>
     <message id="CopiedText"><source>CopiedText</source><translation>Copied</translation></message>
     <message id="TrayToolTip"><source>TrayToolTip</source><translation>Abac: %1 shows the calculator</translation></message>
+    <message id="AbacViewName"><source>AbacViewName</source><translation>Abac</translation></message>
+    <message id="AbacViewMemory"><source>AbacViewMemory</source><translation>Memory: %1</translation></message>
+    <message id="AbacViewLocked"><source>AbacViewLocked</source><translation>Locked: stays open</translation></message>
+    <message id="AbacViewBindings"><source>AbacViewBindings</source><translation>Key bindings</translation></message>
+    <message id="AbacViewStatusSeparator"><source>AbacViewStatusSeparator</source><translation>, </translation></message>
 </context>
 </TS>

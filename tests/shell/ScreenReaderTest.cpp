@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator as a screen reader meets it: the real window program on a session
+// whose accessibility bus a screen reader listens to, keys from the X server, and
+// the tree and its events read over AT-SPI by another process.
+#include "support/ScreenReader.h"
+#include "settings/ActionList.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using screenreader::Event;
+using screenreader::Node;
+
+const QString kApplication = QStringLiteral("abac");
+
+// Text typed key by key on the X server's keyboard.
+bool typeText(const QString& text)
+{
+    return xdesktop::xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+// The calculator's display: the editable text named Abac.
+const Node* display(const Node& tree)
+{
+    return tree.find(QStringLiteral("text"), QStringLiteral("Abac"));
+}
+
+bool displayReads(const Node& tree, const QString& text)
+{
+    const Node* shown = display(tree);
+    return shown && shown->text == text;
+}
+
+bool isInsertOf(const Event& event, const QString& text)
+{
+    return event.type == u"object:text-changed:insert" && event.name == u"Abac" &&
+           event.data.toString() == text;
+}
+
+class ScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        SettingsStore settings(m_home.filePath(QStringLiteral("abac/abac.conf")));
+        settings.setObject(AbacFirstTimeKey, AbacNo);
+        settings.setInteger(AbacHideDelayKey, 10); // never hides while the test reads
+        for (const auto& [key, value] : extraSettings())
+            settings.setObject(key, value);
+        ASSERT_TRUE(settings.flush());
+        m_calculator.setProcessEnvironment(environment);
+        m_calculator.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
+        ASSERT_TRUE(m_calculator.waitForStarted());
+        ASSERT_TRUE(screenreader::tree(kApplication)) << "the calculator is not on the bus";
+    }
+    void TearDown() override
+    {
+        m_calculator.kill();
+        m_calculator.waitForFinished();
+    }
+    virtual QList<std::pair<QString, QVariant>> extraSettings() const { return {}; }
+
+    // The hot key, pressed as fingers do.
+    static bool showCalculator() { return xdesktop::pressKeys(QStringLiteral("super+alt+c")); }
+    // The tree once the display has the focus and reads the text.
+    static std::optional<Node> whenDisplayReads(const QString& text)
+    {
+        return screenreader::treeWhen(kApplication, [&](const Node& tree) {
+            const Node* shown = display(tree);
+            return shown && shown->has(QStringLiteral("focused")) && shown->text == text;
+        });
+    }
+
+    QTemporaryDir m_home;
+    QProcess m_calculator;
+};
+
+} // namespace
+
+TEST_F(ScreenReader, HearsTheCalculatorTakeTheFocusAtEveryShow)
+{
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show == 0 ? "first show" : "shown again");
+        screenreader::EventLog log(kApplication);
+        ASSERT_TRUE(log.ready());
+        ASSERT_TRUE(showCalculator());
+        const auto focus = log.waitFor([](const Event& e) { return e.type == u"focus:"; });
+        ASSERT_TRUE(focus) << "the screen reader's focus stays where it was";
+        EXPECT_EQ(focus->role, u"text");
+        EXPECT_EQ(focus->name, u"Abac");
+        const QList<Event> heard = log.events();
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const Event& e) {
+            return e.type == u"window:activate" && e.name == u"Abac";
+        })) << "the window's activation is not heard";
+
+        const std::optional<Node> tree = whenDisplayReads(QString());
+        ASSERT_TRUE(tree);
+        const Node* shown = display(*tree);
+        for (const char* state : {"focusable", "focused", "editable", "showing"})
+            EXPECT_TRUE(shown->has(QLatin1String(state))) << state;
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
+        ASSERT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
+            const Node* d = display(t);
+            return d && !d->has(QStringLiteral("showing"));
+        }));
+    }
+}
+
+TEST_F(ScreenReader, ReadsWhatIsTypedAndTheResultOnce)
+{
+    screenreader::EventLog log(kApplication);
+    ASSERT_TRUE(log.ready());
+    ASSERT_TRUE(showCalculator());
+    ASSERT_TRUE(whenDisplayReads(QString()));
+
+    ASSERT_TRUE(typeText(QStringLiteral("12+3")));
+    std::optional<Node> tree = whenDisplayReads(QStringLiteral("12 + 3"));
+    ASSERT_TRUE(tree && displayReads(*tree, QStringLiteral("12 + 3")));
+    EXPECT_FALSE(display(*tree)->selection) << "a typed expression is not selected";
+    // Each key adds its own part of the text, once: the screen reader's key echo has
+    // said the key, so nothing of it is said twice.
+    ASSERT_TRUE(log.waitFor([](const Event& e) { return isInsertOf(e, QStringLiteral("3")); }));
+    QString inserted;
+    for (const Event& event : log.events())
+        if (event.type == u"object:text-changed:insert")
+            inserted += event.data.toString();
+    EXPECT_EQ(inserted, u"12 + 3");
+
+    log.clear();
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+    tree = whenDisplayReads(QStringLiteral("15"));
+    ASSERT_TRUE(tree && displayReads(*tree, QStringLiteral("15")));
+    // The result is new text in place of the whole line, and it is selected: the next
+    // digit replaces it. A screen reader reads a selected insertion aloud whatever
+    // key caused it (Return, Enter or "=").
+    EXPECT_EQ(display(*tree)->selection, (std::pair{0, 2}));
+    ASSERT_TRUE(log.waitFor([](const Event& e) { return isInsertOf(e, QStringLiteral("15")); }));
+    QTest::qWait(300);
+    int results = 0;
+    for (const Event& event : log.events()) {
+        if (event.type.startsWith(u"object:text-changed:insert")) {
+            EXPECT_EQ(event.detail1, 0) << "the result is not read from the start";
+            ++results;
+        }
+    }
+    EXPECT_EQ(results, 1) << "the result is announced more than once";
+
+    // The next digit starts a new number: the result is no longer selected.
+    ASSERT_TRUE(typeText(QStringLiteral("7")));
+    tree = whenDisplayReads(QStringLiteral("7"));
+    ASSERT_TRUE(tree && displayReads(*tree, QStringLiteral("7")));
+    EXPECT_FALSE(display(*tree)->selection);
+}
+
+TEST_F(ScreenReader, ReachesTheMemoryTheLockAndTheCaptions)
+{
+    ASSERT_TRUE(showCalculator());
+    ASSERT_TRUE(whenDisplayReads(QString()));
+    ASSERT_TRUE(typeText(QStringLiteral("6*7=")));
+    ASSERT_TRUE(whenDisplayReads(QStringLiteral("42")));
+    // s stores the memory and l locks the window open, in the standard bindings.
+    ASSERT_TRUE(typeText(QStringLiteral("sl")));
+    const std::optional<Node> tree = screenreader::treeWhen(kApplication, [](const Node& t) {
+        const Node* d = display(t);
+        return d && d->children.size() == 4;
+    });
+    ASSERT_TRUE(tree);
+    const Node* shown = display(*tree);
+    QStringList parts;
+    for (const Node& part : shown->children)
+        parts.append(part.role + QStringLiteral(": ") + part.name);
+    EXPECT_EQ(parts, (QStringList{QStringLiteral("label: Memory: 42"),
+                                  QStringLiteral("label: Locked: stays open"),
+                                  QStringLiteral("label: Abac"),
+                                  QStringLiteral("push button: Preferences…")}));
+    EXPECT_EQ(shown->description, u"Memory: 42, Locked: stays open");
+    const Node* preferences =
+        shown->find(QStringLiteral("push button"), QStringLiteral("Preferences…"));
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(preferences->actions, QStringList{QStringLiteral("Press")});
+
+    // Unlocked and the memory cleared, they are gone again.
+    ASSERT_TRUE(typeText(QStringLiteral("l")));
+    EXPECT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
+        const Node* d = display(t);
+        return d && d->children.size() == 3 && d->description == u"Memory: 42";
+    }));
+}
+
+namespace {
+
+class ScreenReaderWithDescriptions : public ScreenReader {
+    QList<std::pair<QString, QVariant>> extraSettings() const override
+    {
+        return {{AbacShowActionDescriptionsKey, AbacYes}};
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenReaderWithDescriptions, ListsTheBindingsAsTheyAreShown)
+{
+    ASSERT_TRUE(showCalculator());
+    const std::optional<Node> tree = screenreader::treeWhen(kApplication, [](const Node& t) {
+        return t.find(QStringLiteral("list"), QStringLiteral("Key bindings"));
+    });
+    ASSERT_TRUE(tree);
+    const Node* list = tree->find(QStringLiteral("list"), QStringLiteral("Key bindings"));
+    ASSERT_TRUE(list);
+    // The standard bindings, in their order, as the view lists them.
+    const QStringList first{QStringLiteral("Escape: Hide"),    QStringLiteral("Q: Quit"),
+                            QStringLiteral("L: Lock"),         QStringLiteral("C: Clear"),
+                            QStringLiteral("S: Store memory"), QStringLiteral("M: Recall memory")};
+    ASSERT_GE(list->children.size(), first.size());
+    ASSERT_LE(list->children.size(), int(ActionList::standardList().count()));
+    for (int i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(list->children[i].role, u"list item");
+        EXPECT_EQ(list->children[i].name, first[i]);
+    }
+}
