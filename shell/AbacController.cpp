@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -50,6 +51,9 @@ AbacController::AbacController()
     userfiles::removeStaleCopies(SettingsStore::standard().filePath());
     if (m_keepHistory)
         restoreKeptHistory();
+    connect(m_historyPanel.get(), &HistoryPanel::used, m_window->view(), &AbacView::senseActivity);
+    connect(m_historyPanel.get(), &HistoryPanel::dismissed, this,
+            &AbacController::historyDismissed);
     connect(&Notifications::instance(), &Notifications::historyEntryAdded, this,
             &AbacController::historyEntryAdded, Qt::DirectConnection);
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
@@ -231,9 +235,17 @@ void AbacController::showHistory()
     m_historyPanel->show();
     m_historyPanel->raise();
     m_historyPanel->setWindowOpacity(1.0);
-    // The application becomes active; a calculator window that has the keyboard keeps it.
-    if (!QApplication::activeWindow())
-        takeKeyboardFocus(m_historyPanel.get(), 0);
+    // Asked for from a menu, the panel takes the keyboard, so that it can be read from
+    // it (a screen reader reads where the keyboard is); Escape gives it back.
+    takeKeyboardFocus(m_historyPanel.get(), 0);
+    m_historyPanel->textView()->setFocus(Qt::OtherFocusReason);
+}
+
+void AbacController::historyDismissed()
+{
+    m_historyPanel->hide();
+    if (m_window->isVisible())
+        takeKeyboardFocus(m_window.get(), 0);
 }
 
 void AbacController::toggleHistoryVisible()

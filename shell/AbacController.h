@@ -56,7 +56,8 @@ public:
     void showHelp();
     // The help document, or an empty text when there is none.
     static QString helpDocumentPath();
-    // Brings the panel up at full alpha, whatever the calculator window is doing.
+    // Brings the panel up at full alpha, whatever the calculator window is doing, with
+    // the keyboard.
     void showHistory();
     // The history key: shows or hides the panel, which then follows the window's fades.
     void toggleHistoryVisible();
@@ -71,6 +72,8 @@ private:
     // Shows the working hot key beside Show Calculator in the menus.
     void followHotKey();
     void historyEntryAdded(const QString& text);
+    // Escape in the panel: it goes, and the calculator, when up, has the keyboard again.
+    void historyDismissed();
     void helpNotOpened(const QString& path, const QString& why);
     // "Keep History": the entries kept from the last run, and the file following it.
     void restoreKeptHistory();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HistoryPanel.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -26,6 +27,8 @@ void HistoryPanel::makeTextView()
     m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The panel holds exactly what it was given; undo steps would only grow.
     m_textView->setUndoRedoEnabled(false);
+    m_textView->setAccessibleName(qtTrId("HistoryTextName"));
+    m_textView->installEventFilter(this);
     m_box->addWidget(m_textView);
     if (!m_waitingEntries.isEmpty()) {
         appendEntry(m_waitingEntries);
@@ -63,4 +66,21 @@ QPlainTextEdit* HistoryPanel::textView()
 QString HistoryPanel::text()
 {
     return textView()->toPlainText();
+}
+
+bool HistoryPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_textView && event->type() == QEvent::KeyPress)
+        Q_EMIT used();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HistoryPanel::keyPressEvent(QKeyEvent* event)
+{
+    // The text passes on the keys it does not use; Escape leaves the panel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT dismissed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

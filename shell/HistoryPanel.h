@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QVBoxLayout;
 
@@ -22,6 +23,16 @@ public:
     QString text();
     QPlainTextEdit* textView();
     void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    // The user pressed Escape in the panel.
+    void dismissed();
+    // A key was pressed in the panel: the user is reading it.
+    void used();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makeTextView();

@@ -83,5 +83,6 @@ The guide is the PDF file %2. Open it with any PDF viewer, or install one (and x
     <message id="AbacViewLocked"><source>AbacViewLocked</source><translation>Locked: stays open</translation></message>
     <message id="AbacViewBindings"><source>AbacViewBindings</source><translation>Key bindings</translation></message>
     <message id="AbacViewStatusSeparator"><source>AbacViewStatusSeparator</source><translation>, </translation></message>
+    <message id="HistoryTextName"><source>HistoryTextName</source><translation>History</translation></message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ grep -q "^Title: *Abac User's Guide$" <<<"$info" || fail "no title: $info"
 text=$(pdftotext -layout "$pdf" -) || fail "pdftotext cannot read $pdf"
 for phrase in "Super+Alt+C" "The standard keys" "Memory" "History" "Macros and functions" \
               "--calculate" "Where Abac keeps its files" "abac.conf" "history.bad" \
-              "Escape" "Ctrl+V"; do
+              "Escape" "Ctrl+V" "screen reader" "Menu key" "abac --preferences"; do
   grep -qF -- "$phrase" <<<"$text" || fail "the text lacks \"$phrase\""
 done
 # Markdown markup is typeset, not printed.

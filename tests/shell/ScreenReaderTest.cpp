@@ -228,3 +228,186 @@ TEST_F(ScreenReaderWithDescriptions, ListsTheBindingsAsTheyAreShown)
         EXPECT_EQ(list->children[i].name, first[i]);
     }
 }
+
+namespace {
+
+// The names of the menu items the screen reader's focus goes to, one Down at a time.
+QStringList walkMenu(screenreader::EventLog& log, int items)
+{
+    QStringList names;
+    for (int i = 0; i < items; ++i) {
+        if (!xdesktop::pressKeys(QStringLiteral("Down")))
+            break;
+        const auto focus = log.waitFor([](const Event& e) { return e.type == u"focus:"; });
+        if (!focus)
+            break;
+        names.append(focus->role + QStringLiteral(": ") + focus->name);
+    }
+    return names;
+}
+
+QStringList menuItems(std::initializer_list<const char*> names)
+{
+    QStringList items;
+    for (const char* name : names)
+        items.append(QStringLiteral("menu item: ") + QString::fromUtf8(name));
+    return items;
+}
+
+} // namespace
+
+TEST_F(ScreenReader, ReadsTheContextMenuItemByItemFromTheMenuKey)
+{
+    ASSERT_TRUE(showCalculator());
+    ASSERT_TRUE(whenDisplayReads(QString()));
+    screenreader::EventLog log(kApplication);
+    ASSERT_TRUE(log.ready());
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Menu")));
+    EXPECT_EQ(walkMenu(log, 7),
+              menuItems({"Copy", "Cut", "Paste", "Show History", "Preferences…", "Help", "Quit"}));
+    // Closed with Escape, the focus is back on the display.
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
+    const auto back = log.waitFor([](const Event& e) { return e.type == u"focus:"; });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->role + back->name, u"textAbac");
+}
+
+TEST_F(ScreenReader, ReadsTheHistoryInOrderAfterShowHistoryFromTheKeyboard)
+{
+    ASSERT_TRUE(showCalculator());
+    ASSERT_TRUE(whenDisplayReads(QString()));
+    ASSERT_TRUE(typeText(QStringLiteral("1+2\r3*4\r")));
+    ASSERT_TRUE(whenDisplayReads(QStringLiteral("12")));
+    screenreader::EventLog log(kApplication);
+    ASSERT_TRUE(log.ready());
+    // Menu key, Show History (the fourth item), Return.
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Menu")));
+    ASSERT_EQ(walkMenu(log, 4).value(3), u"menu item: Show History");
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+    const auto focus =
+        log.waitFor([](const Event& e) { return e.type == u"focus:" && e.name == u"History"; });
+    ASSERT_TRUE(focus) << "the keyboard does not reach the history";
+    EXPECT_EQ(focus->role, u"text");
+    const std::optional<Node> tree = screenreader::tree(kApplication);
+    ASSERT_TRUE(tree);
+    const Node* history = tree->find(QStringLiteral("text"), QStringLiteral("History"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->text, u"1 + 2 =\n3\n\n3 * 4 =\n12\n\n");
+    for (const char* state : {"focused", "multi-line", "read-only"})
+        EXPECT_TRUE(history->has(QLatin1String(state))) << state;
+
+    // Escape leaves it for the calculator, which is still there.
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
+    const auto back = log.waitFor([](const Event& e) { return e.type == u"focus:"; });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->role + back->name, u"textAbac");
+    EXPECT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
+        const Node* history = t.find(QStringLiteral("text"), QStringLiteral("History"));
+        return !history || !history->has(QStringLiteral("showing"));
+    }));
+}
+
+namespace {
+
+class ScreenReaderAtFirstUse : public ScreenReader {
+    QList<std::pair<QString, QVariant>> extraSettings() const override
+    {
+        return {{AbacFirstTimeKey, AbacYes}};
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenReaderAtFirstUse, ReadsTheWelcomeAndAnswersItFromTheKeyboard)
+{
+    const std::optional<Node> tree = screenreader::treeWhen(kApplication, [](const Node& t) {
+        return t.find(QStringLiteral("alert"), QStringLiteral("Abac"));
+    });
+    ASSERT_TRUE(tree);
+    const Node* welcome = tree->find(QStringLiteral("alert"), QStringLiteral("Abac"));
+    ASSERT_TRUE(welcome);
+    EXPECT_TRUE(welcome->has(QStringLiteral("active")));
+    const Node* text = welcome->find(
+        [](const Node& n) { return n.role == u"label" && n.name.startsWith(u"Welcome to Abac"); });
+    ASSERT_TRUE(text) << "the welcome's text is not there to read";
+    EXPECT_TRUE(text->name.contains(u"Super+Alt+C"));
+    const Node* ok = welcome->find(QStringLiteral("push button"), QStringLiteral("OK"));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->has(QStringLiteral("focused")));
+
+    // Return answers it; the preferences come next, with the keyboard.
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
+    EXPECT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
+        const Node* preferences = t.find([](const Node& n) { return n.role == u"dialog"; });
+        return preferences && preferences->has(QStringLiteral("active"));
+    }));
+}
+
+namespace {
+
+// With an XEmbed tray on the display, which the calculator puts its icon in.
+class ScreenReaderWithATray : public ScreenReader {
+protected:
+    void SetUp() override
+    {
+        m_tray.start(QStringLiteral("trayer"),
+                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                      QStringLiteral("right"), QStringLiteral("--widthtype"),
+                      QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
+        ASSERT_TRUE(m_tray.waitForStarted(5000)) << "trayer is not installed";
+        ScreenReader::SetUp();
+    }
+    void TearDown() override
+    {
+        ScreenReader::TearDown();
+        m_tray.terminate();
+        m_tray.waitForFinished(5000);
+    }
+    // The middle of the tray's panel, once it has grown to hold the icon.
+    std::optional<QPoint> iconCentre()
+    {
+        std::optional<QPoint> centre;
+        QTest::qWaitFor(
+            [&] {
+                QProcess search;
+                search.start(QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--classname"),
+                              QStringLiteral("panel"), QStringLiteral("getwindowgeometry"),
+                              QStringLiteral("--shell"), QStringLiteral("%@")});
+                search.waitForFinished(3000);
+                QMap<QString, int> values;
+                for (const QByteArray& line : search.readAllStandardOutput().split('\n')) {
+                    const QList<QByteArray> pair = line.split('=');
+                    if (pair.size() == 2)
+                        values[QString::fromLatin1(pair[0])] = pair[1].toInt();
+                }
+                if (values.value(QStringLiteral("WIDTH")) < 20)
+                    return false;
+                centre = QPoint(values[QStringLiteral("X")] + values[QStringLiteral("WIDTH")] / 2,
+                                values[QStringLiteral("Y")] + values[QStringLiteral("HEIGHT")] / 2);
+                return true;
+            },
+            10000);
+        return centre;
+    }
+
+    QProcess m_tray;
+};
+
+} // namespace
+
+TEST_F(ScreenReaderWithATray, ReadsTheTrayMenuItemByItem)
+{
+    const std::optional<QPoint> icon = iconCentre();
+    ASSERT_TRUE(icon) << "the icon is not in the tray";
+    screenreader::EventLog log(kApplication);
+    ASSERT_TRUE(log.ready());
+    ASSERT_TRUE(xdesktop::xdotool({QStringLiteral("mousemove"), QString::number(icon->x()),
+                                   QString::number(icon->y()), QStringLiteral("click"),
+                                   QStringLiteral("3")}));
+    // The tray gives its menu no keyboard of its own; once open, the keys walk it.
+    QTest::qWait(300);
+    EXPECT_EQ(walkMenu(log, 5),
+              menuItems({"Show Calculator", "Show History", "Preferences…", "Help", "Quit"}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
+}

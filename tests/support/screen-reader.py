@@ -58,7 +58,6 @@ def describe(accessible, depth=0):
     value = accessible.get_value_iface()
     if value is not None:
         node["value"] = value.get_current_value()
-        node["valueText"] = value.get_text() if hasattr(value, "get_text") else ""
     action = accessible.get_action_iface()
     if action is not None:
         node["actions"] = [action.get_action_name(i) for i in range(action.get_n_actions())]
