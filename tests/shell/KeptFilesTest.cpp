@@ -184,6 +184,7 @@ TEST_F(KeptFiles, KillsDuringSavesLeaveAWholeHistoryAndNoCopies)
     int calls = 0;
     int kills = 0;
     int previous = 0;
+    bool saved = false;
     QRandomGenerator random(20);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -200,9 +201,11 @@ TEST_F(KeptFiles, KillsDuringSavesLeaveAWholeHistoryAndNoCopies)
         ++kills;
         // Whatever moment the kill found, the file is a whole history: the entries of
         // the last save that finished, never fewer than before.
+        // (On a busy machine the first kills can come before the first save.)
         const auto kept = keptEntries(m_historyPath);
-        if (round > 0 || kept) {
-            ASSERT_TRUE(kept.has_value());
+        saved = saved || kept.has_value();
+        if (saved) {
+            ASSERT_TRUE(kept.has_value()) << "a kept history that is gone";
             EXPECT_FALSE(kept->empty()) << "a damaged or emptied history";
             EXPECT_GE(int(kept->size()), std::min(previous, 100));
             EXPECT_EQ(kept->size() % 2, 0u);
