@@ -164,10 +164,11 @@ void AbacView::initiateTyping()
     if (m_copiedCaption.isActive()) {
         m_copiedCaption.stop();
         m_staticLayer = QImage();
-        AbacViewAccessible::viewChanged(this);
     }
     m_lock = false;
     m_escape = false;
+    // A new show starts unlocked, which needs no saying.
+    AbacViewAccessible::viewChanged(this, AbacViewAccessible::Announce::No);
     senseActivity();
     if (SettingsStore::standard().isYes(AbacClearOnHideKey))
         clear();
@@ -195,6 +196,8 @@ void AbacView::ageActivity()
 {
     m_lock = false;
     m_escape = true;
+    // Hiding ends the lock, which needs no saying.
+    AbacViewAccessible::viewChanged(this, AbacViewAccessible::Announce::No);
     Q_EMIT activityChanged();
 }
 

@@ -124,6 +124,7 @@ public:
     QRect descriptionRect(int index) const;
     // The two captions' texts: the left one says so for a moment after a copy.
     QString leftCaption() const;
+    bool showsCopied() const { return m_copiedCaption.isActive(); }
     static QString preferencesCaption();
 
 Q_SIGNALS:

@@ -36,6 +36,8 @@ public:
     {
         return t == QAccessible::Name ? m_name : QString();
     }
+    void setName(const QString& name) { m_name = name; }
+    void setHidden(bool hidden) { m_hidden = hidden; }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
@@ -50,7 +52,7 @@ public:
     {
         QAccessible::State state;
         state.readOnly = m_role != QAccessible::Button;
-        state.invisible = !m_view->view()->isVisible();
+        state.invisible = m_hidden || !m_view->view()->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -77,6 +79,7 @@ private:
     QString m_name;
     std::function<QRect()> m_rect;
     std::function<void()> m_press;
+    bool m_hidden = false;
 };
 
 namespace {
@@ -97,8 +100,12 @@ QString memoryText(const Abaculator& calculator)
 } // namespace
 
 AbacViewAccessible::AbacViewAccessible(AbacView* view)
-    : QAccessibleWidget(view, QAccessible::EditableText)
+    : QAccessibleWidget(view, QAccessible::EditableText),
+      m_announcement(new Part(this, this, QAccessible::Notification, QString(),
+                              [view] { return view->captionRect(false); }))
 {
+    m_announcement->setHidden(true);
+    QAccessible::registerAccessibleInterface(m_announcement);
     m_shown = shownNow();
     buildParts();
 }
@@ -106,6 +113,7 @@ AbacViewAccessible::AbacViewAccessible(AbacView* view)
 AbacViewAccessible::~AbacViewAccessible()
 {
     deleteParts();
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_announcement));
 }
 
 void AbacViewAccessible::install()
@@ -113,12 +121,12 @@ void AbacViewAccessible::install()
     QAccessible::installFactory(abacViewFactory);
 }
 
-void AbacViewAccessible::viewChanged(AbacView* view)
+void AbacViewAccessible::viewChanged(AbacView* view, Announce announce)
 {
     if (!QAccessible::isActive())
         return;
     if (auto* self = dynamic_cast<AbacViewAccessible*>(QAccessible::queryAccessibleInterface(view)))
-        self->update();
+        self->update(announce);
 }
 
 AbacView* AbacViewAccessible::view() const
@@ -170,6 +178,10 @@ AbacViewAccessible::Shown AbacViewAccessible::shownNow() const
         }
     };
     list(list, partsShown());
+    if (calculator.memoryFilled())
+        shown.memory = memoryText(calculator);
+    shown.locked = view()->locked();
+    shown.copied = view()->showsCopied();
     return shown;
 }
 
@@ -200,7 +212,7 @@ void AbacViewAccessible::deleteParts()
         remove(remove, part);
 }
 
-void AbacViewAccessible::update()
+void AbacViewAccessible::update(Announce announce)
 {
     const Shown now = shownNow();
     const Shown before = std::exchange(m_shown, now);
@@ -240,6 +252,36 @@ void AbacViewAccessible::update()
         QAccessibleEvent described(v, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
+    if (announce == Announce::Yes)
+        sayNews(newsBetween(before, now));
+}
+
+QString AbacViewAccessible::newsBetween(const Shown& before, const Shown& now)
+{
+    QStringList news;
+    if (now.copied && !before.copied)
+        news.append(qtTrId("CopiedText"));
+    if (now.memory != before.memory)
+        news.append(now.memory.isEmpty() ? qtTrId("AbacViewMemoryCleared") : now.memory);
+    if (now.locked != before.locked)
+        news.append(now.locked ? qtTrId("AbacViewLocked") : qtTrId("AbacViewUnlocked"));
+    return news.join(qtTrId("AbacViewStatusSeparator"));
+}
+
+void AbacViewAccessible::sayNews(const QString& news)
+{
+    if (news.isEmpty())
+        return;
+    // Screen readers read a notification when it comes to be shown, so it goes first.
+    if (!m_announcement->state().invisible) {
+        m_announcement->setHidden(true);
+        QAccessibleEvent hidden(m_announcement, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
+    m_announcement->setName(news);
+    m_announcement->setHidden(false);
+    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 QAccessible::State AbacViewAccessible::state() const
@@ -281,18 +323,18 @@ void* AbacViewAccessible::interface_cast(QAccessible::InterfaceType t)
 
 int AbacViewAccessible::childCount() const
 {
-    return int(m_parts.size());
+    return int(m_parts.size()) + 1;
 }
 
 QAccessibleInterface* AbacViewAccessible::child(int index) const
 {
-    return m_parts.value(index);
+    return index == m_parts.size() ? m_announcement : m_parts.value(index);
 }
 
 int AbacViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (int i = 0; i < m_parts.size(); ++i)
-        if (m_parts[i] == child)
+    for (int i = 0; i < childCount(); ++i)
+        if (this->child(i) == child)
             return i;
     return -1;
 }

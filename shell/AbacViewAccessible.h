@@ -13,8 +13,9 @@ class AbacView;
 // shows: one line of editable text named "Abac" holding the display, read as the user
 // types it; a fresh result is its selection, since the next digit replaces it. Below it
 // the painted parts: the memory marker, the lock, the two captions (the preferences one
-// a button) and, when shown, the list of key bindings. It reads the view; it does not
-// change what the calculator does.
+// a button), when shown the list of key bindings, and a notification that says what
+// the user would otherwise only see (memory stored, lock, copied). It reads the view;
+// it does not change what the calculator does.
 class AbacViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AbacViewAccessible(AbacView* view);
@@ -23,8 +24,11 @@ public:
     // Makes Qt use this class for every AbacView.
     static void install();
     // The view changed what it shows: tells a screen reader what changed, as text
-    // changes, a moved caret and new parts. Nothing happens while none listens.
-    static void viewChanged(AbacView* view);
+    // changes, a moved caret and new parts, and says the news beside the display (a
+    // stored memory, the lock, a copy) unless told not to. Nothing happens while no
+    // screen reader listens.
+    enum class Announce { Yes, No };
+    static void viewChanged(AbacView* view, Announce announce = Announce::Yes);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
@@ -65,14 +69,23 @@ private:
         QString text;
         bool result = false;
         QList<QString> parts; // role and name of every part, to tell when they change
+        QString memory;       // empty while the memory is
+        bool locked = false;
+        bool copied = false;
     };
+    // What changed beside the display that the user would not hear otherwise: a
+    // stored or cleared memory, the lock, a copy.
+    static QString newsBetween(const Shown& before, const Shown& now);
+    // Says it through the notification part, which a screen reader reads when it shows.
+    void sayNews(const QString& news);
     AbacView* view() const;
     Shown shownNow() const;
     // Makes the parts again from what the view shows.
     void buildParts();
     void deleteParts();
-    void update();
+    void update(Announce announce);
 
     Shown m_shown;
     QList<Part*> m_parts; // registered with Qt, which deletes them on request
+    Part* m_announcement; // the last child, shown while it says something
 };

@@ -84,5 +84,7 @@ The guide is the PDF file %2. Open it with any PDF viewer, or install one (and x
     <message id="AbacViewBindings"><source>AbacViewBindings</source><translation>Key bindings</translation></message>
     <message id="AbacViewStatusSeparator"><source>AbacViewStatusSeparator</source><translation>, </translation></message>
     <message id="HistoryTextName"><source>HistoryTextName</source><translation>History</translation></message>
+    <message id="AbacViewMemoryCleared"><source>AbacViewMemoryCleared</source><translation>Memory cleared</translation></message>
+    <message id="AbacViewUnlocked"><source>AbacViewUnlocked</source><translation>Unlocked</translation></message>
 </context>
 </TS>

@@ -39,6 +39,17 @@ bool displayReads(const Node& tree, const QString& text)
     return shown && shown->text == text;
 }
 
+// The display's parts as role and name, but for the notification, which is there to
+// be heard.
+QStringList parts(const Node& display)
+{
+    QStringList shown;
+    for (const Node& part : display.children)
+        if (part.role != u"notification")
+            shown.append(part.role + QStringLiteral(": ") + part.name);
+    return shown;
+}
+
 bool isInsertOf(const Event& event, const QString& text)
 {
     return event.type == u"object:text-changed:insert" && event.name == u"Abac" &&
@@ -170,19 +181,14 @@ TEST_F(ScreenReader, ReachesTheMemoryTheLockAndTheCaptions)
     ASSERT_TRUE(whenDisplayReads(QStringLiteral("42")));
     // s stores the memory and l locks the window open, in the standard bindings.
     ASSERT_TRUE(typeText(QStringLiteral("sl")));
-    const std::optional<Node> tree = screenreader::treeWhen(kApplication, [](const Node& t) {
-        const Node* d = display(t);
-        return d && d->children.size() == 4;
-    });
+    const std::optional<Node> tree = screenreader::treeWhen(
+        kApplication, [](const Node& t) { return display(t) && parts(*display(t)).size() == 4; });
     ASSERT_TRUE(tree);
     const Node* shown = display(*tree);
-    QStringList parts;
-    for (const Node& part : shown->children)
-        parts.append(part.role + QStringLiteral(": ") + part.name);
-    EXPECT_EQ(parts, (QStringList{QStringLiteral("label: Memory: 42"),
-                                  QStringLiteral("label: Locked: stays open"),
-                                  QStringLiteral("label: Abac"),
-                                  QStringLiteral("push button: Preferences…")}));
+    EXPECT_EQ(parts(*shown), (QStringList{QStringLiteral("label: Memory: 42"),
+                                          QStringLiteral("label: Locked: stays open"),
+                                          QStringLiteral("label: Abac"),
+                                          QStringLiteral("push button: Preferences…")}));
     EXPECT_EQ(shown->description, u"Memory: 42, Locked: stays open");
     const Node* preferences =
         shown->find(QStringLiteral("push button"), QStringLiteral("Preferences…"));
@@ -193,8 +199,55 @@ TEST_F(ScreenReader, ReachesTheMemoryTheLockAndTheCaptions)
     ASSERT_TRUE(typeText(QStringLiteral("l")));
     EXPECT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
         const Node* d = display(t);
-        return d && d->children.size() == 3 && d->description == u"Memory: 42";
+        return d && parts(*d).size() == 3 && d->description == u"Memory: 42";
     }));
+}
+
+TEST_F(ScreenReader, HearsTheMemoryTheLockAndACopyAsTheyHappen)
+{
+    ASSERT_TRUE(showCalculator());
+    ASSERT_TRUE(whenDisplayReads(QString()));
+    ASSERT_TRUE(typeText(QStringLiteral("6*7=")));
+    ASSERT_TRUE(whenDisplayReads(QStringLiteral("42")));
+    screenreader::EventLog log(kApplication);
+    ASSERT_TRUE(log.ready());
+    // What only shows on the screen is said by a notification that comes up.
+    const auto said = [&log](const char* keys) {
+        if (!xdesktop::pressKeys(QLatin1String(keys)))
+            return QStringLiteral("(keys not sent)");
+        const auto heard = log.waitFor([](const Event& e) {
+            return e.type == u"object:state-changed:showing" && e.detail1 == 1 &&
+                   e.role == u"notification";
+        });
+        return heard ? heard->name : QStringLiteral("(nothing)");
+    };
+    EXPECT_EQ(said("s"), u"Memory: 42");
+    EXPECT_EQ(said("l"), u"Locked: stays open");
+    EXPECT_EQ(said("ctrl+c"), u"Copied");
+    EXPECT_EQ(said("l"), u"Unlocked");
+    // Keys that change none of them say nothing.
+    const auto notifications = [&log] {
+        const QList<Event> heard = log.events();
+        return std::count_if(heard.begin(), heard.end(), [](const Event& e) {
+            return e.role == u"notification" && e.type == u"object:state-changed:showing" &&
+                   e.detail1 == 1;
+        });
+    };
+    const auto before = notifications();
+    ASSERT_TRUE(typeText(QStringLiteral("+1")));
+    ASSERT_TRUE(whenDisplayReads(QStringLiteral("42 + 1")));
+    EXPECT_EQ(notifications(), before);
+
+    // A lock holds until the window hides; the next show starts unlocked without a word.
+    EXPECT_EQ(said("l"), u"Locked: stays open");
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
+    ASSERT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
+        return display(t) && !display(t)->has(QStringLiteral("showing"));
+    }));
+    ASSERT_TRUE(showCalculator());
+    ASSERT_TRUE(typeText(QStringLiteral("2")));
+    ASSERT_TRUE(whenDisplayReads(QStringLiteral("2")));
+    EXPECT_EQ(notifications(), before + 1);
 }
 
 namespace {
