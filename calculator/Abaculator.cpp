@@ -9,12 +9,27 @@
 
 #include <utility>
 
-Abaculator::Abaculator() : m_expression(std::make_shared<NumberExpression>())
+EngineContext engineContextFromSettings()
+{
+    const SettingsStore& store = SettingsStore::standard();
+    return EngineContext(
+        std::make_shared<const NumberFormatter>(store.integer(AbacDisplayPrecisionKey),
+                                                store.isYes(AbacGroupThousandsKey)),
+        actionListFromSettings(),
+        {.calculateImmediately = store.isYes(AbacCalculateImmediatelyKey),
+         .scientificThreshold = store.integer(AbacScientificNotationKey)});
+}
+
+Abaculator::Abaculator() : Abaculator(engineContextFromSettings())
 {
     m_preferencesConnection =
         QObject::connect(&Notifications::instance(), &Notifications::preferencesChanged,
                          [this] { preferencesChanged(); });
-    preferencesChanged();
+}
+
+Abaculator::Abaculator(EngineContext context)
+    : m_context(std::move(context)), m_expression(std::make_shared<NumberExpression>())
+{
 }
 
 Abaculator::~Abaculator()
@@ -24,8 +39,7 @@ Abaculator::~Abaculator()
 
 void Abaculator::preferencesChanged()
 {
-    m_actionList = actionListFromSettings();
-    m_calculateImmediately = SettingsStore::standard().isYes(AbacCalculateImmediatelyKey);
+    m_context = engineContextFromSettings();
 }
 
 void Abaculator::clear()
@@ -45,7 +59,7 @@ QString Abaculator::string() const
 Expression::Limit Abaculator::addCharacter(char16_t c, bool ctrl)
 {
     using Limit = Expression::Limit;
-    const Action* binding = m_actionList.actionForKey(c, ctrl);
+    const Action* binding = m_context.bindings().actionForKey(c, ctrl);
     if (m_refusal != Limit::None && !m_history.active()) {
         // A refused line takes only what shortens, clears or leaves it; calculating
         // what is left of it would give a plausible wrong number.
@@ -66,13 +80,13 @@ Expression::Limit Abaculator::addCharacter(char16_t c, bool ctrl)
     const ExprPtr root = m_expression;
     const ExprPtr memory = m_memory;
     const int historyItem = m_history.currentItem();
-    const std::uint64_t shown = Expression::shownChanges();
+    const std::uint64_t shown = m_context.shownChanges();
     const Limit limit = handleKey(c, ctrl, binding, afterResult);
     // A new empty line in place of an empty one is no change either.
     const auto emptyLine = [](const ExprPtr& e) { return e->asNumber() && e->hasEmptyText(); };
     const bool sameRoot = m_expression == root || (emptyLine(root) && emptyLine(m_expression));
     const bool lineChanged =
-        !sameRoot || m_history.currentItem() != historyItem || Expression::shownChanges() != shown;
+        !sameRoot || m_history.currentItem() != historyItem || m_context.shownChanges() != shown;
     m_lastKeyChanged = lineChanged || m_memory != memory;
     // The result still shows, so the next digit still starts a new number.
     if (!lineChanged && afterResult)
@@ -94,7 +108,7 @@ Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* bin
     }
     if (m_history.active()) {
         // Any other key takes the selected entry back and then acts on it.
-        setExpression(m_history.currentExpression()->copy());
+        setExpression(m_history.currentExpression()->copy(m_context));
         m_history.deactivate();
     }
     if (c == kReturn || c == kEnter || c == u'=') {
@@ -113,18 +127,18 @@ Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* bin
             if (!m_memory)
                 break;
             if (m_expression->asNumber()) {
-                m_expression = m_memory->copy();
+                m_expression = m_memory->copy(m_context);
             } else {
                 if (m_expression->depthFull())
                     return refuse(Limit::Depth);
-                m_expression->setDeepRighthand(m_memory); // the locked node itself
+                m_expression->setDeepRighthand(m_memory, m_context); // the locked node itself
             }
             formatStep(c);
             return Limit::None;
         case Action::StoreMemory:
             if (!m_expression->asNumber())
                 break;
-            m_memory = m_expression->copy();
+            m_memory = m_expression->copy(m_context);
             formatStep(c);
             return Limit::None;
         case Action::ClearMemory:
@@ -149,7 +163,7 @@ Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* bin
     if (c == u'e' && !binding)
         c = u'E';
     Limit limit = Limit::None;
-    m_expression = m_expression->addCharacter(c, ctrl, &limit);
+    m_expression = m_expression->addCharacter(c, ctrl, m_context, &limit);
     if (limit != Limit::None)
         return refuse(limit);
     // A typed ")" never calculates the whole line: the tree has closed what it can.
@@ -174,7 +188,7 @@ Expression::Limit Abaculator::typeText(QStringView text)
 
 std::unique_ptr<Abaculator> Abaculator::clearedCopy() const
 {
-    auto other = std::make_unique<Abaculator>();
+    auto other = std::make_unique<Abaculator>(m_context);
     other->m_memory = m_memory;
     other->m_justCalculated = m_justCalculated;
     other->m_history.holdEntries();
@@ -200,10 +214,10 @@ Expression::Limit Abaculator::playMacro(const QString& macro, bool ctrl)
             continue;
         }
         Expression::Limit limit = Expression::Limit::None;
-        m_expression = m_expression->addCharacter(m.unicode(), ctrl, &limit);
+        m_expression = m_expression->addCharacter(m.unicode(), ctrl, m_context, &limit);
         if (limit != Expression::Limit::None)
             return limit;
-        if (m == u')' && m_calculateImmediately)
+        if (m == u')' && m_context.calculateImmediately())
             calculate();
     }
     return Expression::Limit::None;
@@ -219,7 +233,7 @@ void Abaculator::formatStep(char16_t c)
     case u'*':
     case u'/':
     case u'^':
-        m_expression->format(m_expression->rightestRight());
+        m_expression->format(m_expression->rightestRight(), m_context);
         break;
     default:
         break;
@@ -231,9 +245,9 @@ void Abaculator::calculate()
     if (!m_expression->canCalculate() || m_expression->asNumber())
         return;
     m_justCalculated = true;
-    m_history.addExpression(*m_expression);
-    auto result = NumberExpression::withValue(m_expression->doubleValue());
+    m_history.addExpression(*m_expression, m_context);
+    auto result = NumberExpression::withValue(m_expression->doubleValue(), m_context);
     result->setIsResult(true);
     m_expression = result;
-    m_history.addExpression(*m_expression);
+    m_history.addExpression(*m_expression, m_context);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/History.h"
+#include "engine/EngineContext.h"
 #include "engine/NumberExpression.h"
 #include "settings/ActionList.h"
 
@@ -10,9 +11,14 @@
 
 #include <memory>
 
+// The context the settings give the expression tree: the formatter of "Display
+// Precision", "Group Thousands" and the number locale, the bindings of "Actions",
+// "Calculate Immediately" and "Scientific Notation". The one reader of those settings.
+EngineContext engineContextFromSettings();
+
 // The calculator behind the window: it owns the expression being typed, the
-// memory register, the history and its own copy of the key bindings, and turns
-// each key into history browsing, calculate, clear, memory, macro play or a
+// memory register, the history and the engine context (with the key bindings), and
+// turns each key into history browsing, calculate, clear, memory, macro play or a
 // character for the expression tree. Window-level keys (hide, lock, quit, history
 // panel) never reach it: see viewKeyRole().
 class Abaculator {
@@ -23,7 +29,11 @@ public:
     static constexpr char16_t kEnter = 3;
     static constexpr char16_t kBackspace = 127;
 
+    // A calculator on the settings: its context is built from them now and again
+    // after every change of the preferences.
     Abaculator();
+    // A calculator on a context of the caller's, which stays as it is.
+    explicit Abaculator(EngineContext context);
     ~Abaculator();
     Abaculator(const Abaculator&) = delete;
     Abaculator& operator=(const Abaculator&) = delete;
@@ -69,11 +79,13 @@ public:
     const ExprPtr& memory() const { return m_memory; }
     void setMemory(ExprPtr memory) { m_memory = std::move(memory); }
     const History& history() const { return m_history; }
-    // The calculator's own copy of the bindings.
-    const ActionList& bindings() const { return m_actionList; }
     History& history() { return m_history; }
+    // What the expression tree is typed with; its bindings are the ones every key
+    // is looked up in, the window's own keys included.
+    const EngineContext& context() const { return m_context; }
+    const ActionList& bindings() const { return m_context.bindings(); }
 
-    // Rereads the bindings and "Calculate Immediately".
+    // Builds the context anew from the settings.
     void preferencesChanged();
 
 private:
@@ -86,10 +98,9 @@ private:
         return limit;
     }
 
+    EngineContext m_context;
     ExprPtr m_expression;
-    ActionList m_actionList;
     ExprPtr m_memory;
-    bool m_calculateImmediately = false;
     bool m_justCalculated = false;
     bool m_lastKeyChanged = false;
     Expression::Limit m_refusal = Expression::Limit::None;

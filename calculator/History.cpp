@@ -39,9 +39,9 @@ QString History::entryText(const Expression& expression)
                                  : expression.string() + QStringLiteral(" =\n");
 }
 
-void History::addExpression(const Expression& expression)
+void History::addExpression(const Expression& expression, const EngineContext& context)
 {
-    m_items.push_back(CompactExpression::keptCopyOf(expression));
+    m_items.push_back(CompactExpression::keptCopyOf(expression, context));
     if (count() > kMaxEntries)
         m_items.pop_front();
     m_currentItem = -1;

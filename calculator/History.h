@@ -26,8 +26,9 @@ public:
     std::optional<QString> string() const;
     ExprPtr currentExpression() const;
 
-    // Stores a copy and announces the text of the expression passed in.
-    void addExpression(const Expression& expression);
+    // Stores a copy, made with the context, and announces the text of the expression
+    // passed in.
+    void addExpression(const Expression& expression, const EngineContext& context);
     // Entries added from here on wait, unannounced, until the line they came from is
     // settled: kept (announced then) or dropped, which leaves the history as it was.
     void holdEntries();

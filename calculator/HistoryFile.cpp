@@ -91,9 +91,9 @@ QCborMap encodeNode(const Expression& node)
     return map;
 }
 
-// Rebuilds a node as copy() would have made it: numbers locked, in the current
+// Rebuilds a node as copy() would have made it: numbers locked, in the context's
 // display format. None for anything that is not a node this program writes.
-ExprPtr decodeNode(const QCborValue& value, int depth)
+ExprPtr decodeNode(const QCborValue& value, int depth, const EngineContext& context)
 {
     if (!value.isMap() || depth > kMaxKeptHeight)
         return nullptr;
@@ -110,19 +110,19 @@ ExprPtr decodeNode(const QCborValue& value, int depth)
         // CBOR keeps no sign of a NaN; one NaN, so that a file reads the same each time.
         if (std::isnan(value))
             value = std::numeric_limits<double>::quiet_NaN();
-        node = NumberExpression::withValue(value);
+        node = NumberExpression::withValue(value, context);
     } else if (const QCborValue op = map.value(kOperatorKey); !op.isUndefined()) {
         const QString text = op.toString();
         if (text.size() != 1 || !ComplexExpression::isOperatorCharacter(text.front().unicode()))
             return nullptr;
         auto complex =
             ComplexExpression::create(ComplexExpression::Operator(text.front().unicode()));
-        ExprPtr left = decodeNode(map.value(kLeftKey), depth + 1);
+        ExprPtr left = decodeNode(map.value(kLeftKey), depth + 1, context);
         if (!left)
             return nullptr;
         complex->setLefthand(std::move(left));
         if (const QCborValue right = map.value(kRightKey); !right.isUndefined()) {
-            ExprPtr decoded = decodeNode(right, depth + 1);
+            ExprPtr decoded = decodeNode(right, depth + 1, context);
             if (!decoded)
                 return nullptr;
             complex->setRighthand(std::move(decoded));
@@ -142,7 +142,7 @@ ExprPtr decodeNode(const QCborValue& value, int depth)
             bracket = std::make_shared<BracketExpression>();
         }
         const QCborValue closed = map.value(kClosedKey);
-        ExprPtr content = decodeNode(map.value(contentKey), depth + 1);
+        ExprPtr content = decodeNode(map.value(contentKey), depth + 1, context);
         if (!closed.isBool() || !content)
             return nullptr;
         bracket->setExpression(std::move(content));
@@ -181,7 +181,8 @@ QByteArray HistoryFile::encode(const History& history)
     return QCborValue(root).toCbor();
 }
 
-std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
+std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data,
+                                                       const EngineContext& context)
 {
     QCborParserError error;
     const QCborValue root = QCborValue::fromCbor(data, &error);
@@ -195,7 +196,7 @@ std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
         return std::nullopt;
     std::deque<ExprPtr> items;
     for (const QCborValue& entry : map.value(kEntriesKey).toArray()) {
-        ExprPtr node = decodeNode(entry, 1);
+        ExprPtr node = decodeNode(entry, 1, context);
         if (!node)
             return std::nullopt;
         items.push_back(std::move(node));
@@ -203,7 +204,7 @@ std::optional<std::deque<ExprPtr>> HistoryFile::decode(const QByteArray& data)
     return items;
 }
 
-HistoryFile::Loaded HistoryFile::load(History& history)
+HistoryFile::Loaded HistoryFile::load(History& history, const EngineContext& context)
 {
     if (m_filePath.isEmpty())
         return Loaded::NoFile;
@@ -215,7 +216,7 @@ HistoryFile::Loaded HistoryFile::load(History& history)
     // A pipe or a folder in its place is no history either, and is moved aside whole.
     QString problem = read.problem;
     if (read.kind == RegularFileRead::Kind::Read) {
-        if (std::optional<std::deque<ExprPtr>> items = decode(read.data)) {
+        if (std::optional<std::deque<ExprPtr>> items = decode(read.data, context)) {
             history.restore(std::move(*items));
             return Loaded::Restored;
         }

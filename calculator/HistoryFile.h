@@ -23,11 +23,11 @@ public:
     QString filePath() const { return m_filePath; }
 
     enum class Loaded { NoFile, Restored, MovedAside };
-    // Puts the kept entries into the history. A file that does not read (a link in
-    // its place among them) is moved to filePath() + ".bad" (".bad.1", ".bad.2" and on
+    // Puts the kept entries into the history, rendered with the context. A file that does not read
+    // (a link in its place among them) is moved to filePath() + ".bad" (".bad.1", ".bad.2" and on
     // when that is taken), with one warning on standard error, and the history stays
     // as it is. One that cannot be moved is never written over: saves then fail.
-    Loaded load(History& history);
+    Loaded load(History& history, const EngineContext& context);
     // Replaces the file whole, or leaves it as it was and says why in error.
     bool save(const History& history, QString* error) const;
     // Deletes the file and the copies interrupted saves left; true when there is
@@ -37,8 +37,9 @@ public:
     int removeStaleCopies() const;
 
     static QByteArray encode(const History& history);
-    // None for anything this program did not write.
-    static std::optional<std::deque<ExprPtr>> decode(const QByteArray& data);
+    // None for anything this program did not write. Numbers are rendered with the context.
+    static std::optional<std::deque<ExprPtr>> decode(const QByteArray& data,
+                                                     const EngineContext& context);
 
 private:
     QString m_filePath;

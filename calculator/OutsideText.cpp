@@ -197,9 +197,8 @@ struct Calculation::State {
     void typeKey();
 };
 
-Calculation::Calculation(Abaculator& calculator, const QString& text,
-                         const NumberFormatter& formatter)
-    : m_state(std::make_unique<State>(calculator, keysOf(text, formatter)))
+Calculation::Calculation(Abaculator& calculator, const QString& text)
+    : m_state(std::make_unique<State>(calculator, keysOf(text, calculator.context().formatter())))
 {
     m_state->space = m_state->k.keys.size();
 }
@@ -306,13 +305,12 @@ void Calculation::State::typeKey()
     previous = c;
 }
 
-Reading calculate(Abaculator& calculator, const QString& text, const NumberFormatter& formatter,
-                  const std::function<void()>& equals)
+Reading calculate(Abaculator& calculator, const QString& text, const std::function<void()>& equals)
 {
     // What a refused text calculated on the way is not what its sender meant: its
     // history entries wait until it is read whole.
     calculator.history().holdEntries();
-    Calculation calculation(calculator, text, formatter);
+    Calculation calculation(calculator, text);
     calculation.typeFor(std::chrono::nanoseconds::max());
     const Reading reading = calculation.finish(equals);
     if (reading.outcome == Reading::Outcome::Calculated)

@@ -57,9 +57,9 @@ struct Reading {
 // Clears nothing: types the text into the calculator as it stands, checking each
 // character, then presses "=" through `equals` (the caller's route for the key) and
 // says whether the calculator ended on a result. Typing stops at the first refused
-// character; the caller puts back what a refused text must not change.
-Reading calculate(Abaculator& calculator, const QString& text, const NumberFormatter& formatter,
-                  const std::function<void()>& equals);
+// character; the caller puts back what a refused text must not change. Numbers are
+// read with the calculator's formatter.
+Reading calculate(Abaculator& calculator, const QString& text, const std::function<void()>& equals);
 
 // The same a slice at a time, for a text long enough to hold up the window: each
 // typeFor() types keys for about that long and says whether the typing is over (the
@@ -67,7 +67,7 @@ Reading calculate(Abaculator& calculator, const QString& text, const NumberForma
 // history's entries are the caller's to hold and settle.
 class Calculation {
 public:
-    Calculation(Abaculator& calculator, const QString& text, const NumberFormatter& formatter);
+    Calculation(Abaculator& calculator, const QString& text);
     ~Calculation();
     Calculation(const Calculation&) = delete;
     Calculation& operator=(const Calculation&) = delete;

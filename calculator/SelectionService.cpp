@@ -2,7 +2,6 @@
 #include "calculator/SelectionService.h"
 
 #include "calculator/ViewKeyDispatch.h"
-#include "settings/PreferenceControllerBase.h"
 
 bool selectionTooLong(const QString& text)
 {
@@ -28,19 +27,16 @@ const char* limitInWords(Expression::Limit limit)
     return "";
 }
 
-LocalSelectionService::LocalSelectionService() : m_viewBindings(actionListFromSettings()) {}
-
 QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)
 {
     m_calculator.clear();
     // A line that is not calculated leaves no trace in the memory either.
     const ExprPtr memory = m_calculator.memory();
-    m_lastReading =
-        outside::calculate(m_calculator, text, PreferenceControllerBase::numberFormatter(), [this] {
-            // Without a window, an "=" bound to a window action has nothing to act on.
-            if (viewKeyRole(m_viewBindings, u'=', false) == ViewKeyRole::Calculator)
-                m_calculator.addCharacter(u'=', false);
-        });
+    m_lastReading = outside::calculate(m_calculator, text, [this] {
+        // Without a window, an "=" bound to a window action has nothing to act on.
+        if (viewKeyRole(m_calculator.bindings(), u'=', false) == ViewKeyRole::Calculator)
+            m_calculator.addCharacter(u'=', false);
+    });
     if (m_lastReading.outcome != outside::Reading::Outcome::Calculated) {
         m_calculator.setMemory(memory);
         return QString();

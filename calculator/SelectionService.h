@@ -34,7 +34,6 @@ public:
 // the closing "=" goes through the window's key decision.
 class LocalSelectionService : public SelectionService {
 public:
-    LocalSelectionService();
     QString calculateSelectionAndReturn(const QString& text) override;
     outside::Reading lastReading() const override { return m_lastReading; }
 
@@ -42,6 +41,5 @@ public:
 
 private:
     Abaculator m_calculator;
-    ActionList m_viewBindings;
     outside::Reading m_lastReading;
 };

@@ -4,7 +4,6 @@
 #include "engine/ComplexExpression.h"
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
-#include "settings/SettingsStore.h"
 
 namespace {
 constexpr char16_t kBackspace = 127;
@@ -32,18 +31,28 @@ void BracketExpression::takeChildren(std::vector<ExprPtr>& out)
 
 void BracketExpression::setExpression(ExprPtr node)
 {
-    if (!(showsNothing(m_content.get()) && showsNothing(node.get())))
-        shownChanged();
     m_content = std::move(node);
     updateShape();
 }
 
 void BracketExpression::setClosed(bool closed)
 {
-    if (closed != m_closed)
-        shownChanged();
     m_closed = closed;
     updateShape();
+}
+
+void BracketExpression::replaceContent(ExprPtr node, EngineContext& context)
+{
+    if (!(showsNothing(m_content.get()) && showsNothing(node.get())))
+        context.countShownChange();
+    setExpression(std::move(node));
+}
+
+void BracketExpression::close(bool closed, EngineContext& context)
+{
+    if (closed != m_closed)
+        context.countShownChange();
+    setClosed(closed);
 }
 
 void BracketExpression::updateShape()
@@ -52,32 +61,32 @@ void BracketExpression::updateShape()
     setShape(m_content.get(), !m_closed, !m_closed && m_content->deeperBracket());
 }
 
-void BracketExpression::passContent(char16_t c, bool ctrl)
+void BracketExpression::passContent(char16_t c, bool ctrl, EngineContext& context)
 {
-    edgeChildHandled(m_content->handleCharacter(c, ctrl));
+    edgeChildHandled(m_content->handleCharacter(c, ctrl, context), context);
 }
 
-void BracketExpression::edgeChildHandled(ExprPtr replacement)
+void BracketExpression::edgeChildHandled(ExprPtr replacement, EngineContext& context)
 {
     if (replacement)
-        setExpression(std::move(replacement));
+        replaceContent(std::move(replacement), context);
     else
         updateShape();
 }
 
-ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl)
+ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, EngineContext& context)
 {
     markChanged();
     if (m_content->hasEmptyText()) {
-        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl)) {
-            setExpression(std::move(node));
+        if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, context)) {
+            replaceContent(std::move(node), context);
             return nullptr;
         }
     }
 
     if (ComplexExpression::isOperatorCharacter(c)) {
         if (!m_closed) {
-            passContent(c, ctrl);
+            passContent(c, ctrl, context);
             return nullptr;
         }
         auto op = ComplexExpression::create(ComplexExpression::Operator(c));
@@ -90,31 +99,31 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl)
         // ")" closes the innermost open bracket at the right edge, and only once its
         // content is complete; otherwise it reaches a number, which ignores it.
         if (m_content->deeperBracket() || !m_content->canCalculate()) {
-            passContent(c, ctrl);
+            passContent(c, ctrl, context);
             return nullptr;
         }
-        if (SettingsStore::standard().isYes(AbacCalculateImmediatelyKey))
-            return NumberExpression::withValue(doubleValue());
-        setClosed(true);
+        if (context.calculateImmediately())
+            return NumberExpression::withValue(doubleValue(), context);
+        close(true, context);
         return nullptr;
     case u'(':
         if (!m_content->hasEmptyText())
-            passContent(c, ctrl);
+            passContent(c, ctrl, context);
         else
-            setExpression(std::make_shared<BracketExpression>());
+            replaceContent(std::make_shared<BracketExpression>(), context);
         return nullptr;
     case kBackspace:
         if (m_closed) {
-            setClosed(false);
+            close(false, context);
             return nullptr;
         }
         if (m_content->hasEmptyText())
             return std::make_shared<NumberExpression>();
-        passContent(c, ctrl);
+        passContent(c, ctrl, context);
         return nullptr;
     default:
         // Digits after ")" extend the last number inside.
-        passContent(c, ctrl);
+        passContent(c, ctrl, context);
         return nullptr;
     }
 }
@@ -127,11 +136,11 @@ void BracketExpression::appendPiece(QString& out, int index) const
         out += u')';
 }
 
-void BracketExpression::setDeepRighthand(const ExprPtr& x)
+void BracketExpression::setDeepRighthand(const ExprPtr& x, EngineContext& context)
 {
     // Unlike an operator, a bracket does not pass x on to its content.
     if (m_content->asNumber() && m_content->hasEmptyText())
-        setExpression(x);
+        replaceContent(x, context);
 }
 
 std::shared_ptr<BracketExpression> BracketExpression::makeEmpty() const
@@ -139,7 +148,7 @@ std::shared_ptr<BracketExpression> BracketExpression::makeEmpty() const
     return std::make_shared<BracketExpression>();
 }
 
-ExprPtr BracketExpression::copyWith(ExprPtr* childCopies, int /*scientificThreshold*/) const
+ExprPtr BracketExpression::copyWith(ExprPtr* childCopies, const EngineContext& /*context*/) const
 {
     std::shared_ptr<BracketExpression> other = makeEmpty();
     copyBaseInto(*other);

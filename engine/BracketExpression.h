@@ -11,15 +11,16 @@ public:
     BracketExpression();
 
     const ExprPtr& subExpression() const { return m_content; }
+    // For building a node; not counted as changes of what is shown.
     void setExpression(ExprPtr node);
     bool isClosed() const { return m_closed; }
     void setClosed(bool closed);
 
     ~BracketExpression() override;
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl) override;
+    ExprPtr handleCharacter(char16_t c, bool ctrl, EngineContext& context) override;
     bool canCalculate() const override { return m_closed; }
-    void setDeepRighthand(const ExprPtr& x) override;
+    void setDeepRighthand(const ExprPtr& x, EngineContext& context) override;
     bool isBracket() const override { return true; }
     int childCount() const override { return 1; }
     Expression* child(int /*index*/) const override { return m_content.get(); }
@@ -27,14 +28,17 @@ public:
 protected:
     double valueFrom(const double* childValues) const override { return childValues[0]; }
     void appendPiece(QString& out, int index) const override;
-    ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
+    ExprPtr copyWith(ExprPtr* childCopies, const EngineContext& context) const override;
     void takeChildren(std::vector<ExprPtr>& out) override;
-    void edgeChildHandled(ExprPtr replacement) override;
+    void edgeChildHandled(ExprPtr replacement, EngineContext& context) override;
     // A new node of the receiver's own kind, for copy().
     virtual std::shared_ptr<BracketExpression> makeEmpty() const;
 
 private:
-    void passContent(char16_t c, bool ctrl);
+    // setExpression() and setClosed() for changes that are seen.
+    void replaceContent(ExprPtr node, EngineContext& context);
+    void close(bool closed, EngineContext& context);
+    void passContent(char16_t c, bool ctrl, EngineContext& context);
     void updateShape();
 
     ExprPtr m_content;

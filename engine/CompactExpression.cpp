@@ -71,11 +71,10 @@ void appendShape(QByteArray& shape, Expression& node)
 
 } // namespace
 
-ExprPtr CompactExpression::keptCopyOf(const Expression& line)
+ExprPtr CompactExpression::keptCopyOf(const Expression& line, const EngineContext& context)
 {
     if (countUpTo(line, kMinNodes) <= kMinNodes)
-        return line.copy();
-    const int threshold = NumberExpression::scientificThreshold();
+        return line.copy(context);
     auto kept = std::shared_ptr<CompactExpression>(new CompactExpression);
     kept->setIsResult(line.isResult());
     kept->m_value = line.doubleValue();
@@ -94,7 +93,7 @@ ExprPtr CompactExpression::keptCopyOf(const Expression& line)
         if (frame.next == 0)
             appendShape(kept->m_shape, *node);
         if (NumberExpression* number = node->asNumber())
-            text += NumberExpression::displayText(number->doubleValue(), threshold);
+            text += NumberExpression::displayText(number->doubleValue(), context);
         else
             node->appendPiece(text, frame.next);
         if (frame.next < node->childCount())
@@ -112,7 +111,7 @@ void CompactExpression::appendPiece(QString& out, int /*index*/) const
     out += QString::fromUtf8(m_text);
 }
 
-ExprPtr CompactExpression::copyWith(ExprPtr* /*childCopies*/, int scientificThreshold) const
+ExprPtr CompactExpression::copyWith(ExprPtr* /*childCopies*/, const EngineContext& context) const
 {
     // Prefix order: a node waits on the stack until its children are built.
     struct Waiting {
@@ -140,7 +139,7 @@ ExprPtr CompactExpression::copyWith(ExprPtr* /*childCopies*/, int scientificThre
                 at += sizeof value;
             }
             auto number = std::make_shared<NumberExpression>();
-            number->setDoubleValue(value, scientificThreshold);
+            number->setDoubleValue(value, context);
             node = number;
             break;
         }

@@ -16,17 +16,20 @@ public:
     static constexpr int kMinNodes = 1000;
 
     // A copy of the line for keeping: compact when it has more than kMinNodes nodes,
-    // else an ordinary copy().
-    static ExprPtr keptCopyOf(const Expression& line);
+    // else an ordinary copy(). Its numbers are rendered with the context.
+    static ExprPtr keptCopyOf(const Expression& line, const EngineContext& context);
 
-    ExprPtr handleCharacter(char16_t /*c*/, bool /*ctrl*/) override { return nullptr; }
+    ExprPtr handleCharacter(char16_t /*c*/, bool /*ctrl*/, EngineContext& /*context*/) override
+    {
+        return nullptr;
+    }
     bool canCalculate() const override { return true; }
 
 protected:
     double valueFrom(const double* /*childValues*/) const override { return m_value; }
     void appendPiece(QString& out, int /*index*/) const override;
-    ExprPtr copyWith(ExprPtr* /*childCopies*/, int scientificThreshold) const override;
-    void edgeChildHandled(ExprPtr /*replacement*/) override {}
+    ExprPtr copyWith(ExprPtr* /*childCopies*/, const EngineContext& context) const override;
+    void edgeChildHandled(ExprPtr /*replacement*/, EngineContext& /*context*/) override {}
 
 private:
     CompactExpression() : Expression(100) {}

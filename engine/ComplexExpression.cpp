@@ -4,7 +4,6 @@
 #include "engine/BracketExpression.h"
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
-#include "settings/SettingsStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,10 +64,15 @@ void ComplexExpression::setLefthand(ExprPtr node)
 
 void ComplexExpression::setRighthand(ExprPtr node)
 {
-    if (!(showsNothing(m_right.get()) && showsNothing(node.get())))
-        shownChanged();
     m_right = std::move(node);
     updateShape();
+}
+
+void ComplexExpression::replaceRight(ExprPtr node, EngineContext& context)
+{
+    if (!(showsNothing(m_right.get()) && showsNothing(node.get())))
+        context.countShownChange();
+    setRighthand(std::move(node));
 }
 
 ComplexExpression::~ComplexExpression()
@@ -95,36 +99,36 @@ void ComplexExpression::updateShape()
     setShape(m_right.get(), openBelow, openBelow);
 }
 
-void ComplexExpression::passRight(char16_t c, bool ctrl)
+void ComplexExpression::passRight(char16_t c, bool ctrl, EngineContext& context)
 {
-    edgeChildHandled(m_right->handleCharacter(c, ctrl));
+    edgeChildHandled(m_right->handleCharacter(c, ctrl, context), context);
 }
 
-void ComplexExpression::edgeChildHandled(ExprPtr replacement)
+void ComplexExpression::edgeChildHandled(ExprPtr replacement, EngineContext& context)
 {
     if (replacement)
-        setRighthand(std::move(replacement));
+        replaceRight(std::move(replacement), context);
     else
         updateShape();
 }
 
-ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
+ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, EngineContext& context)
 {
     markChanged();
     // Everything typed goes into the open bracket on the right, operators included,
     // also when it lies deeper down: an operator that does not bind tighter than this
     // one would otherwise be placed outside it, and 1+2*(3+4) would be 1+2*3+4.
     if (deeperBracket()) {
-        passRight(c, ctrl);
+        passRight(c, ctrl, context);
         return nullptr;
     }
 
     // A key bound to a function is the function here, even an operator key.
-    if (ScientificFunction::isFunctionKey(c, ctrl)) {
+    if (ScientificFunction::isFunctionKey(c, ctrl, context)) {
         if (m_right)
-            passRight(c, ctrl);
-        else if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl))
-            setRighthand(std::move(node));
+            passRight(c, ctrl, context);
+        else if (ExprPtr node = ScientificFunction::nodeForFunctionKey(c, ctrl, context))
+            replaceRight(std::move(node), context);
         return nullptr;
     }
 
@@ -140,7 +144,7 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
         // is as long as the edge.)
         Expression* edge = rightestRight();
         if (!awaitsDigit(edge))
-            return placeOperator(Operator(c), c, ctrl);
+            return placeOperator(Operator(c), c, ctrl, context);
         // "-" starts a negative right operand; a sign right after an E is the exponent's.
         const bool sign =
             c == u'-' || (c == u'+' && edge && edge->asNumber()->awaitsExponentSign());
@@ -151,13 +155,13 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
     case kBackspace:
         if (!m_right || m_right->hasEmptyText())
             return m_left;
-        passRight(c, ctrl);
+        passRight(c, ctrl, context);
         return nullptr;
     case u'(':
         if (!m_right) {
-            setRighthand(std::make_shared<BracketExpression>());
+            replaceRight(std::make_shared<BracketExpression>(), context);
         } else {
-            passRight(c, ctrl);
+            passRight(c, ctrl, context);
         }
         return nullptr;
     default:
@@ -165,21 +169,21 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl)
     }
 
     if (!m_right)
-        setRighthand(std::make_shared<NumberExpression>());
-    passRight(c, ctrl);
+        replaceRight(std::make_shared<NumberExpression>(), context);
+    passRight(c, ctrl, context);
     return nullptr;
 }
 
-ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl)
+ExprPtr ComplexExpression::placeOperator(Operator op, char16_t c, bool ctrl, EngineContext& context)
 {
     if (priorityOf(op) > priority()) {
         // Binds tighter: it travels down the right edge to where it belongs.
-        passRight(c, ctrl);
+        passRight(c, ctrl, context);
         return nullptr;
     }
     ExprPtr left = self();
-    if (SettingsStore::standard().isYes(AbacCalculateImmediatelyKey))
-        left = calculate();
+    if (context.calculateImmediately())
+        left = calculate(context);
     auto node = create(op);
     node->setLefthand(std::move(left));
     return node;
@@ -194,7 +198,7 @@ void ComplexExpression::appendPiece(QString& out, int index) const
     out += u' ';
 }
 
-ExprPtr ComplexExpression::calculate()
+ExprPtr ComplexExpression::calculate(EngineContext& context)
 {
     // Operands first, without recursion: operands that do not fold (brackets,
     // functions) leave a chain as deep as the line is long. A part that has not
@@ -231,18 +235,18 @@ ExprPtr ComplexExpression::calculate()
         node->m_left = std::move(left);
         node->m_right = std::move(right);
         node->updateShape();
-        results.push_back(node->foldOperands());
+        results.push_back(node->foldOperands(context));
         pending.pop_back();
         stage.pop_back();
     }
     return results.back();
 }
 
-ExprPtr ComplexExpression::foldOperands()
+ExprPtr ComplexExpression::foldOperands(EngineContext& context)
 {
     if (m_left->asNumber() && m_right && m_right->asNumber()) {
-        shownChanged();
-        return NumberExpression::withValue(doubleValue());
+        context.countShownChange();
+        return NumberExpression::withValue(doubleValue(), context);
     }
     setSettled();
     return self();
@@ -268,17 +272,17 @@ double ComplexExpression::valueFrom(const double* childValues) const
     return 0.0;
 }
 
-void ComplexExpression::setDeepRighthand(const ExprPtr& x)
+void ComplexExpression::setDeepRighthand(const ExprPtr& x, EngineContext& context)
 {
     if (!m_right || (m_right->asNumber() && m_right->hasEmptyText())) {
-        setRighthand(x);
+        replaceRight(x, context);
         return;
     }
-    m_right->setDeepRighthand(x);
+    m_right->setDeepRighthand(x, context);
     updateShape();
 }
 
-ExprPtr ComplexExpression::copyWith(ExprPtr* childCopies, int /*scientificThreshold*/) const
+ExprPtr ComplexExpression::copyWith(ExprPtr* childCopies, const EngineContext& /*context*/) const
 {
     auto other = create(m_op);
     copyBaseInto(*other);

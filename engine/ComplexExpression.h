@@ -26,15 +26,16 @@ public:
     QString oper() const { return QString(QChar(char16_t(m_op))); }
     const ExprPtr& lefthand() const { return m_left; }
     const ExprPtr& righthand() const { return m_right; }
+    // For building a node; not counted as a change of what is shown.
     void setLefthand(ExprPtr node);
     void setRighthand(ExprPtr node);
 
     ~ComplexExpression() override;
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl) override;
-    ExprPtr calculate() override;
+    ExprPtr handleCharacter(char16_t c, bool ctrl, EngineContext& context) override;
+    ExprPtr calculate(EngineContext& context) override;
     bool canCalculate() const override { return m_right && m_right->canCalculate(); }
-    void setDeepRighthand(const ExprPtr& x) override;
+    void setDeepRighthand(const ExprPtr& x, EngineContext& context) override;
     int childCount() const override { return m_right ? 2 : 1; }
     Expression* child(int index) const override { return (index == 0 ? m_left : m_right).get(); }
 
@@ -42,16 +43,18 @@ protected:
     explicit ComplexExpression(Operator op) : Expression(priorityOf(op)), m_op(op) {}
     double valueFrom(const double* childValues) const override;
     void appendPiece(QString& out, int index) const override;
-    ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
+    ExprPtr copyWith(ExprPtr* childCopies, const EngineContext& context) const override;
     void takeChildren(std::vector<ExprPtr>& out) override;
-    void edgeChildHandled(ExprPtr replacement) override;
+    void edgeChildHandled(ExprPtr replacement, EngineContext& context) override;
 
 private:
     void updateShape();
-    void passRight(char16_t c, bool ctrl);
-    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl);
+    // setRighthand() for a change that is seen.
+    void replaceRight(ExprPtr node, EngineContext& context);
+    void passRight(char16_t c, bool ctrl, EngineContext& context);
+    ExprPtr placeOperator(Operator op, char16_t c, bool ctrl, EngineContext& context);
     // One node's step of calculate(), once its operands have had theirs.
-    ExprPtr foldOperands();
+    ExprPtr foldOperands(EngineContext& context);
 
     Operator m_op;
     ExprPtr m_left;

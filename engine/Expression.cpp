@@ -3,7 +3,6 @@
 
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
-#include "settings/PreferenceControllerBase.h"
 
 #include <utility>
 
@@ -17,16 +16,16 @@ template <typename Node> struct Frame {
 };
 } // namespace
 
-ExprPtr Expression::addCharacter(char16_t c, bool ctrl, Limit* refused)
+ExprPtr Expression::addCharacter(char16_t c, bool ctrl, EngineContext& context, Limit* refused)
 {
-    const Limit limit = limitReachedBy(c, ctrl);
+    const Limit limit = limitReachedBy(c, ctrl, context);
     if (refused)
         *refused = limit;
     if (limit != Limit::None)
         return self();
     if (m_landing) {
         Expression* bracket = landingBracket();
-        ExprPtr replacement = bracket->handleCharacter(c, ctrl);
+        ExprPtr replacement = bracket->handleCharacter(c, ctrl, context);
         if (!replacement && bracket->deeperBracket()) {
             // Still open, the levels above stay as they are. A bracket opened inside
             // it is the deepest now.
@@ -40,11 +39,11 @@ ExprPtr Expression::addCharacter(char16_t c, bool ctrl, Limit* refused)
             return self();
         }
         // Closed or gone: the levels above take the answer, nearest first.
-        leaveLanding(std::move(replacement));
+        leaveLanding(std::move(replacement), context);
         findLanding();
         return self();
     }
-    ExprPtr replacement = handleCharacter(c, ctrl);
+    ExprPtr replacement = handleCharacter(c, ctrl, context);
     const ExprPtr root = replacement ? replacement : self();
     root->findLanding();
     return root;
@@ -63,11 +62,11 @@ void Expression::findLanding()
     m_landing = std::move(landing);
 }
 
-void Expression::leaveLanding(ExprPtr replacement)
+void Expression::leaveLanding(ExprPtr replacement, EngineContext& context)
 {
     const std::unique_ptr<Landing> landing = std::move(m_landing);
     for (auto level = landing->above.rbegin(); level != landing->above.rend(); ++level)
-        (*level)->edgeChildHandled(std::exchange(replacement, nullptr));
+        (*level)->edgeChildHandled(std::exchange(replacement, nullptr), context);
 }
 
 int Expression::depth() const
@@ -80,17 +79,18 @@ int Expression::nesting() const
     return m_landing ? m_landing->brackets + landingBracket()->m_nesting : m_nesting;
 }
 
-Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl)
+Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl, const EngineContext& context)
 {
     // Backspace only ever shortens the line.
     if (c == kBackspace)
         return Limit::None;
-    if ((c == u'(' || ScientificFunction::opensFunction(c, ctrl)) && nesting() >= kMaxNesting)
+    if ((c == u'(' || ScientificFunction::opensFunction(c, ctrl, context)) &&
+        nesting() >= kMaxNesting)
         return Limit::Nesting;
     // No key adds more than two nodes to the right edge.
     if (depthFull())
         return Limit::Depth;
-    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    const NumberFormatter& formatter = context.formatter();
     const QStringView typed(&c, 1);
     if ((c >= u'0' && c <= u'9') || typed == formatter.decimalSeparator() ||
         typed == formatter.groupingSeparator()) {
@@ -165,28 +165,28 @@ double Expression::doubleValue() const
     return values.back();
 }
 
-void Expression::format(const Expression* p)
+void Expression::format(const Expression* p, EngineContext& context)
 {
     if (!m_landing) {
-        formatWalk(p);
+        formatWalk(p, context);
         return;
     }
     // The levels above the landing hold only what was rendered before (their left
     // operands) and the deepest open bracket, where typing goes on.
-    const std::uint64_t generation = PreferenceControllerBase::numberFormatterGeneration();
+    const std::uint64_t generation = context.generation();
     if (m_landing->besideFormattedWith == generation) {
-        landingBracket()->formatWalk(p);
+        landingBracket()->formatWalk(p, context);
         return;
     }
-    formatWalk(p);
+    formatWalk(p, context);
     for (Expression* level : m_landing->above)
         level->m_formattedWith = 0;
     m_landing->besideFormattedWith = generation;
 }
 
-void Expression::formatWalk(const Expression* p)
+void Expression::formatWalk(const Expression* p, EngineContext& context)
 {
-    const std::uint64_t generation = PreferenceControllerBase::numberFormatterGeneration();
+    const std::uint64_t generation = context.generation();
     if (this == p || m_formattedWith == generation)
         return;
     struct FormatFrame {
@@ -208,18 +208,15 @@ void Expression::formatWalk(const Expression* p)
         Expression* node = frame.node;
         const bool whole = frame.whole;
         frames.pop_back();
-        node->formatNode();
+        node->formatNode(context);
         node->m_formattedWith = whole ? generation : 0;
         if (!whole && !frames.empty())
             frames.back().whole = false;
     }
 }
 
-ExprPtr Expression::copy() const
+ExprPtr Expression::copy(const EngineContext& context) const
 {
-    // Building a copy changes nothing that is shown.
-    const std::uint64_t shown = s_shownChanges;
-    const int threshold = NumberExpression::scientificThreshold();
     std::vector<Frame<const Expression>> frames{{this, 0}};
     std::vector<ExprPtr> copies;
     while (!frames.empty()) {
@@ -230,12 +227,11 @@ ExprPtr Expression::copy() const
             frames.push_back({node->child(frame.next++), 0});
             continue;
         }
-        ExprPtr copy = node->copyWith(copies.data() + copies.size() - count, threshold);
+        ExprPtr copy = node->copyWith(copies.data() + copies.size() - count, context);
         copies.resize(copies.size() - std::size_t(count));
         copies.push_back(std::move(copy));
         frames.pop_back();
     }
-    s_shownChanges = shown;
     return copies.back();
 }
 

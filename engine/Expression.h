@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/EngineContext.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,7 +18,8 @@ using ExprPtr = std::shared_ptr<Expression>;
 // text, says whether it can be calculated and evaluates in double precision.
 // Nodes are shared by reference counting; the one node ever held twice is a locked
 // number, which never changes. A node never reports an error: characters it cannot
-// use are ignored.
+// use are ignored. What a node needs from outside (the formatter, the bindings of
+// function keys) comes with each call, in an EngineContext.
 class Expression : public std::enable_shared_from_this<Expression> {
 public:
     // Every key travels down the right edge of the tree, so its length is bounded;
@@ -46,9 +49,9 @@ public:
     // Applies one typed character to the tree this node is the root of and returns
     // the new root; when the key would pass a limit, returns the tree unchanged and
     // says which limit in *refused.
-    ExprPtr addCharacter(char16_t c, bool ctrl, Limit* refused = nullptr);
+    ExprPtr addCharacter(char16_t c, bool ctrl, EngineContext& context, Limit* refused = nullptr);
     // The limit this key would pass in the tree this node is the root of.
-    Limit limitReachedBy(char16_t c, bool ctrl);
+    Limit limitReachedBy(char16_t c, bool ctrl, const EngineContext& context);
     // Whether putting a number into the empty place at the right edge would pass one.
     bool depthFull() const { return depth() + 2 > kMaxDepth; }
 
@@ -56,30 +59,23 @@ public:
     // Whether string() would be empty, without building it.
     virtual bool hasEmptyText() const { return false; }
 
-    virtual ExprPtr calculate() { return self(); }
+    // Folds every operator whose operands are numbers into a locked number and returns
+    // the node that takes this one's place.
+    virtual ExprPtr calculate(EngineContext& /*context*/) { return self(); }
     virtual bool canCalculate() const { return false; }
     double doubleValue() const;
     // The number being typed at the right edge, or none when an operator there still
     // waits for its right operand.
     Expression* rightestRight();
     // Puts x itself into the empty operand place at the right edge, if there is one.
-    virtual void setDeepRighthand(const ExprPtr& /*x*/) {}
+    virtual void setDeepRighthand(const ExprPtr& /*x*/, EngineContext& /*context*/) {}
     // Whether an open bracket sits at the right edge.
     bool deeperBracket() const { return m_openEnd; }
     // Renders every typed number anew in the display format, except p, the one still
-    // being typed. Parts already rendered with the current formatter are skipped.
-    void format(const Expression* p);
-    // A deep, independent copy; its numbers are locked.
-    ExprPtr copy() const;
-
-    // Counts the changes to what the trees show: a part put in an operand's place
-    // (other than an empty number in an empty place), a bracket closed or opened
-    // again, a number's text. Building a node or a copy is not counted; a new root is
-    // the caller's to see. A key after which the count stands still, and the root is
-    // the same, changed nothing that can be seen: typed at the keyboard it is simply
-    // ignored, but in a text no one watches it may stand for something the calculator
-    // does not know. Trees live on the main thread only.
-    static std::uint64_t shownChanges() { return s_shownChanges; }
+    // being typed. Parts already rendered with the context's formatter are skipped.
+    void format(const Expression* p, EngineContext& context);
+    // A deep, independent copy; its numbers are locked and rendered anew.
+    ExprPtr copy(const EngineContext& context) const;
 
     virtual NumberExpression* asNumber() { return nullptr; }
     virtual bool isBracket() const { return false; }
@@ -90,7 +86,7 @@ public:
 
     // The character handler of one node; the root has checked the limits. Returns
     // the node that takes this one's place, or none when this node stays.
-    virtual ExprPtr handleCharacter(char16_t c, bool ctrl) = 0;
+    virtual ExprPtr handleCharacter(char16_t c, bool ctrl, EngineContext& context) = 0;
 
     // The children, left to right; an operator waiting for its right operand has one.
     virtual int childCount() const { return 0; }
@@ -106,9 +102,7 @@ protected:
     void setShape(Expression* edgeChild, bool openEnd, bool passesEveryKey);
     // Takes back the edge child's answer to a key passed down to it: its replacement,
     // or none when it stays.
-    virtual void edgeChildHandled(ExprPtr replacement) = 0;
-    // Called by every operation that changes what the node shows.
-    static void shownChanged() { ++s_shownChanges; }
+    virtual void edgeChildHandled(ExprPtr replacement, EngineContext& context) = 0;
     // Whether a node in an operand's place shows nothing: none, or an empty number.
     static bool showsNothing(const Expression* node) { return !node || node->hasEmptyText(); }
     // Called by every operation that changes the node or what lies below it.
@@ -126,11 +120,10 @@ protected:
     virtual double valueFrom(const double* childValues) const = 0;
     // the text before child i, or after the last child when i is childCount();
     virtual void appendPiece(QString& out, int index) const = 0;
-    // a copy of this node alone holding the given copies of its children, its numbers
-    // rendered with the "Scientific Notation" threshold read once for the whole copy;
-    virtual ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const = 0;
+    // a copy of this node alone holding the given copies of its children;
+    virtual ExprPtr copyWith(ExprPtr* childCopies, const EngineContext& context) const = 0;
     // renders this node alone (a typed number) in the display format;
-    virtual void formatNode() {}
+    virtual void formatNode(EngineContext& /*context*/) {}
     // and moves the children out, for destruction without recursion.
     // (The root's walks go past the levels it keeps in m_landing.)
     virtual void takeChildren(std::vector<ExprPtr>& /*out*/) {}
@@ -165,10 +158,9 @@ private:
     // Finds the deepest open bracket anew; none when the root has none.
     void findLanding();
     // Brings the levels above up to date with the bracket's answer to the last key.
-    void leaveLanding(ExprPtr replacement);
-    void formatWalk(const Expression* p);
+    void leaveLanding(ExprPtr replacement, EngineContext& context);
+    void formatWalk(const Expression* p, EngineContext& context);
 
-    inline static std::uint64_t s_shownChanges = 0;
     std::unique_ptr<Landing> m_landing;
     int m_edge = 1;
     int m_nesting = 0;

@@ -15,18 +15,15 @@ public:
     static constexpr int kMaxTypedLength = 1000;
 
     NumberExpression() : Expression(100) {}
-    static std::shared_ptr<NumberExpression> withValue(double value);
+    static std::shared_ptr<NumberExpression> withValue(double value, const EngineContext& context);
 
     // Locks the number with this value and renders it, in scientific style when the
-    // "Scientific Notation" setting asks for it.
-    void setDoubleValue(double value);
-    // The same with the "Scientific Notation" setting as already read.
-    void setDoubleValue(double value, int scientificThreshold);
-    static int scientificThreshold();
+    // context's threshold asks for it.
+    void setDoubleValue(double value, const EngineContext& context);
     // The text a locked number of this value shows.
-    static QString displayText(double value, int scientificThreshold);
-    void setNumber(const QString& text);
-    void addDigit(char16_t c);
+    static QString displayText(double value, const EngineContext& context);
+    // Types one character into a number that is not locked.
+    void addDigit(char16_t c, EngineContext& context);
     bool isLocked() const { return m_locked; }
     const QString& number() const { return m_number; }
     // Whether the number still needs a digit before an operator can follow it: it is
@@ -35,7 +32,7 @@ public:
     // Whether an E has just been typed, so that "+" or "-" is the exponent's sign.
     bool awaitsExponentSign() const { return !m_locked && m_number.endsWith(u'E'); }
 
-    ExprPtr handleCharacter(char16_t c, bool ctrl) override;
+    ExprPtr handleCharacter(char16_t c, bool ctrl, EngineContext& context) override;
     bool hasEmptyText() const override { return m_number.isEmpty(); }
     bool canCalculate() const override;
     NumberExpression* asNumber() override { return this; }
@@ -43,11 +40,14 @@ public:
 protected:
     double valueFrom(const double* /*childValues*/) const override { return m_value; }
     void appendPiece(QString& out, int /*index*/) const override { out += m_number; }
-    ExprPtr copyWith(ExprPtr* /*childCopies*/, int scientificThreshold) const override;
-    void formatNode() override;
-    void edgeChildHandled(ExprPtr /*replacement*/) override {}
+    ExprPtr copyWith(ExprPtr* /*childCopies*/, const EngineContext& context) const override;
+    void formatNode(EngineContext& context) override;
+    void edgeChildHandled(ExprPtr /*replacement*/, EngineContext& /*context*/) override {}
 
 private:
+    // The typed text, and its value as the context's formatter reads it.
+    void setNumber(const QString& text, EngineContext& context);
+
     QString m_number;
     double m_value = 0.0;
     bool m_locked = false;

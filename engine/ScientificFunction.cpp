@@ -2,7 +2,6 @@
 #include "engine/ScientificFunction.h"
 
 #include "engine/NumberExpression.h"
-#include "settings/PreferenceControllerBase.h"
 
 #include <array>
 #include <cmath>
@@ -15,35 +14,27 @@ struct FunctionEntry {
     ScientificFunction::Function function;
 };
 
-// The std overloads are ambiguous as pointers; these pick the double ones.
-double tanOf(double x) { return std::tan(x); }
-double atanOf(double x) { return std::atan(x); }
-double tanhOf(double x) { return std::tanh(x); }
-double sinOf(double x) { return std::sin(x); }
-double asinOf(double x) { return std::asin(x); }
-double sinhOf(double x) { return std::sinh(x); }
-double cosOf(double x) { return std::cos(x); }
-double acosOf(double x) { return std::acos(x); }
-double coshOf(double x) { return std::cosh(x); }
-double sqrtOf(double x) { return std::sqrt(x); }
-double lnOf(double x) { return std::log(x); }
-double log2Of(double x) { return std::log2(x); }
-double log10Of(double x) { return std::log10(x); }
-
+// Lambdas, because the std overloads are ambiguous as pointers.
 constexpr std::array kFunctions{
-    FunctionEntry{Action::Tan, u"tan", tanOf},       FunctionEntry{Action::Atan, u"atan", atanOf},
-    FunctionEntry{Action::Tanh, u"tanh", tanhOf},    FunctionEntry{Action::Sin, u"sin", sinOf},
-    FunctionEntry{Action::Asin, u"asin", asinOf},    FunctionEntry{Action::Sinh, u"sinh", sinhOf},
-    FunctionEntry{Action::Cos, u"cos", cosOf},       FunctionEntry{Action::Acos, u"acos", acosOf},
-    FunctionEntry{Action::Cosh, u"cosh", coshOf},    FunctionEntry{Action::Sqrt, u"sqrt", sqrtOf},
-    FunctionEntry{Action::Ln, u"ln", lnOf},          FunctionEntry{Action::Log2, u"log2", log2Of},
-    FunctionEntry{Action::Log10, u"log10", log10Of},
+    FunctionEntry{Action::Tan, u"tan", [](double x) { return std::tan(x); }},
+    FunctionEntry{Action::Atan, u"atan", [](double x) { return std::atan(x); }},
+    FunctionEntry{Action::Tanh, u"tanh", [](double x) { return std::tanh(x); }},
+    FunctionEntry{Action::Sin, u"sin", [](double x) { return std::sin(x); }},
+    FunctionEntry{Action::Asin, u"asin", [](double x) { return std::asin(x); }},
+    FunctionEntry{Action::Sinh, u"sinh", [](double x) { return std::sinh(x); }},
+    FunctionEntry{Action::Cos, u"cos", [](double x) { return std::cos(x); }},
+    FunctionEntry{Action::Acos, u"acos", [](double x) { return std::acos(x); }},
+    FunctionEntry{Action::Cosh, u"cosh", [](double x) { return std::cosh(x); }},
+    FunctionEntry{Action::Sqrt, u"sqrt", [](double x) { return std::sqrt(x); }},
+    FunctionEntry{Action::Ln, u"ln", [](double x) { return std::log(x); }},
+    FunctionEntry{Action::Log2, u"log2", [](double x) { return std::log2(x); }},
+    FunctionEntry{Action::Log10, u"log10", [](double x) { return std::log10(x); }},
 };
 
 } // namespace
 
-std::shared_ptr<ScientificFunction> ScientificFunction::createScientificFunction(const QString& name,
-                                                                                 Function function)
+std::shared_ptr<ScientificFunction>
+ScientificFunction::createScientificFunction(const QString& name, Function function)
 {
     auto node = std::make_shared<ScientificFunction>();
     node->setName(name);
@@ -68,18 +59,18 @@ std::shared_ptr<BracketExpression> ScientificFunction::makeEmpty() const
     return std::make_shared<ScientificFunction>();
 }
 
-ExprPtr ScientificFunction::copyWith(ExprPtr* childCopies, int scientificThreshold) const
+ExprPtr ScientificFunction::copyWith(ExprPtr* childCopies, const EngineContext& context) const
 {
-    ExprPtr other = BracketExpression::copyWith(childCopies, scientificThreshold);
+    ExprPtr other = BracketExpression::copyWith(childCopies, context);
     auto& function = static_cast<ScientificFunction&>(*other);
     function.setName(m_name);
     function.setFunction(m_function);
     return other;
 }
 
-bool ScientificFunction::isFunctionKey(char16_t c, bool ctrl)
+bool ScientificFunction::isFunctionKey(char16_t c, bool ctrl, const EngineContext& context)
 {
-    return PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl) != nullptr;
+    return context.bindings().scientificFunctionForKey(c, ctrl) != nullptr;
 }
 
 ScientificFunction::Function ScientificFunction::functionNamed(const QString& name)
@@ -91,19 +82,19 @@ ScientificFunction::Function ScientificFunction::functionNamed(const QString& na
     return nullptr;
 }
 
-bool ScientificFunction::opensFunction(char16_t c, bool ctrl)
+bool ScientificFunction::opensFunction(char16_t c, bool ctrl, const EngineContext& context)
 {
-    const Action* binding = PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl);
+    const Action* binding = context.bindings().scientificFunctionForKey(c, ctrl);
     return binding && binding->actionAsInt() != Action::Pi;
 }
 
-ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl)
+ExprPtr ScientificFunction::nodeForFunctionKey(char16_t c, bool ctrl, const EngineContext& context)
 {
-    const Action* binding = PreferenceControllerBase::actionList().scientificFunctionForKey(c, ctrl);
+    const Action* binding = context.bindings().scientificFunctionForKey(c, ctrl);
     if (!binding)
         return nullptr;
     if (binding->actionAsInt() == Action::Pi)
-        return NumberExpression::withValue(kPi);
+        return NumberExpression::withValue(kPi, context);
     for (const FunctionEntry& entry : kFunctions) {
         if (entry.code == binding->actionAsInt())
             return createScientificFunction(QString::fromUtf16(entry.name), entry.function);

@@ -25,18 +25,18 @@ public:
     static constexpr double kPi = 3.141592653589793;
 
     // The function-key step: whether c with ctrl is bound to a function or π in the
-    // shared current bindings.
-    static bool isFunctionKey(char16_t c, bool ctrl);
+    // context's bindings.
+    static bool isFunctionKey(char16_t c, bool ctrl, const EngineContext& context);
     // Whether it is bound to a function (which opens a bracket), not π.
-    static bool opensFunction(char16_t c, bool ctrl);
+    static bool opensFunction(char16_t c, bool ctrl, const EngineContext& context);
     // The node such a key makes: a function node or a locked π; none when the key is
     // not bound to either.
-    static ExprPtr nodeForFunctionKey(char16_t c, bool ctrl);
+    static ExprPtr nodeForFunctionKey(char16_t c, bool ctrl, const EngineContext& context);
 
 protected:
     double valueFrom(const double* childValues) const override;
     void appendPiece(QString& out, int index) const override;
-    ExprPtr copyWith(ExprPtr* childCopies, int scientificThreshold) const override;
+    ExprPtr copyWith(ExprPtr* childCopies, const EngineContext& context) const override;
     std::shared_ptr<BracketExpression> makeEmpty() const override;
 
 private:

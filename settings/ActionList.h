@@ -10,8 +10,8 @@
 
 // The ordered list of key bindings and its stored form. A key resolves to the first
 // binding whose key and Ctrl flag both match; the list accepts duplicates and
-// unfilled rows. It does not read the settings: see PreferenceControllerBase and
-// actionListFromSettings() for the lists the program holds.
+// unfilled rows. It does not read the settings: actionListFromSettings() gives the
+// stored one.
 class ActionList {
 public:
     ActionList() { m_actions.reserve(10); }

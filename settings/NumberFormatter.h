@@ -8,7 +8,7 @@
 // Turns doubles into display text and typed text back into doubles, in the
 // number locale of the user, with a fixed largest number of fraction digits
 // (rounded half to even) and optional thousands grouping. It holds no settings:
-// PreferenceControllerBase builds the shared one from them.
+// a calculator builds its own from them (engineContextFromSettings()).
 class NumberFormatter {
 public:
     enum class Style { Decimal, Scientific };

@@ -265,8 +265,9 @@ void AbacController::historyEntryAdded(const QString& text)
 
 void AbacController::restoreKeptHistory()
 {
-    History& history = m_window->view()->calculator().history();
-    if (m_historyFile.load(history) != HistoryFile::Loaded::Restored)
+    Abaculator& calculator = m_window->view()->calculator();
+    History& history = calculator.history();
+    if (m_historyFile.load(history, calculator.context()) != HistoryFile::Loaded::Restored)
         return;
     for (int i = 0; i < history.count(); ++i)
         m_historyPanel->appendEntry(History::entryText(*history.itemAt(i)));

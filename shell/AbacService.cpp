@@ -4,7 +4,6 @@
 #include "abacadaptor.h"
 
 #include "calculator/SelectionService.h"
-#include "settings/PreferenceControllerBase.h"
 #include "shell/AbacController.h"
 #include "shell/AbacView.h"
 #include "shell/ApplicationActivation.h"
@@ -347,15 +346,14 @@ void AbacService::startNext()
         QTimer::singleShot(0, this, &AbacService::startNext);
         return;
     }
-    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
     if (request.steps == Steps::CalculateAndReturn) {
         m_beside = m_view.calculator().clearedCopy();
-        m_calculation = std::make_unique<outside::Calculation>(*m_beside, request.text, formatter);
+        m_calculation = std::make_unique<outside::Calculation>(*m_beside, request.text);
     } else {
         m_view.clear();
         m_view.showAbac();
         m_beside = m_view.calculator().clearedCopy();
-        m_keys = outside::mapped(request.text, formatter);
+        m_keys = outside::mapped(request.text, m_beside->context().formatter());
         m_typed = 0;
     }
     QTimer::singleShot(0, this, &AbacService::typeSlice);

@@ -4,7 +4,6 @@
 #include "calculator/SelectionService.h"
 #include "calculator/ViewKeyDispatch.h"
 #include "settings/Notifications.h"
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
@@ -152,7 +151,6 @@ QSize AbacView::sizeHint() const
 
 void AbacView::preferencesChanged()
 {
-    m_actionList = actionListFromSettings();
     m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
     m_staticLayer = QImage(); // the descriptions may have changed
     AbacViewAccessible::viewChanged(this);
@@ -259,7 +257,7 @@ void AbacView::keyPressEvent(QKeyEvent* event)
 
 void AbacView::addCharacter(char16_t c, bool ctrl)
 {
-    switch (viewKeyRole(m_actionList, c, ctrl)) {
+    switch (viewKeyRole(m_calculator.bindings(), c, ctrl)) {
     case ViewKeyRole::Hide:
         ageActivity();
         return;
@@ -294,7 +292,7 @@ AbacView::Reading AbacView::readString(const QString& text)
         return Reading::Nothing;
     Reading reading = Reading::Typed;
     // Past a size limit the rest of the text is refused, audibly.
-    if (m_calculator.typeText(outside::mapped(text, PreferenceControllerBase::numberFormatter())) !=
+    if (m_calculator.typeText(outside::mapped(text, m_calculator.context().formatter())) !=
         Expression::Limit::None) {
         QApplication::beep();
         reading = Reading::Refused;
@@ -307,8 +305,7 @@ AbacView::Reading AbacView::readString(const QString& text)
 outside::Reading AbacView::calculateUnseen(const QString& text)
 {
     const outside::Reading reading =
-        outside::calculate(m_calculator, text, PreferenceControllerBase::numberFormatter(),
-                           [this] { addCharacter(u'=', false); });
+        outside::calculate(m_calculator, text, [this] { addCharacter(u'=', false); });
     senseActivity();
     showChanges();
     return reading;
@@ -325,7 +322,7 @@ void AbacView::takeTyped(Abaculator& beside, bool keepEntries)
 
 bool AbacView::isCalculatorKey(char16_t c, bool ctrl) const
 {
-    return viewKeyRole(m_actionList, c, ctrl) == ViewKeyRole::Calculator;
+    return viewKeyRole(m_calculator.bindings(), c, ctrl) == ViewKeyRole::Calculator;
 }
 
 void AbacView::copy()
@@ -534,11 +531,11 @@ QRect AbacView::descriptionRect(int index) const
         return {};
     const Typeface& face = typefaces().text;
     for (const layout::DescriptionColumn& column :
-         layout::descriptionColumns(int(m_actionList.count()), width())) {
+         layout::descriptionColumns(int(m_calculator.bindings().count()), width())) {
         if (index < column.first || index >= column.first + column.count)
             continue;
         QRectF line = textBox(QRectF(column.x, -90, width(), height()), face,
-                              m_actionList.actionAtIndex(index).string());
+                              m_calculator.bindings().actionAtIndex(index).string());
         line.translate(0, face.placement.lineHeight * (index - column.first));
         return line.toAlignedRect();
     }
@@ -573,10 +570,10 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
         return;
 
     for (const layout::DescriptionColumn& column :
-         layout::descriptionColumns(int(m_actionList.count()), w)) {
+         layout::descriptionColumns(int(m_calculator.bindings().count()), w)) {
         QString lines;
         for (int i = column.first; i < column.first + column.count; ++i)
-            lines += m_actionList.actionAtIndex(i).string() + u'\n';
+            lines += m_calculator.bindings().actionAtIndex(i).string() + u'\n';
         drawText(painter, QRectF(column.x, -90, w, h), face, lines);
     }
 }

@@ -3,7 +3,6 @@
 
 #include "calculator/Abaculator.h"
 #include "calculator/OutsideText.h"
-#include "settings/ActionList.h"
 #include "shell/TextPlacement.h"
 
 #include <QClipboard>
@@ -56,7 +55,6 @@ public:
     AbacController* controller() const { return m_controller; }
     Abaculator& calculator() { return m_calculator; }
     const Abaculator& calculator() const { return m_calculator; }
-    const ActionList& actionList() const { return m_actionList; }
     bool showsActionDescriptions() const { return m_showActionDescriptions; }
 
     // The character and Ctrl flag a key event stands for: lower-cased, Shift still
@@ -108,7 +106,8 @@ public:
     void setOpaque(bool opaque);
     QRegion boxRegion() const;
 
-    // Rereads the bindings and the description flag; the view redraws on the next key.
+    // Rereads the description flag (the calculator has its bindings anew by then); the
+    // view redraws on the next key.
     void preferencesChanged();
 
     QSize sizeHint() const override;
@@ -179,7 +178,6 @@ private:
     void showChanges();
 
     Abaculator m_calculator;
-    ActionList m_actionList;
     bool m_showActionDescriptions = false;
     bool m_lock = false;
     bool m_escape = false;

@@ -156,7 +156,7 @@ QList<AbacViewAccessible::PartShown> AbacViewAccessible::partsShown() const
                   }});
     if (v->showsActionDescriptions()) {
         PartShown list{QAccessible::List, qtTrId("AbacViewBindings"), [v] { return v->rect(); }};
-        const ActionList& bindings = v->actionList();
+        const ActionList& bindings = v->calculator().bindings();
         for (int i = 0; i < int(bindings.count()) && !v->descriptionRect(i).isEmpty(); ++i)
             list.children.append({QAccessible::ListItem, bindings.actionAtIndex(i).string(),
                                   [v, i] { return v->descriptionRect(i); }});

@@ -87,7 +87,8 @@ TEST_F(FullDisk, AHistoryThatDoesNotFitLeavesTheKeptOneAsItWas)
     }
 
     Abaculator after;
-    ASSERT_EQ(HistoryFile(path).load(after.history()), HistoryFile::Loaded::Restored);
+    ASSERT_EQ(HistoryFile(path).load(after.history(), after.context()),
+              HistoryFile::Loaded::Restored);
     ASSERT_EQ(after.history().count(), 2);
     EXPECT_EQ(after.history().itemAt(1)->doubleValue(), 42);
 

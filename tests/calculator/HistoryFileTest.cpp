@@ -89,7 +89,7 @@ TEST_F(KeptHistory, EntriesComeBackAsTheyWereAndCalculateAlike)
     ASSERT_TRUE(file.save(before.history(), &error)) << error.toStdString();
 
     Abaculator after;
-    ASSERT_EQ(file.load(after.history()), HistoryFile::Loaded::Restored);
+    ASSERT_EQ(file.load(after.history(), after.context()), HistoryFile::Loaded::Restored);
     const History& kept = before.history();
     const History& restored = after.history();
     ASSERT_EQ(restored.count(), kept.count());
@@ -130,7 +130,7 @@ TEST_F(KeptHistory, ALineTooDeepForTheFileIsLeftOutAndTheRestKept)
     ASSERT_TRUE(file.save(calculator.history(), &error)) << error.toStdString();
 
     Abaculator after;
-    ASSERT_EQ(file.load(after.history()), HistoryFile::Loaded::Restored);
+    ASSERT_EQ(file.load(after.history(), after.context()), HistoryFile::Loaded::Restored);
     QStringList texts;
     for (int i = 0; i < after.history().count(); ++i)
         texts << after.history().itemAt(i)->string();
@@ -166,7 +166,7 @@ TEST_F(KeptHistory, TheFileHoldsAtMostTheHistorysOwnEntries)
     HistoryFile file(path());
     QString error;
     ASSERT_TRUE(file.save(calculator.history(), &error));
-    const auto items = HistoryFile::decode(readFile(path()));
+    const auto items = HistoryFile::decode(readFile(path()), calculator.context());
     ASSERT_TRUE(items.has_value());
     EXPECT_EQ(items->size(), std::size_t(History::kMaxEntries));
 }
@@ -176,7 +176,7 @@ TEST_F(KeptHistory, AFileThatIsNotAHistoryIsRefused)
     Abaculator calculator;
     typeInto(calculator, u"1+2⏎");
     const QByteArray good = HistoryFile::encode(calculator.history());
-    ASSERT_TRUE(HistoryFile::decode(good).has_value());
+    ASSERT_TRUE(HistoryFile::decode(good, calculator.context()).has_value());
 
     QCborMap badOperator;
     badOperator.insert(QStringLiteral("operator"), QStringLiteral("%"));
@@ -226,7 +226,7 @@ TEST_F(KeptHistory, AFileThatIsNotAHistoryIsRefused)
         {"nested too deep", withEntries({deep})},
     };
     for (const auto& row : cases)
-        EXPECT_FALSE(HistoryFile::decode(row.data).has_value()) << row.name;
+        EXPECT_FALSE(HistoryFile::decode(row.data, calculator.context()).has_value()) << row.name;
 }
 
 TEST_F(KeptHistory, ADamagedFileIsMovedAsideAndTheHistoryStaysEmpty)
@@ -243,7 +243,7 @@ TEST_F(KeptHistory, ADamagedFileIsMovedAsideAndTheHistoryStaysEmpty)
     for (const QByteArray& bad : damaged) {
         writeFile(path(), bad);
         Abaculator fresh;
-        EXPECT_EQ(file.load(fresh.history()), HistoryFile::Loaded::MovedAside);
+        EXPECT_EQ(file.load(fresh.history(), fresh.context()), HistoryFile::Loaded::MovedAside);
         EXPECT_EQ(fresh.history().count(), 0);
         EXPECT_FALSE(QFile::exists(path()));
     }
@@ -251,7 +251,7 @@ TEST_F(KeptHistory, ADamagedFileIsMovedAsideAndTheHistoryStaysEmpty)
         EXPECT_EQ(readFile(path() + asideNames[i]), damaged[i]) << "kept as it was";
 
     Abaculator fresh;
-    EXPECT_EQ(file.load(fresh.history()), HistoryFile::Loaded::NoFile);
+    EXPECT_EQ(file.load(fresh.history(), fresh.context()), HistoryFile::Loaded::NoFile);
 }
 
 TEST_F(KeptHistory, AFileMovedAsideIsNeverReplaced)
@@ -262,7 +262,8 @@ TEST_F(KeptHistory, AFileMovedAsideIsNeverReplaced)
         QFile::link(m_dir.filePath(QStringLiteral("nowhere")), path() + QStringLiteral(".bad.1")));
     writeFile(path(), "damaged");
     Abaculator fresh;
-    EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_EQ(HistoryFile(path()).load(fresh.history(), fresh.context()),
+              HistoryFile::Loaded::MovedAside);
     EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad/inside")).isDir());
     EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad.1")).isSymLink());
     EXPECT_EQ(readFile(path() + QStringLiteral(".bad.2")), "damaged");
@@ -292,7 +293,8 @@ TEST_F(KeptHistory, ANamedPipeOrAFolderInItsPlaceIsMovedAsideWithoutBlocking)
         row.make();
         Abaculator fresh;
         // Opening the pipe for reading would wait here for a writer that never comes.
-        EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside)
+        EXPECT_EQ(HistoryFile(path()).load(fresh.history(), fresh.context()),
+                  HistoryFile::Loaded::MovedAside)
             << row.name;
         EXPECT_EQ(fresh.history().count(), 0) << row.name;
         EXPECT_FALSE(QFileInfo::exists(path())) << row.name;
@@ -341,7 +343,8 @@ TEST_F(KeptHistory, ALinkInItsPlaceIsNotFollowedAndTheFileIsTheUsersAlone)
     ASSERT_TRUE(QFile::link(outside, path()));
     HistoryFile file(path());
     Abaculator calculator;
-    EXPECT_EQ(file.load(calculator.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_EQ(file.load(calculator.history(), calculator.context()),
+              HistoryFile::Loaded::MovedAside);
     EXPECT_TRUE(QFileInfo(path() + QStringLiteral(".bad")).isSymLink()) << "the link, kept";
 
     typeInto(calculator, u"1+2⏎");
@@ -358,7 +361,8 @@ TEST_F(KeptHistory, ALinkInItsPlaceIsNotFollowedAndTheFileIsTheUsersAlone)
     ASSERT_TRUE(QFile::rename(path(), outside));
     ASSERT_TRUE(QFile::link(outside, path()));
     Abaculator fresh;
-    EXPECT_EQ(HistoryFile(path()).load(fresh.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_EQ(HistoryFile(path()).load(fresh.history(), fresh.context()),
+              HistoryFile::Loaded::MovedAside);
     EXPECT_EQ(fresh.history().count(), 0);
 }
 
@@ -370,7 +374,8 @@ TEST_F(KeptHistory, AFileThatCannotBeMovedAsideIsNeverSavedOver)
     writeFile(path(), "damaged, and the only copy");
     HistoryFile file(path());
     Abaculator calculator;
-    EXPECT_EQ(file.load(calculator.history()), HistoryFile::Loaded::MovedAside);
+    EXPECT_EQ(file.load(calculator.history(), calculator.context()),
+              HistoryFile::Loaded::MovedAside);
     typeInto(calculator, u"1+2⏎");
     QString error;
     EXPECT_FALSE(file.save(calculator.history(), &error));

@@ -4,7 +4,6 @@
 // tests type the display text back in, in every locale ICU has.
 #include "CalculatorTestSupport.h"
 
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsKeys.h"
 
 #include <unicode/locid.h>
@@ -28,6 +27,16 @@ protected:
     }
 };
 
+// The separators of the formatter a calculator makes from the settings now.
+QString decimalSeparator()
+{
+    return engineContextFromSettings().formatter().decimalSeparator();
+}
+QString groupingSeparator()
+{
+    return engineContextFromSettings().formatter().groupingSeparator();
+}
+
 QString display(std::u16string_view keys)
 {
     Abaculator calculator;
@@ -38,8 +47,8 @@ QString display(std::u16string_view keys)
 // en_US key strings typed in another locale: "." is the decimal key, "," the grouping key.
 std::u16string inLocale(std::u16string_view keys)
 {
-    const QString decimal = PreferenceControllerBase::decimalSeparator();
-    const QString grouping = PreferenceControllerBase::groupingSeparator();
+    const QString decimal = decimalSeparator();
+    const QString grouping = groupingSeparator();
     std::u16string out;
     for (char16_t c : keys) {
         if (c == u'.')
@@ -55,8 +64,8 @@ std::u16string inLocale(std::u16string_view keys)
 // The decimal value a display text stands for, read without ICU.
 double plainReading(const QString& text)
 {
-    const QString decimal = PreferenceControllerBase::decimalSeparator();
-    const QString grouping = PreferenceControllerBase::groupingSeparator();
+    const QString decimal = decimalSeparator();
+    const QString grouping = groupingSeparator();
     QString ascii;
     for (QChar c : text) {
         if (QStringView(&c, 1) == grouping)
@@ -83,9 +92,8 @@ TEST_F(LocaleRoundTrip, EveryLocaleReadsBackItsResults)
         testenv::useNumberLocale(name.c_str());
         for (const char* grouping : {"No", "Yes"}) {
             testenv::setSetting(AbacGroupThousandsKey, QString::fromLatin1(grouping));
-            const QString typable = QStringLiteral("0123456789-") +
-                                    PreferenceControllerBase::decimalSeparator() +
-                                    PreferenceControllerBase::groupingSeparator();
+            const QString typable =
+                QStringLiteral("0123456789-") + decimalSeparator() + groupingSeparator();
             for (const char16_t* calculation : calculations) {
                 const QString result = display(inLocale(calculation));
                 SCOPED_TRACE(testing::Message() << name << " grouping " << grouping << ": "
@@ -123,8 +131,7 @@ TEST_F(LocaleRoundTrip, ScientificResultsUseOnlyDigitsMinusSeparatorsAndE)
     for (int32_t i = 0; i < count; ++i) {
         const std::string name = locales[i].getName();
         testenv::useNumberLocale(name.c_str());
-        const QString typable =
-            QStringLiteral("0123456789-E") + PreferenceControllerBase::decimalSeparator();
+        const QString typable = QStringLiteral("0123456789-E") + decimalSeparator();
         for (const char16_t* calculation : {u"0-1500000⏎", u"1/4000⏎", u"2^70⏎"}) {
             const QString result = display(calculation);
             SCOPED_TRACE(testing::Message() << name << ": '" << result.toStdString() << "'");

@@ -190,13 +190,9 @@ TEST(OutsideTextReading, ARefusedTextLeavesTheMemoryAsItWas)
 // A paste is seen: the signs are mapped, and the window's typing rules do the rest.
 TEST(OutsideTextReading, APasteGetsTheSignsAndTheLocalesSeparators)
 {
-    testenv::resetSettings();
-    const NumberFormatter& english = PreferenceControllerBase::numberFormatter();
+    const NumberFormatter english(6, false, QStringLiteral("en_US"));
     EXPECT_EQ(outside::mapped(QStringLiteral("6×7−1÷2\u200B"), english), u"6*7-1/2");
     EXPECT_EQ(outside::mapped(QStringLiteral("1\u00A0234 5x"), english), u"1\u00A0234 5x");
-    testenv::useNumberLocale("fr_FR.UTF-8");
-    EXPECT_EQ(outside::mapped(QStringLiteral("1\u00A0234,5 + 2"),
-                              PreferenceControllerBase::numberFormatter()),
-              u"1\u202F234,5 + 2");
-    testenv::useNumberLocale("en_US.UTF-8");
+    const NumberFormatter french(6, false, QStringLiteral("fr_FR"));
+    EXPECT_EQ(outside::mapped(QStringLiteral("1\u00A0234,5 + 2"), french), u"1\u202F234,5 + 2");
 }

@@ -4,7 +4,6 @@
 #include "EngineTestSupport.h"
 
 #include "engine/CompactExpression.h"
-#include "settings/SettingsStore.h"
 
 #include <bit>
 #include <cstdint>
@@ -53,15 +52,13 @@ void expectSame(const ExprPtr& compact, const ExprPtr& copy)
     EXPECT_EQ(compact->nesting(), copy->nesting());
 }
 
-class CompactLine : public ::testing::TestWithParam<int> {
+class CompactLine : public WithContext<::testing::TestWithParam<int>> {
 protected:
     void SetUp() override
     {
-        testenv::resetSettings();
-        useBindings({{u's', Action::Sqrt}, {u'p', Action::Pi}});
-        testenv::setSetting(AbacScientificNotationKey, GetParam());
+        use({.scientificThreshold = GetParam(),
+             .bindings = bindingsOf({{u's', Action::Sqrt}, {u'p', Action::Pi}})});
     }
-    void TearDown() override { testenv::resetSettings(); }
 };
 
 } // namespace
@@ -78,19 +75,19 @@ TEST_P(CompactLine, ShowsIsWorthAndComesBackAsACopyWould)
         const std::u16string& ending = endings[line % std::size(endings)];
         for (char16_t c : ending) {
             if (c == u'=') {
-                auto result = NumberExpression::withValue(typed->doubleValue());
+                auto result = NumberExpression::withValue(typed->doubleValue(), context);
                 result->setIsResult(true);
                 typed = result;
             } else {
-                typed = typed->addCharacter(c, false);
+                typed = typed->addCharacter(c, false, context);
             }
         }
         if (ending == u"=+") {
             for (char16_t c : randomLine(random, 400))
-                typed = typed->addCharacter(c, false);
+                typed = typed->addCharacter(c, false, context);
         }
-        const ExprPtr copy = typed->copy();
-        const ExprPtr kept = CompactExpression::keptCopyOf(*typed);
+        const ExprPtr copy = typed->copy(context);
+        const ExprPtr kept = CompactExpression::keptCopyOf(*typed, context);
         if (ending == u"=*2") {
             EXPECT_FALSE(dynamic_cast<CompactExpression*>(kept.get())) << "short: a copy";
             continue;
@@ -101,13 +98,13 @@ TEST_P(CompactLine, ShowsIsWorthAndComesBackAsACopyWould)
         EXPECT_EQ(kept->isResult(), copy->isResult());
 
         // Taken back and gone on with, key by key, as the copy is.
-        ExprPtr back = kept->copy();
-        ExprPtr reference = copy->copy();
+        ExprPtr back = kept->copy(context);
+        ExprPtr reference = copy->copy(context);
         expectSame(back, reference);
         EXPECT_EQ(resultMarks(*back), resultMarks(*reference));
         for (char16_t c : std::u16string(u"*3\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f+2^(1+s2))-p")) {
-            back = back->addCharacter(c, false);
-            reference = reference->addCharacter(c, false);
+            back = back->addCharacter(c, false, context);
+            reference = reference->addCharacter(c, false, context);
             expectSame(back, reference);
             if (HasFailure())
                 break;
@@ -121,11 +118,11 @@ TEST_P(CompactLine, ALongSumComesBackWhole)
     for (int i = 0; i < 50'000; ++i)
         sum += u"1+";
     const ExprPtr typed = typeKeys(sum + u"1");
-    const ExprPtr kept = CompactExpression::keptCopyOf(*typed);
+    const ExprPtr kept = CompactExpression::keptCopyOf(*typed, context);
     ASSERT_TRUE(dynamic_cast<CompactExpression*>(kept.get()));
     EXPECT_EQ(kept->doubleValue(), 50'001);
     EXPECT_EQ(kept->string().size(), 4 * 50'000 + 1);
-    EXPECT_EQ(kept->copy()->string(), kept->string());
+    EXPECT_EQ(kept->copy(context)->string(), kept->string());
 }
 
 INSTANTIATE_TEST_SUITE_P(ScientificNotation, CompactLine, ::testing::Values(0, 3),

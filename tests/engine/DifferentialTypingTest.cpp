@@ -4,8 +4,6 @@
 // to each level in turn, every line must come out the same, key by key.
 #include "EngineTestSupport.h"
 
-#include "settings/SettingsStore.h"
-
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -18,11 +16,11 @@ namespace {
 
 // The reference: the same limits, then the root's own handler, which hands the key
 // to the level below, and so on down.
-ExprPtr typeLevelByLevel(const ExprPtr& root, char16_t c)
+ExprPtr typeLevelByLevel(const ExprPtr& root, char16_t c, EngineContext& context)
 {
-    if (root->limitReachedBy(c, false) != Limit::None)
+    if (root->limitReachedBy(c, false, context) != Limit::None)
         return root;
-    ExprPtr replacement = root->handleCharacter(c, false);
+    ExprPtr replacement = root->handleCharacter(c, false, context);
     return replacement ? replacement : root;
 }
 
@@ -56,28 +54,27 @@ std::u16string randomLine(std::mt19937& random, std::size_t length)
     return line;
 }
 
-class DifferentialTyping : public ::testing::TestWithParam<bool> {
+class DifferentialTyping : public WithContext<::testing::TestWithParam<bool>> {
 protected:
-    void SetUp() override
+    void SetUp() override { useSetup(); }
+    void useSetup()
     {
-        testenv::resetSettings();
-        useBindings({{u's', Action::Sin}, {u'p', Action::Pi}});
-        if (GetParam())
-            testenv::setSetting(AbacCalculateImmediatelyKey, AbacYes);
+        use({.precision = m_precision,
+             .calculateImmediately = GetParam(),
+             .bindings = bindingsOf({{u's', Action::Sin}, {u'p', Action::Pi}})});
     }
-    void TearDown() override { testenv::resetSettings(); }
 
     // Types the line both ways, with the calculator's format step after operator keys.
     void compare(std::u16string_view line)
     {
         ExprPtr typed = std::make_shared<NumberExpression>();
         ExprPtr reference = std::make_shared<NumberExpression>();
-        const ExprPtr memory = NumberExpression::withValue(2.5);
-        const auto recall = [&memory](ExprPtr& root) {
+        const ExprPtr memory = NumberExpression::withValue(2.5, context);
+        const auto recall = [this, &memory](ExprPtr& root) {
             if (root->asNumber())
-                root = memory->copy();
+                root = memory->copy(context);
             else if (!root->depthFull())
-                root->setDeepRighthand(memory);
+                root->setDeepRighthand(memory, context);
         };
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char16_t c = line[i];
@@ -86,16 +83,16 @@ protected:
                 recall(reference);
             } else if (c == u'd') {
                 m_precision = m_precision == 6 ? 2 : 6;
-                testenv::setSetting(AbacDisplayPrecisionKey, m_precision);
-                typed->format(typed->rightestRight());
-                reference->format(reference->rightestRight());
+                useSetup();
+                typed->format(typed->rightestRight(), context);
+                reference->format(reference->rightestRight(), context);
             } else {
-                typed = typed->addCharacter(c, false);
-                reference = typeLevelByLevel(reference, c);
+                typed = typed->addCharacter(c, false, context);
+                reference = typeLevelByLevel(reference, c, context);
             }
             if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^') {
-                typed->format(typed->rightestRight());
-                reference->format(reference->rightestRight());
+                typed->format(typed->rightestRight(), context);
+                reference->format(reference->rightestRight(), context);
             }
             SCOPED_TRACE("after key " + std::to_string(i) + " of " +
                          QString::fromUtf16(line.data(), qsizetype(line.size())).toStdString());
@@ -104,7 +101,7 @@ protected:
                 return;
         }
         // And a copy shows the same.
-        EXPECT_EQ(typed->copy()->string(), reference->copy()->string());
+        EXPECT_EQ(typed->copy(context)->string(), reference->copy(context)->string());
     }
 
     int m_precision = 6;

@@ -14,18 +14,25 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // s: sine, r: square root, p: π, plus every other function on a letter of its own,
 // and a function bound to an operator key.
-class FunctionKeys : public ::testing::Test {
+class FunctionKeys : public WithContext<> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        useBindings({{u's', Action::Sin},   {u'r', Action::Sqrt},  {u'p', Action::Pi},
-                     {u't', Action::Tan},   {u'a', Action::Atan},  {u'h', Action::Tanh},
-                     {u'i', Action::Asin},  {u'j', Action::Sinh},  {u'k', Action::Cos},
-                     {u'o', Action::Acos},  {u'u', Action::Cosh},  {u'n', Action::Ln},
-                     {u'b', Action::Log2},  {u'g', Action::Log10}, {u'^', Action::Sqrt}});
-    }
-    void TearDown() override { testenv::resetSettings(); }
+    void SetUp() override { use({.bindings = m_functionKeys}); }
+
+    const ActionList m_functionKeys = bindingsOf({{u's', Action::Sin},
+                                                  {u'r', Action::Sqrt},
+                                                  {u'p', Action::Pi},
+                                                  {u't', Action::Tan},
+                                                  {u'a', Action::Atan},
+                                                  {u'h', Action::Tanh},
+                                                  {u'i', Action::Asin},
+                                                  {u'j', Action::Sinh},
+                                                  {u'k', Action::Cos},
+                                                  {u'o', Action::Acos},
+                                                  {u'u', Action::Cosh},
+                                                  {u'n', Action::Ln},
+                                                  {u'b', Action::Log2},
+                                                  {u'g', Action::Log10},
+                                                  {u'^', Action::Sqrt}});
 };
 
 TEST_F(FunctionKeys, TypingFunctionsAndPi)
@@ -83,7 +90,7 @@ TEST_F(FunctionKeys, TypingFunctionsAndPi)
 TEST_F(FunctionKeys, CtrlMustMatchTheBinding)
 {
     EXPECT_EQ(typeKeys(u"s", true)->string(), u"") << "s with Ctrl is no binding, and no digit";
-    useBindings({{u's', Action::Sin}}, true);
+    use({.bindings = bindingsOf({{u's', Action::Sin}}, true)});
     EXPECT_EQ(typeKeys(u"s", true)->string(), u"sin(");
     EXPECT_EQ(typeKeys(u"s", false)->string(), u"");
 }
@@ -93,13 +100,13 @@ TEST_F(FunctionKeys, OnlyTheFirstBindingOfAKeyCounts)
     ActionList list;
     list.addAction(Action::createAction(Action::Clear, u's', false));
     list.addAction(Action::createAction(Action::Sin, u's', false));
-    testenv::setSetting(AbacActionsKey, list.encodeToData());
+    use({.bindings = list});
     EXPECT_EQ(typeKeys(u"s")->string(), u"");
 }
 
 TEST_F(FunctionKeys, CalculateImmediatelyReplacesTheFunction)
 {
-    testenv::setSetting(AbacCalculateImmediatelyKey, AbacYes);
+    use({.calculateImmediately = true, .bindings = m_functionKeys});
     const ExprPtr root = typeKeys(u"s0)");
     ASSERT_NE(root->asNumber(), nullptr);
     EXPECT_TRUE(root->asNumber()->isLocked());
@@ -109,7 +116,7 @@ TEST_F(FunctionKeys, CalculateImmediatelyReplacesTheFunction)
 TEST_F(FunctionKeys, CopyKeepsNameFunctionAndArgument)
 {
     const ExprPtr original = typeKeys(u"s30)");
-    const ExprPtr copy = original->copy();
+    const ExprPtr copy = original->copy(context);
     auto* function = dynamic_cast<ScientificFunction*>(copy.get());
     ASSERT_NE(function, nullptr);
     EXPECT_EQ(function->name(), u"sin");

@@ -2,7 +2,6 @@
 #include "EngineTestSupport.h"
 
 #include "engine/ComplexExpression.h"
-#include "settings/SettingsStore.h"
 
 #include <string>
 
@@ -27,11 +26,11 @@ struct Typed {
     Limit limit = Limit::None;
 };
 
-Typed typeUntilRefused(std::u16string_view keys)
+Typed typeUntilRefused(std::u16string_view keys, EngineContext& context)
 {
     Typed typed{std::make_shared<NumberExpression>()};
     for (char16_t c : keys) {
-        typed.root = typed.root->addCharacter(c, false, &typed.limit);
+        typed.root = typed.root->addCharacter(c, false, context, &typed.limit);
         if (typed.limit != Limit::None)
             break;
         ++typed.taken;
@@ -41,10 +40,9 @@ Typed typeUntilRefused(std::u16string_view keys)
 
 } // namespace
 
-class Limits : public ::testing::Test {
+class Limits : public WithContext<> {
 protected:
-    void SetUp() override { testenv::resetSettings(); }
-    void TearDown() override { testenv::resetSettings(); }
+    Typed typeUntilRefused(std::u16string_view keys) { return ::typeUntilRefused(keys, context); }
 };
 
 // A pasted column of figures is a left-leaning chain as deep as it is long: every walk
@@ -72,8 +70,8 @@ TEST_F(Limits, LongFlatLinesComputeExactly)
         EXPECT_EQ(typed.root->doubleValue(), row.value);
         const QString text = typed.root->string();
         EXPECT_GT(text.size(), qsizetype(row.keys.size()));
-        typed.root->format(nullptr);
-        const ExprPtr copy = typed.root->copy();
+        typed.root->format(nullptr, context);
+        const ExprPtr copy = typed.root->copy(context);
         EXPECT_TRUE(copy->string() == text);
         EXPECT_EQ(copy->doubleValue(), row.value);
     }
@@ -85,16 +83,16 @@ TEST_F(Limits, CalculateImmediatelyFoldsLongLinesWithoutRecursion)
     // on is a chain as long as the line, which the next operator's fold walks whole.
     Typed typed = typeUntilRefused(repeat(u"(1)+", 200'000) + u"(1)");
     ASSERT_EQ(typed.limit, Limit::None);
-    testenv::setSetting(AbacCalculateImmediatelyKey, QStringLiteral("Yes"));
+    use({.calculateImmediately = true});
     for (char16_t c : std::u16string_view(u"*2+3"))
-        typed.root = typed.root->addCharacter(c, false);
+        typed.root = typed.root->addCharacter(c, false, context);
     EXPECT_TRUE(typed.root->string().endsWith(u"(1) + (1) * 2 + 3"));
     EXPECT_EQ(typed.root->doubleValue(), 200'000 + 2 + 3);
 }
 
 TEST_F(Limits, KeysPastALimitAreRefusedAndChangeNothing)
 {
-    useBindings({{u'^', Action::Sin}, {u's', Action::Sqrt}});
+    use({.bindings = bindingsOf({{u'^', Action::Sin}, {u's', Action::Sqrt}})});
     const struct {
         const char* name;
         std::u16string keys;
@@ -125,12 +123,13 @@ TEST_F(Limits, KeysPastALimitAreRefusedAndChangeNothing)
         // The refused key left the tree as it stood.
         const QString before = typed.root->string();
         Limit again = Limit::None;
-        const ExprPtr after = typed.root->addCharacter(row.keys[typed.taken], false, &again);
+        const ExprPtr after =
+            typed.root->addCharacter(row.keys[typed.taken], false, context, &again);
         EXPECT_EQ(after, typed.root);
         EXPECT_EQ(again, row.limit);
         EXPECT_TRUE(after->string() == before);
         // Backspace is never refused.
-        typed.root->addCharacter(127, false, &again);
+        typed.root->addCharacter(127, false, context, &again);
         EXPECT_EQ(again, Limit::None);
     }
 }

@@ -118,14 +118,9 @@ const TypingRow kTypingRows[] = {
 
 } // namespace
 
-class Typing : public ::testing::TestWithParam<std::tuple<TypingRow, const char*>> {
+class Typing : public WithContext<::testing::TestWithParam<std::tuple<TypingRow, const char*>>> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        testenv::useNumberLocale(std::get<1>(GetParam()));
-    }
-    void TearDown() override { testenv::useNumberLocale("en_US.UTF-8"); }
+    void SetUp() override { use({.locale = std::get<1>(GetParam())}); }
 };
 
 TEST_P(Typing, KeysGiveDisplayAndValue)
@@ -144,7 +139,7 @@ TEST_P(Typing, KeysGiveDisplayAndValue)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Typing,
                          ::testing::Combine(::testing::ValuesIn(kTypingRows),
-                                            ::testing::Values("en_US.UTF-8", "de_DE.UTF-8")),
+                                            ::testing::Values("en_US", "de_DE")),
                          [](const auto& info) {
                              return testenv::testName(std::get<0>(info.param).name) +
                                     (QByteArray(std::get<1>(info.param)).startsWith("de") ? "_de"
@@ -172,14 +167,9 @@ const ImmediateRow kImmediateRows[] = {
     {"bracket below a product, then a fold", u"1+2*(3+4)-", u"15 - ", 15},
 };
 
-class CalculateImmediately : public ::testing::TestWithParam<ImmediateRow> {
+class CalculateImmediately : public WithContext<::testing::TestWithParam<ImmediateRow>> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        testenv::setSetting(AbacCalculateImmediatelyKey, AbacYes);
-    }
-    void TearDown() override { testenv::resetSettings(); }
+    void SetUp() override { use({.calculateImmediately = true}); }
 };
 
 TEST_P(CalculateImmediately, FoldsCompletedParts)
@@ -193,17 +183,10 @@ TEST_P(CalculateImmediately, FoldsCompletedParts)
 INSTANTIATE_TEST_SUITE_P(Rows, CalculateImmediately, ::testing::ValuesIn(kImmediateRows),
                          [](const auto& info) { return testenv::testName(info.param.name); });
 
-TEST(CalculateImmediatelySetting, OnlyYesExactlyFolds)
-{
-    testenv::resetSettings();
-    testenv::setSetting(AbacCalculateImmediatelyKey, QStringLiteral("yes"));
-    EXPECT_EQ(typeKeys(u"2*3+")->string(), u"2 * 3 + ");
-    testenv::resetSettings();
-}
+using TypingShapes = WithContext<>;
 
-TEST(TypingShapes, TreeShapesFollowPrecedence)
+TEST_F(TypingShapes, TreeShapesFollowPrecedence)
 {
-    testenv::resetSettings();
     // 1 + 2 * 3 ^ 2 is +(1, *(2, ^(3, 2))).
     const ExprPtr root = typeKeys(u"1+2*3^2");
     auto* sum = dynamic_cast<AddExpression*>(root.get());
@@ -219,16 +202,14 @@ TEST(TypingShapes, TreeShapesFollowPrecedence)
     EXPECT_NE(dynamic_cast<ExponentExpression*>(top->lefthand().get()), nullptr);
 }
 
-TEST(TypingShapes, SeparatorKeysFollowTheLocale)
+TEST_F(TypingShapes, SeparatorKeysFollowTheLocale)
 {
-    testenv::resetSettings();
-    testenv::useNumberLocale("de_DE.UTF-8");
+    use({.locale = "de_DE"});
     // In German the point groups and the comma separates decimals.
     const ExprPtr root = typeKeys(u"1.234,5");
     EXPECT_EQ(root->string(), u"1.234,5");
     EXPECT_DOUBLE_EQ(root->doubleValue(), 1234.5);
-    testenv::useNumberLocale("fr_FR.UTF-8");
+    use({.locale = "fr_FR"});
     // A separator outside ASCII cannot be typed; the plain space is an ignored key.
     EXPECT_EQ(typeKeys(u"1 234,5")->string(), u"1234,5");
-    testenv::useNumberLocale("en_US.UTF-8");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzSupport.h"
 
+#include "settings/Notifications.h"
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 
@@ -28,7 +29,6 @@ void setUpEnvironment()
     QDir().mkpath(QFile::decodeName(pattern) + QStringLiteral("/abac"));
     SettingsStore::reopenStandard();
     PreferenceControllerBase::initDefaults();
-    PreferenceControllerBase::resetShared();
 }
 
 QString settingsFilePath()
@@ -60,7 +60,7 @@ void useSettingsFrom(std::uint8_t bits)
     store.setInteger(AbacScientificNotationKey, thresholds[(bits >> 1) & 3]);
     store.setInteger(AbacDisplayPrecisionKey, precisions[(bits >> 3) & 3]);
     store.setYes(AbacGroupThousandsKey, bits & 32);
-    PreferenceControllerBase::resetShared();
+    Notifications::instance().postPreferencesChanged();
 }
 
 } // namespace fuzz

@@ -29,6 +29,7 @@ QByteArray bytes(const std::uint8_t* data, std::size_t size);
 namespace fuzz {
 // Picks the settings that change how keys are handled and numbers shown from the
 // bits of one byte: "Calculate Immediately", "Scientific Notation", "Display
-// Precision", "Group Thousands". In memory only; the next calculator reads them.
+// Precision", "Group Thousands". In memory only, and announced as the preferences'
+// OK announces them: the calculators that follow the settings take them up.
 void useSettingsFrom(std::uint8_t bits);
 } // namespace fuzz

@@ -8,7 +8,6 @@
 
 #include "calculator/OutsideText.h"
 #include "calculator/SelectionService.h"
-#include "settings/PreferenceControllerBase.h"
 #include "shell/AbacService.h"
 #include "shell/AbacView.h"
 
@@ -65,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static AbacService service(view);
     LocalSelectionService local;
     for (Abaculator* calculator : {&view.calculator(), &local.calculator()}) {
-        calculator->setMemory(NumberExpression::withValue(7));
+        calculator->setMemory(NumberExpression::withValue(7, calculator->context()));
         calculator->history().restore({});
     }
     const QString answer = service.CalculateSelectionAndReturn(text);
@@ -80,17 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Typed beside the calculator a slice at a time, as a long text is, and taken over.
     Abaculator whole;
-    whole.setMemory(NumberExpression::withValue(7));
-    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    whole.setMemory(NumberExpression::withValue(7, whole.context()));
     const ExprPtr memory = whole.memory();
     const outside::Reading atOnce =
-        outside::calculate(whole, text, formatter, [&] { whole.addCharacter(u'=', false); });
+        outside::calculate(whole, text, [&] { whole.addCharacter(u'=', false); });
     if (atOnce.outcome != outside::Reading::Outcome::Calculated)
         whole.setMemory(memory);
     Abaculator target;
-    target.setMemory(NumberExpression::withValue(7));
+    target.setMemory(NumberExpression::withValue(7, target.context()));
     const std::unique_ptr<Abaculator> beside = target.clearedCopy();
-    outside::Calculation sliced(*beside, text, formatter);
+    outside::Calculation sliced(*beside, text);
     while (!sliced.typeFor(std::chrono::nanoseconds(0))) {
     }
     const outside::Reading reading = sliced.finish([&] { beside->addCharacter(u'=', false); });

@@ -7,7 +7,6 @@
 #include "calculator/Abaculator.h"
 #include "settings/Action.h"
 #include "settings/ActionList.h"
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -105,7 +104,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::setUpEnvironment();
     SettingsStore::standard().setObject(AbacActionsKey, everyKindOfBinding().encodeToData());
-    PreferenceControllerBase::resetShared();
     return 0;
 }
 

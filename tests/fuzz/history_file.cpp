@@ -15,18 +15,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::optional<std::deque<ExprPtr>> items = HistoryFile::decode(fuzz::bytes(data, size));
+    Abaculator calculator;
+    std::optional<std::deque<ExprPtr>> items =
+        HistoryFile::decode(fuzz::bytes(data, size), calculator.context());
     if (!items)
         return 0;
 
-    Abaculator calculator;
     History& history = calculator.history();
     history.restore(std::move(*items));
     FUZZ_CHECK(history.count() <= History::kMaxEntries);
     FUZZ_CHECK(!history.active());
 
     const QByteArray encoded = HistoryFile::encode(history);
-    std::optional<std::deque<ExprPtr>> again = HistoryFile::decode(encoded);
+    std::optional<std::deque<ExprPtr>> again = HistoryFile::decode(encoded, calculator.context());
     FUZZ_CHECK(again);
     FUZZ_CHECK(int(again->size()) == history.count());
     for (int i = 0; i < history.count(); ++i) {

@@ -10,7 +10,6 @@
 #include "calculator/Abaculator.h"
 #include "calculator/OutsideText.h"
 #include "calculator/SelectionService.h"
-#include "settings/PreferenceControllerBase.h"
 
 #include <iterator>
 
@@ -66,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     qputenv("LC_ALL", kLocales[data[0] >> 6]);
     fuzz::useSettingsFrom(data[0] & 0x3F);
-    const NumberFormatter& formatter = PreferenceControllerBase::numberFormatter();
+    const EngineContext context = engineContextFromSettings();
+    const NumberFormatter& formatter = context.formatter();
     QString outside;
     QString keyboard;
     for (std::size_t i = 1; i < size; ++i) {

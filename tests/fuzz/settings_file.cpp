@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.write(contents) == contents.size());
     }
     SettingsStore::reopenStandard();
-    PreferenceControllerBase::resetShared();
     SettingsStore& store = SettingsStore::standard();
     FUZZ_CHECK(store.fileWasUnreadable() == (parsed.firstBadLine != 0));
     {

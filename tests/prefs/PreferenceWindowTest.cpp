@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window over a real settings file (in the temporary XDG_CONFIG_HOME
 // of the test process), on the X server the runner starts.
+#include "calculator/Abaculator.h"
 #include "platform/WindowActivation.h"
 #include "prefs/ActionEditor.h"
 #include "prefs/HotKeyEntryView.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 // Beside QMap, in the global namespace, where GoogleTest looks for it.
@@ -352,6 +354,7 @@ TEST_F(PreferenceWindow, CornerButtonsShowTheirPlace)
 
 TEST_F(PreferenceWindow, SamplesFollowPrecisionGroupingAndThreshold)
 {
+    const Abaculator inUse;
     PreferenceController window;
     const struct {
         int precision;
@@ -379,7 +382,7 @@ TEST_F(PreferenceWindow, SamplesFollowPrecisionGroupingAndThreshold)
         EXPECT_EQ(window.scientificSampleFormatting()->text(), QString::fromLatin1(row.scientific));
     }
     EXPECT_FALSE(QFileInfo::exists(testenv::settingsFilePath())) << "samples store nothing";
-    EXPECT_EQ(PreferenceControllerBase::numberFormatter().precision(), 6);
+    EXPECT_EQ(inUse.context().formatter().precision(), 6);
 }
 
 TEST_F(PreferenceWindow, SamplesUseTheLocalesSeparators)
@@ -397,7 +400,7 @@ TEST_F(PreferenceWindow, SamplesUseTheLocalesSeparators)
 
 TEST_F(PreferenceWindow, OkNotifiesOnceAfterEverythingIsOnDisk)
 {
-    ASSERT_EQ(PreferenceControllerBase::numberFormatter().precision(), 6); // in use, as in the app
+    std::optional<Abaculator> inUse; // made after the observer below, as the app's is
     PreferenceController window;
     SelectItemWithTag(window.displayPrecisionPopup(), 2);
     window.hideDelaySlider()->setValue(7);
@@ -408,8 +411,10 @@ TEST_F(PreferenceWindow, OkNotifiesOnceAfterEverythingIsOnDisk)
         QObject::connect(&Notifications::instance(), &Notifications::preferencesChanged, [&] {
             ++notifications;
             onDiskDuringNotification = fileContents();
-            precisionDuringNotification = PreferenceControllerBase::numberFormatter().precision();
+            precisionDuringNotification = inUse->context().formatter().precision();
         });
+    inUse.emplace();
+    ASSERT_EQ(inUse->context().formatter().precision(), 6);
     window.ok();
     QObject::disconnect(observer);
     EXPECT_EQ(notifications, 1);
@@ -418,7 +423,7 @@ TEST_F(PreferenceWindow, OkNotifiesOnceAfterEverythingIsOnDisk)
     EXPECT_EQ(onDiskDuringNotification.value(AbacFirstTimeKey), u"No");
     EXPECT_EQ(onDiskDuringNotification.value(AbacActionsKey), standardActions());
     EXPECT_EQ(precisionDuringNotification, 6) << "observers still see the previous formatter";
-    EXPECT_EQ(PreferenceControllerBase::numberFormatter().precision(), 2);
+    EXPECT_EQ(inUse->context().formatter().precision(), 2);
 }
 
 TEST_F(PreferenceWindow, TheSuperCheckboxIsFreeOnlyForFunctionKeys)

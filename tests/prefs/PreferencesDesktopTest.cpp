@@ -375,7 +375,9 @@ TEST_F(PreferencesOnTheDesktop, TheScientificNotationChoicesSayWhatTheCalculator
     QComboBox& popup = *preferences().scientificNotationPopup();
     const auto scientific = [](double value, int threshold) {
         NumberExpression number;
-        number.setDoubleValue(value, threshold);
+        number.setDoubleValue(value,
+                              EngineContext(std::make_shared<const NumberFormatter>(6, false),
+                                            ActionList(), {.scientificThreshold = threshold}));
         return number.number().contains(u'E');
     };
     for (int index = 0; index < popup.count(); ++index) {

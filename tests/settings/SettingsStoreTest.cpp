@@ -61,8 +61,7 @@ TEST_F(SettingsStoreTest, ReadingNeverWritesTheFile)
 {
     for (const SettingDefault& entry : registeredDefaults())
         store().object(entry.key);
-    PreferenceControllerBase::actionList();
-    PreferenceControllerBase::numberFormatter();
+    actionListFromSettings();
     SettingsStore::reopenStandard(); // closing the store must not write either
     EXPECT_FALSE(QFileInfo::exists(testenv::settingsFilePath()));
 }
@@ -139,7 +138,7 @@ TEST_F(SettingsStoreTest, GarbageFileDoesNotBreakTheDefaults)
         garbage.append(char((i * 7919) % 256));
     testenv::writeSettingsFile(garbage);
     EXPECT_EQ(store().integer(AbacDisplayPrecisionKey), 6);
-    EXPECT_EQ(PreferenceControllerBase::actionList(), ActionList::standardList());
+    EXPECT_EQ(actionListFromSettings(), ActionList::standardList());
     SettingsStore::reopenStandard();
     QFile file(testenv::settingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -203,7 +202,7 @@ TEST_F(SettingsStoreTest, ValuesOfAnotherKindNeverReachTheVariantDecoder)
         EXPECT_NE(store().object(AbacActionsKey).typeId(), QMetaType::QByteArray);
         EXPECT_EQ(store().integer(AbacActionsKey), 0);
         EXPECT_FALSE(store().isYes(AbacActionsKey));
-        EXPECT_EQ(PreferenceControllerBase::actionList(), ActionList::standardList());
+        EXPECT_EQ(actionListFromSettings(), ActionList::standardList());
 
         // Written once: the foreign values come back as they were.
         store().setInteger(AbacFadeKey, 2);

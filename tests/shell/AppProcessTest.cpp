@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed-like program, started as a user starts it, on the test's X server:
 // first use, and what it keeps between runs.
+#include "calculator/Abaculator.h"
 #include "calculator/HistoryFile.h"
 #include "settings/RegularFile.h"
 #include "settings/SettingsKeys.h"
@@ -50,8 +51,9 @@ bool waitForWindows(const QString& title, int count, int milliseconds)
 QStringList visibleWindowsOf(qint64 pid)
 {
     QProcess tool;
-    tool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--pid"), QString::number(pid)});
+    tool.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(pid)});
     tool.waitForFinished(10000);
     return QString::fromLatin1(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -195,7 +197,8 @@ namespace {
 // Never waits on a named pipe in the file's place.
 std::deque<ExprPtr> keptEntries(const QString& path)
 {
-    return HistoryFile::decode(readRegularFile(path).data).value_or(std::deque<ExprPtr>());
+    return HistoryFile::decode(readRegularFile(path).data, engineContextFromSettings())
+        .value_or(std::deque<ExprPtr>());
 }
 
 void keepHistoryIn(const AbacRun& run)

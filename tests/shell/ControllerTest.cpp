@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's commands in the running application, on a real X server: the
 // context menu, the history panel and the help, driven with xdotool.
+#include "calculator/Abaculator.h"
 #include "calculator/HistoryFile.h"
 #include "platform/KeyCodes.h"
 #include "prefs/PreferenceController.h"
@@ -421,7 +422,7 @@ TEST(KeepHistorySetting, ThePanelListsTheKeptEntriesAndTurningItOffDeletesTheFil
         preferences->okButton()->click();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const auto kept = HistoryFile::decode(file.readAll());
+        const auto kept = HistoryFile::decode(file.readAll(), engineContextFromSettings());
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ(kept->size(), 4u);
     }
@@ -478,7 +479,8 @@ TEST(KeepHistorySetting, EachCalculationIsKeptAlsoRightBeforeQuitting)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::deque<ExprPtr>();
-        return HistoryFile::decode(file.readAll()).value_or(std::deque<ExprPtr>());
+        return HistoryFile::decode(file.readAll(), engineContextFromSettings())
+            .value_or(std::deque<ExprPtr>());
     };
     testenv::setSetting(AbacFirstTimeKey, AbacNo);
     testenv::setSetting(AbacKeepHistoryKey, AbacYes);

@@ -2,6 +2,7 @@
 // The kept history of the real program, fed over the real session bus, on a disk
 // that fills up and under kills at any moment: nothing the user had is lost, no copy
 // is left behind, and a failure is said once.
+#include "calculator/Abaculator.h"
 #include "calculator/HistoryFile.h"
 #include "settings/RegularFile.h"
 #include "settings/SettingsStore.h"
@@ -59,7 +60,8 @@ std::optional<std::deque<ExprPtr>> keptEntries(const QString& path)
     const RegularFileRead read = readRegularFile(path);
     if (read.kind == RegularFileRead::Kind::Missing)
         return std::nullopt;
-    return HistoryFile::decode(read.data).value_or(std::deque<ExprPtr>());
+    return HistoryFile::decode(read.data, engineContextFromSettings())
+        .value_or(std::deque<ExprPtr>());
 }
 
 // Everything in the folder but the file itself and what was moved aside.

@@ -21,12 +21,6 @@ QTemporaryDir& configHome()
     return dir;
 }
 
-void reopen()
-{
-    SettingsStore::reopenStandard();
-    PreferenceControllerBase::resetShared();
-}
-
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -35,7 +29,7 @@ public:
         qputenv("XDG_CONFIG_HOME", configHome().path().toLocal8Bit());
         qputenv("LC_ALL", "en_US.UTF-8");
         QDir().mkpath(configHome().path() + QStringLiteral("/abac"));
-        reopen();
+        SettingsStore::reopenStandard();
         PreferenceControllerBase::initDefaults();
     }
 };
@@ -55,7 +49,7 @@ void writeSettingsFile(const QByteArray& contents)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
     file.close();
-    reopen();
+    SettingsStore::reopenStandard();
 }
 
 void resetSettings()
@@ -65,7 +59,7 @@ void resetSettings()
     for (const QString& aside : file.absoluteDir().entryList(
              {file.fileName() + QStringLiteral(".bad*")}, QDir::Files | QDir::System))
         QFile::remove(file.absoluteDir().filePath(aside));
-    reopen();
+    SettingsStore::reopenStandard();
 }
 
 void setSetting(const QString& key, const QVariant& value)
@@ -77,7 +71,6 @@ void setSetting(const QString& key, const QVariant& value)
 void useNumberLocale(const char* localeName)
 {
     qputenv("LC_ALL", localeName);
-    PreferenceControllerBase::resetShared();
 }
 
 } // namespace testenv

@@ -24,10 +24,10 @@ QString settingsFilePath();
 void writeSettingsFile(const QByteArray& contents);
 // Removes every stored value and reopens the store: the registered defaults answer.
 void resetSettings();
-// Stores a value and makes the program's shared state follow, as the preferences
-// window's OK would.
+// Stores a value and announces the change, as the preferences window's OK would:
+// calculators that follow the settings rebuild their context.
 void setSetting(const QString& key, const QVariant& value);
-// Switches the number locale (LC_ALL) and rebuilds the shared formatter.
+// Switches the number locale (LC_ALL) for the formatters made from then on.
 void useNumberLocale(const char* localeName);
 
 // A row name as a test name: letters and digits, everything else an underscore.
