@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/Abaculator.h"
 
+#include "settings/KeyCharacters.h"
 #include "settings/Notifications.h"
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
@@ -64,13 +65,14 @@ Expression::Limit Abaculator::addCharacter(char16_t c, bool ctrl)
         // A refused line takes only what shortens, clears or leaves it; calculating
         // what is left of it would give a plausible wrong number.
         const int code = binding ? binding->actionAsInt() : Action::None;
-        const bool leaves = c == kUpArrow || c == kDownArrow || c == kBackspace ||
-                            code == Action::Clear || code == Action::ClearMemory;
+        const bool leaves = c == keychar::kUpArrow || c == keychar::kDownArrow ||
+                            c == keychar::kBackspace || code == Action::Clear ||
+                            code == Action::ClearMemory;
         if (!leaves) {
             m_lastKeyChanged = false;
             return m_refusal;
         }
-        if (c == kBackspace)
+        if (c == keychar::kBackspace)
             m_refusal = Limit::None;
     }
     const bool afterResult = m_justCalculated;
@@ -98,11 +100,11 @@ Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* bin
                                         bool afterResult)
 {
     using Limit = Expression::Limit;
-    if (c == kUpArrow) {
+    if (c == keychar::kUpArrow) {
         m_history.moveBack();
         return Limit::None;
     }
-    if (c == kDownArrow) {
+    if (c == keychar::kDownArrow) {
         m_history.moveForward();
         return Limit::None;
     }
@@ -111,7 +113,7 @@ Expression::Limit Abaculator::handleKey(char16_t c, bool ctrl, const Action* bin
         setExpression(m_history.currentExpression()->copy(m_context));
         m_history.deactivate();
     }
-    if (c == kReturn || c == kEnter || c == u'=') {
+    if (c == keychar::kReturn || c == keychar::kEnter || c == u'=') {
         calculate();
         formatStep(c);
         return Limit::None;
@@ -226,7 +228,7 @@ Expression::Limit Abaculator::playMacro(const QString& macro, bool ctrl)
 void Abaculator::formatStep(char16_t c)
 {
     switch (c) {
-    case kReturn:
+    case keychar::kReturn:
     case u'=':
     case u'+':
     case u'-':

@@ -23,12 +23,6 @@ EngineContext engineContextFromSettings();
 // panel) never reach it: see viewKeyRole().
 class Abaculator {
 public:
-    static constexpr char16_t kUpArrow = 0xF700;
-    static constexpr char16_t kDownArrow = 0xF701;
-    static constexpr char16_t kReturn = 13;
-    static constexpr char16_t kEnter = 3;
-    static constexpr char16_t kBackspace = 127;
-
     // A calculator on the settings: its context is built from them now and again
     // after every change of the preferences.
     Abaculator();

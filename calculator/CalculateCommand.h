@@ -9,9 +9,6 @@
 #include <cstdio>
 #include <optional>
 
-// The exit status when a line was refused at one of the calculator's size limits.
-inline constexpr int kExitRefused = 3;
-
 // `abac --calculate [TEXT]`: a filter for scripts and editors. With TEXT, one
 // selection; without, every line of the input is one selection. Each is answered
 // by one line, flushed at once so that the command works interactively in a pipe.

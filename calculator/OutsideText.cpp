@@ -2,6 +2,7 @@
 #include "calculator/OutsideText.h"
 
 #include "calculator/SelectionService.h"
+#include "settings/KeyCharacters.h"
 #include "settings/NumberFormatter.h"
 
 #include <QChar>
@@ -50,7 +51,8 @@ constexpr SignMapping kSigns[] = {
 };
 
 // The keys Enter, backspace and the arrows: in a text they are no one's typing.
-constexpr char16_t kKeyCodes[] = {3, 127, Abaculator::kUpArrow, Abaculator::kDownArrow};
+constexpr char16_t kKeyCodes[] = {keychar::kEnter, keychar::kBackspace, keychar::kUpArrow,
+                                  keychar::kDownArrow};
 
 // The invisible operators U+2061 to U+2064 mean something (invisible times between 2
 // and 3 is 2 times 3); the other format marks (direction marks, zero-width spaces, a
@@ -323,7 +325,7 @@ Reading calculate(Abaculator& calculator, const QString& text, const std::functi
 QString Reading::refusal() const
 {
     if (outcome == Outcome::LimitReached)
-        return QString::fromLatin1(limitInWords(limit));
+        return limitInWords(limit);
     if (outcome != Outcome::Refused)
         return {};
     if (reason == Reason::Incomplete)

@@ -12,19 +12,22 @@ bool selectionTooLong(const QString& text)
     return text.toUtf8().size() > kMaxSelectionBytes;
 }
 
-const char* limitInWords(Expression::Limit limit)
+QString limitInWords(Expression::Limit limit)
 {
     switch (limit) {
     case Expression::Limit::Nesting:
-        return "brackets and functions are nested more than 64 deep";
+        return QStringLiteral("brackets and functions are nested more than %1 deep")
+            .arg(Expression::kMaxNesting);
     case Expression::Limit::Depth:
-        return "the end of the expression is nested more than 320 levels deep";
+        return QStringLiteral("the end of the expression is nested more than %1 levels deep")
+            .arg(Expression::kMaxDepth);
     case Expression::Limit::NumberLength:
-        return "a number is longer than 1000 characters";
+        return QStringLiteral("a number is longer than %1 characters")
+            .arg(NumberExpression::kMaxTypedLength);
     case Expression::Limit::None:
         break;
     }
-    return "";
+    return {};
 }
 
 QString LocalSelectionService::calculateSelectionAndReturn(const QString& text)

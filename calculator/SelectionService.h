@@ -12,7 +12,7 @@
 inline constexpr qsizetype kMaxSelectionBytes = qsizetype(1) << 20;
 bool selectionTooLong(const QString& text);
 // What a refused text ran into, for a message: "a number is longer than 1000 characters".
-const char* limitInWords(Expression::Limit limit);
+QString limitInWords(Expression::Limit limit);
 
 // "Calculate selection and return": what other programs ask of Abac. The command
 // line talks to this interface, so that it can be answered by a calculator of its

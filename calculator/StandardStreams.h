@@ -7,7 +7,13 @@
 
 #include <cstdio>
 
-// The exit status of an input or output error (EX_IOERR of sysexits.h).
+// The exit statuses the command-line programs promise their callers, besides 0, 1
+// (no running calculator reached) and 2 (a usage error). A text refused: not an
+// expression, or past one of the calculator's size limits.
+inline constexpr int kExitRefused = 3;
+// A selection that holds nothing to calculate: nothing selected, no text, only spaces.
+inline constexpr int kExitNothing = 4;
+// An input or output error (EX_IOERR of sysexits.h).
 inline constexpr int kExitIoError = 74;
 
 // Writes all of text and flushes it; false, with a message on standard error, when

@@ -4,10 +4,7 @@
 #include "engine/ComplexExpression.h"
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
-
-namespace {
-constexpr char16_t kBackspace = 127;
-}
+#include "settings/KeyCharacters.h"
 
 BracketExpression::BracketExpression() : Expression(75)
 {
@@ -112,7 +109,7 @@ ExprPtr BracketExpression::handleCharacter(char16_t c, bool ctrl, EngineContext&
         else
             replaceContent(std::make_shared<BracketExpression>(), context);
         return nullptr;
-    case kBackspace:
+    case keychar::kBackspace:
         if (m_closed) {
             close(false, context);
             return nullptr;

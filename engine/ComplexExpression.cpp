@@ -4,12 +4,12 @@
 #include "engine/BracketExpression.h"
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
+#include "settings/KeyCharacters.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr char16_t kBackspace = 127;
 
 // The number at the right edge still needs a digit before an operator can follow it.
 bool awaitsDigit(Expression* edge)
@@ -152,7 +152,7 @@ ExprPtr ComplexExpression::handleCharacter(char16_t c, bool ctrl, EngineContext&
             return nullptr;
         break;
     }
-    case kBackspace:
+    case keychar::kBackspace:
         if (!m_right || m_right->hasEmptyText())
             return m_left;
         passRight(c, ctrl, context);

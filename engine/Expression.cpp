@@ -3,11 +3,11 @@
 
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
+#include "settings/KeyCharacters.h"
 
 #include <utility>
 
 namespace {
-constexpr char16_t kBackspace = 127;
 
 // A node on the way down, and the next of its children to visit.
 template <typename Node> struct Frame {
@@ -82,7 +82,7 @@ int Expression::nesting() const
 Expression::Limit Expression::limitReachedBy(char16_t c, bool ctrl, const EngineContext& context)
 {
     // Backspace only ever shortens the line.
-    if (c == kBackspace)
+    if (c == keychar::kBackspace)
         return Limit::None;
     if ((c == u'(' || ScientificFunction::opensFunction(c, ctrl, context)) &&
         nesting() >= kMaxNesting)

@@ -42,7 +42,6 @@ public:
     Expression& operator=(const Expression&) = delete;
 
     int priority() const { return m_priority; }
-    void setPriority(int priority) { m_priority = priority; }
     bool isResult() const { return m_isResult; }
     void setIsResult(bool isResult) { m_isResult = isResult; }
 

@@ -4,6 +4,7 @@
 #include "engine/BracketExpression.h"
 #include "engine/ComplexExpression.h"
 #include "engine/ScientificFunction.h"
+#include "settings/KeyCharacters.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,7 +12,6 @@
 #include <cstdint>
 
 namespace {
-constexpr char16_t kBackspace = 127;
 
 // Where the exponent of a typed text begins ("1.5E-"), when it has no digits yet.
 qsizetype openExponentAt(const QString& text)
@@ -118,7 +118,7 @@ ExprPtr NumberExpression::handleCharacter(char16_t c, bool ctrl, EngineContext& 
             addDigit(c, context);
             return nullptr;
         }
-        if (c == kBackspace)
+        if (c == keychar::kBackspace)
             return std::make_shared<NumberExpression>();
         return nullptr;
     }
@@ -153,7 +153,7 @@ void NumberExpression::addDigit(char16_t c, EngineContext& context)
     } else if (c == u'-' || c == u'+') {
         if ((c == u'-' && m_number.isEmpty()) || awaitsExponentSign())
             setNumber(m_number + typed, context);
-    } else if (c == kBackspace) {
+    } else if (c == keychar::kBackspace) {
         if (!m_number.isEmpty())
             setNumber(m_number.chopped(1), context);
     }

@@ -140,6 +140,12 @@ int nameKeyForVirtualKey(int virtualKey)
     return 0;
 }
 
+const char* functionKeyName(int virtualKey)
+{
+    const int key = qtKeyForVirtualKey(virtualKey);
+    return key >= Qt::Key_F1 && key <= Qt::Key_F12 ? keysymNameForVirtualKey(virtualKey) : nullptr;
+}
+
 const char* keysymNameForVirtualKey(int virtualKey)
 {
     for (const KeyPair& key : kKeys) {

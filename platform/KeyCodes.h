@@ -27,5 +27,7 @@ int qtKeyForVirtualKey(int virtualKey);
 // The Qt key to name a key by where its name is not what it types (the keypad's keys,
 // F13 and up); 0 for the others.
 int nameKeyForVirtualKey(int virtualKey);
+// "F1" to "F12" for those keys; none for every other.
+const char* functionKeyName(int virtualKey);
 
 } // namespace keycodes

@@ -2,6 +2,7 @@
 #include "prefs/ActionPositions.h"
 
 #include "settings/Action.h"
+#include "settings/KeyCharacters.h"
 
 #include <QCoreApplication>
 
@@ -15,9 +16,9 @@ namespace {
 constexpr std::array<char16_t, 32> kKeyAtPosition{
     0,
     0,
-    Action::EscapeKey,
-    Action::ClearKey,
-    Action::DeleteKey,
+    keychar::kEscape,
+    keychar::kClear,
+    keychar::kDelete,
     0,
     u'a',
     u'b',

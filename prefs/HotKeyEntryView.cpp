@@ -12,20 +12,6 @@
 
 namespace {
 
-struct FunctionKey {
-    unsigned code;
-    const char* name;
-};
-
-constexpr std::array kFunctionKeys{
-    FunctionKey{122, "F1"},  FunctionKey{120, "F2"},  FunctionKey{99, "F3"},
-    FunctionKey{118, "F4"},  FunctionKey{96, "F5"},   FunctionKey{97, "F6"},
-    FunctionKey{98, "F7"},   FunctionKey{100, "F8"},  FunctionKey{101, "F9"},
-    FunctionKey{109, "F10"}, FunctionKey{103, "F11"}, FunctionKey{111, "F12"},
-};
-
-constexpr unsigned kReturnKey = 36;
-constexpr unsigned kEscapeKey = 53;
 constexpr int kFrameWidth = 3;
 // Room between the name and the focus frame on each side.
 constexpr int kPadding = 4;
@@ -74,8 +60,8 @@ constexpr std::array kDeadKeys{
 // arrows, Home, a letter under Ctrl); empty when none of them reads as text.
 QString nameForKey(const QKeyEvent& event, unsigned code)
 {
-    if (QString name = HotKeyEntryView::functionKeyName(code); !name.isEmpty())
-        return name;
+    if (const char* name = keycodes::functionKeyName(int(code)))
+        return QString::fromLatin1(name);
     if (const int nameKey = keycodes::nameKeyForVirtualKey(int(code)))
         return QKeySequence(nameKey).toString(QKeySequence::NativeText);
     if (isPrintable(event.text()))
@@ -100,9 +86,10 @@ std::optional<unsigned> capturedCode(const QKeyEvent& event)
         event.nativeScanCode() <= 0xff
             ? keycodes::virtualKeyForX11Keycode(std::uint8_t(event.nativeScanCode()))
             : std::nullopt;
-    if (!code || unsigned(*code) == kReturnKey || unsigned(*code) == kEscapeKey)
+    if (!code || keycodes::qtKeyForVirtualKey(*code) == Qt::Key_Return ||
+        keycodes::qtKeyForVirtualKey(*code) == Qt::Key_Escape)
         return std::nullopt;
-    if (HotKeyEntryView::functionKeyName(unsigned(*code)).isEmpty() &&
+    if (!keycodes::functionKeyName(*code) &&
         (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab))
         return std::nullopt;
     return unsigned(*code);
@@ -119,13 +106,9 @@ HotKeyEntryView::HotKeyEntryView(QWidget* parent)
     setAccessibleName(tr("Hot key"));
 }
 
-QString HotKeyEntryView::functionKeyName(unsigned keyCode)
+bool HotKeyEntryView::isFunctionKey() const
 {
-    for (const FunctionKey& key : kFunctionKeys) {
-        if (key.code == keyCode)
-            return QString::fromLatin1(key.name);
-    }
-    return {};
+    return keycodes::functionKeyName(int(m_keyCode)) != nullptr;
 }
 
 void HotKeyEntryView::setStringRepresentation(const QString& name)

@@ -21,10 +21,7 @@ public:
     void setStringRepresentation(const QString& name);
     QString stringRepresentation() const { return m_stringRepresentation; }
     // F1 to F12, the keys that may be used without Super.
-    bool isFunctionKey() const { return !functionKeyName(m_keyCode).isEmpty(); }
-
-    // "F1".."F12" for the function keys' codes, empty for every other code.
-    static QString functionKeyName(unsigned keyCode);
+    bool isFunctionKey() const;
 
     // Never narrower than the name it shows, inside the focus frame.
     QSize minimumSizeHint() const override;

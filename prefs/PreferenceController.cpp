@@ -45,9 +45,8 @@ constexpr double kScientificSample = 1500000;
 // would leave white text floating on the desktop, so it stops at a tenth.
 constexpr int kTransparencySteps = 100;
 constexpr int kTransparencyMinimum = 10;
-// Whole seconds; the last step means never.
+// Whole seconds; the last step, kEndlessDelay, means never.
 constexpr int kHideDelayMinimum = 1;
-constexpr int kEndlessDelay = 10;
 
 struct TaggedItem {
     int tag;

@@ -20,11 +20,6 @@ class QScrollArea;
 class QSlider;
 class QVBoxLayout;
 
-// The preferences window. It copies the settings store into its controls when it is
-// created and again on Cancel; only OK writes them back, all in one go, followed by
-// one change notification and the rebuild of the shared bindings and formatter.
-// Nothing the user does here takes effect before OK. The program-wide side (the
-// defaults, the shared list and formatter) is PreferenceControllerBase.
 // Where the desktop's hot key stands, as the application knows it.
 struct HotKeyStatus {
     // False when the desktop offers no global hot keys at all.
@@ -38,6 +33,11 @@ struct HotKeyStatus {
     bool desktopShortcut = false;
 };
 
+// The preferences window. It copies the settings store into its controls when it is
+// created and again on Cancel; only OK writes them back, all in one go, followed by
+// one change notification, on which the calculator and the windows take them up.
+// Nothing the user does here takes effect before OK. The program-wide side (the
+// defaults, what OK does) is PreferenceControllerBase.
 class PreferenceController : public QDialog, public PreferenceControllerBase {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Action.h"
+#include "settings/KeyCharacters.h"
 
 #include <QCborValue>
 #include <QCoreApplication>
@@ -88,11 +89,11 @@ QString Action::stringForKey() const
     if (m_key >= u'a' && m_key <= u'z')
         return QString(QChar(m_key - 32));
     switch (m_key) {
-    case ClearKey:
+    case keychar::kClear:
         return QStringLiteral("Clear");
-    case DeleteKey:
+    case keychar::kDelete:
         return QStringLiteral("Delete");
-    case EscapeKey:
+    case keychar::kEscape:
         return QStringLiteral("Escape");
     default:
         return QString();
@@ -145,12 +146,13 @@ std::optional<Action> Action::decode(const QCborValue& value)
     const QCborValue macro = map.value(kMacroKey);
     const auto present = [](const QCborValue& v) { return !v.isUndefined(); };
 
-    if (present(key) && !(key.isInteger() && key.toInteger() >= 0 && key.toInteger() <= 0xFFFFFFFFLL))
+    if (present(key) &&
+        !(key.isInteger() && key.toInteger() >= 0 && key.toInteger() <= 0xFFFFFFFFLL))
         return std::nullopt;
     if (present(ctrl) && !ctrl.isBool())
         return std::nullopt;
-    if (present(code) && !(code.isInteger() && code.toInteger() >= INT32_MIN &&
-                           code.toInteger() <= INT32_MAX))
+    if (present(code) &&
+        !(code.isInteger() && code.toInteger() >= INT32_MIN && code.toInteger() <= INT32_MAX))
         return std::nullopt;
     if ((present(description) && !description.isString()) || (present(macro) && !macro.isString()))
         return std::nullopt;

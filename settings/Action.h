@@ -41,11 +41,6 @@ public:
         ShowHideHistory = 30,
     };
 
-    // Keys the action editor offers besides letters.
-    static constexpr char16_t EscapeKey = 27;
-    static constexpr char16_t ClearKey = 0xF739;
-    static constexpr char16_t DeleteKey = 0xF728;
-
     // Key 0, no Ctrl, code 0 and both texts absent.
     Action() = default;
 
@@ -56,7 +51,6 @@ public:
     char16_t keyAsUnichar() const { return m_key; }
     void setKeyWithUnichar(char16_t key) { m_key = key; }
     bool ctrlAsBool() const { return m_ctrl; }
-    void setCtrlWithBool(bool ctrl) { m_ctrl = ctrl; }
     int actionAsInt() const { return m_action; }
     // Any code but a macro's empties both texts.
     void setActionWithInt(int code);

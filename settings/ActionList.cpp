@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ActionList.h"
+#include "settings/KeyCharacters.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
-
-#include <algorithm>
 
 namespace {
 const QString kClassKey = QStringLiteral("class");
@@ -16,7 +15,7 @@ const QString kListClass = QStringLiteral("ActionList");
 ActionList ActionList::standardList()
 {
     ActionList list;
-    list.addAction(Action::createAction(Action::Hide, Action::EscapeKey, false));
+    list.addAction(Action::createAction(Action::Hide, keychar::kEscape, false));
     list.addAction(Action::createAction(Action::Quit, u'q', false));
     list.addAction(Action::createAction(Action::Lock, u'l', false));
     list.addAction(Action::createAction(Action::Clear, u'c', false));
@@ -79,10 +78,4 @@ const Action* ActionList::scientificFunctionForKey(char16_t key, bool ctrl) cons
 {
     const Action* a = actionForKey(key, ctrl);
     return a && a->isScientificFunction() ? a : nullptr;
-}
-
-void ActionList::cleanup()
-{
-    std::erase_if(m_actions,
-                  [](const Action& a) { return a.keyAsUnichar() == 0 || a.actionAsInt() == 0; });
 }

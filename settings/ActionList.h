@@ -35,9 +35,6 @@ public:
     // Only the first binding of the key counts, scientific or not.
     const Action* scientificFunctionForKey(char16_t key, bool ctrl) const;
 
-    // Drops every binding with key 0 or code 0.
-    void cleanup();
-
     friend bool operator==(const ActionList&, const ActionList&) = default;
 
 private:

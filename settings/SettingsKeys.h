@@ -33,6 +33,8 @@ inline const QString AbacActivationModifiersKey = QStringLiteral("Activation Mod
 inline const QString AbacActivationStringKey = QStringLiteral("Activation String");
 inline const QString AbacActivationKeyKey = QStringLiteral("Activation Key");
 inline const QString AbacHideDelayKey = QStringLiteral("Hide Delay");
+// A "Hide Delay", in whole seconds, that never hides on inactivity.
+inline constexpr int kEndlessDelay = 10;
 inline const QString AbacTransparencyKey = QStringLiteral("Transparency");
 inline const QString AbacScreenLocationKey = QStringLiteral("Screen Location");
 // Keep the history in a file between runs ("Yes"/"No").

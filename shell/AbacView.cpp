@@ -3,6 +3,7 @@
 
 #include "calculator/SelectionService.h"
 #include "calculator/ViewKeyDispatch.h"
+#include "settings/KeyCharacters.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
 #include "shell/AbacCommands.h"
@@ -39,10 +40,14 @@ struct SpecialKey {
 
 // Keys that produce no text of their own, in the character codes the bindings use.
 constexpr std::array kSpecialKeys{
-    SpecialKey{Qt::Key_Up, Abaculator::kUpArrow},  SpecialKey{Qt::Key_Down, Abaculator::kDownArrow},
-    SpecialKey{Qt::Key_Delete, Action::DeleteKey}, SpecialKey{Qt::Key_Clear, Action::ClearKey},
-    SpecialKey{Qt::Key_Escape, Action::EscapeKey}, SpecialKey{Qt::Key_Return, Abaculator::kReturn},
-    SpecialKey{Qt::Key_Enter, Abaculator::kEnter}, SpecialKey{Qt::Key_Backspace, 127},
+    SpecialKey{Qt::Key_Up, keychar::kUpArrow},
+    SpecialKey{Qt::Key_Down, keychar::kDownArrow},
+    SpecialKey{Qt::Key_Delete, keychar::kDelete},
+    SpecialKey{Qt::Key_Clear, keychar::kClear},
+    SpecialKey{Qt::Key_Escape, keychar::kEscape},
+    SpecialKey{Qt::Key_Return, keychar::kReturn},
+    SpecialKey{Qt::Key_Enter, keychar::kEnter},
+    SpecialKey{Qt::Key_Backspace, keychar::kBackspace},
 };
 
 // Helvetica, or the system font at the same pixel size where fontconfig has
@@ -82,18 +87,13 @@ void fillOnThisThread(QPainter& painter, const QPainterPath& path, const QColor&
     painter.restore();
 }
 
-FrameTrace::FrameTrace(const char* what)
-    : m_what(what), m_enabled(qEnvironmentVariableIsSet("ABAC_TRACE_FRAMES"))
+void traceFrame(const char* what)
 {
-}
-
-FrameTrace::~FrameTrace()
-{
-    if (!m_enabled)
+    if (!qEnvironmentVariableIsSet("ABAC_TRACE_FRAMES"))
         return;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "abac-trace %s %lld\n", m_what,
+    std::fprintf(stderr, "abac-trace %s %lld\n", what,
                  static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
@@ -233,7 +233,7 @@ std::optional<std::pair<char16_t, bool>> AbacView::characterForKey(const QKeyEve
 
 void AbacView::keyPressEvent(QKeyEvent* event)
 {
-    FrameTrace("key");
+    traceFrame("key");
     // The edit commands come first, as a menu's key equivalents would.
     if (event->matches(QKeySequence::Copy)) {
         copy();
@@ -385,14 +385,16 @@ void AbacView::contextMenuEvent(QContextMenuEvent* event)
 
 void AbacView::paintEvent(QPaintEvent*)
 {
-    FrameTrace trace("painted");
-    QPainter painter(this);
-    // The window's background is transparent; copying the boxes over it is all it takes.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, staticLayer());
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    drawStringRight(painter);
-    drawMemory(painter);
+    {
+        QPainter painter(this);
+        // The window's background is transparent; copying the boxes over it is all it takes.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, staticLayer());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawStringRight(painter);
+        drawMemory(painter);
+    }
+    traceFrame("painted");
 }
 
 const QImage& AbacView::staticLayer() const

@@ -22,17 +22,9 @@ class QKeyEvent;
 class QPainter;
 class QPainterPath;
 
-// With ABAC_TRACE_FRAMES set, prints the monotonic time when it goes out of scope,
-// for the latency benchmark (bench/popup.sh).
-class FrameTrace {
-public:
-    explicit FrameTrace(const char* what);
-    ~FrameTrace();
-
-private:
-    const char* m_what;
-    bool m_enabled;
-};
+// With ABAC_TRACE_FRAMES set, prints "abac-trace WHAT NANOSECONDS" with the
+// monotonic time now on standard error, for the latency benchmarks (bench/popup.sh).
+void traceFrame(const char* what);
 
 // Fills a path as QPainter::fillPath does, pixel for pixel, without waking the raster
 // engine's thread pool.

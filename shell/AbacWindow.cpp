@@ -170,7 +170,7 @@ void setOpacity(QWidget* window, double alpha)
 
 void AbacWindow::activateAbac(unsigned long timestamp)
 {
-    FrameTrace("hotkey");
+    traceFrame("hotkey");
     const SettingsStore& store = SettingsStore::standard();
     m_view->initiateTyping();
     applyCompositing();
@@ -265,7 +265,7 @@ void AbacWindow::checkDeactivate()
         const Clock::time_point now = Clock::now();
         if (!m_fader.steady()) {
             tickAt(nextTickAfter(now)); // fading, or the first tick after an event
-        } else if (m_fader.hideDelay() != WindowFader::kEndlessDelay && !m_view->locked()) {
+        } else if (m_fader.hideDelay() != kEndlessDelay && !m_view->locked()) {
             const auto idle = std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(m_view->secondsSinceLastActivity()));
             tickAt(nextTickAfter(now - idle + std::chrono::seconds(m_fader.hideDelay())));

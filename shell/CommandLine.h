@@ -5,10 +5,6 @@
 
 #include <optional>
 
-// The exit status of a request to calculate the selection that found nothing to
-// calculate: nothing selected, no text in the selection, or only spaces.
-inline constexpr int kExitNothing = 4;
-
 // What the command line asks for. Parsing needs no Qt application object, so
 // `--help`, `--version` and `--calculate` run without a display.
 struct CommandLine {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WindowFader.h"
 
+#include "settings/SettingsKeys.h"
+
 #include <cmath>
 
 void WindowFader::show(int fade, int hideDelay)

@@ -13,8 +13,6 @@ public:
     static constexpr int kFadeOnShow = 2;
     static constexpr int kFadeOnHide = 3;
     static constexpr int kFadeAlways = 4;
-    // A "Hide Delay" that never hides on inactivity.
-    static constexpr int kEndlessDelay = 10;
     static constexpr double kStep = 0.04;
     static constexpr float kSteadyAlpha = 0.9999f;
 

@@ -38,7 +38,7 @@ int askInstance(const QString& method, const QVariantList& arguments, std::FILE*
     case instance::Reply::Status::Refused:
         std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
                      qPrintable(reply.message));
-        return 3;
+        return kExitRefused;
     case instance::Reply::Status::Nothing:
         std::fprintf(stderr, "abac: nothing calculated: %s\n", qPrintable(reply.message));
         return kExitNothing;

@@ -309,7 +309,7 @@ TEST_F(CalculatorTest, MacrosAndMemoryRecallAreRefusedAtTheLimits)
         last = chain.addCharacter(taken % 2 ? u'^' : u'1', false);
     EXPECT_EQ(last, Limit::Depth);
     EXPECT_LT(taken, 1000);
-    EXPECT_EQ(chain.addCharacter(127, false), Limit::None);
+    EXPECT_EQ(chain.addCharacter(keychar::kBackspace, false), Limit::None);
     EXPECT_EQ(chain.addCharacter(u'm', false), Limit::Depth);
     EXPECT_EQ(chain.refusal(), Limit::Depth);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/Abaculator.h"
+#include "settings/KeyCharacters.h"
 #include "support/TestEnvironment.h"
 
 #include <string_view>
@@ -13,13 +14,13 @@ inline char16_t keyFor(char16_t glyph)
 {
     switch (glyph) {
     case u'⏎':
-        return Abaculator::kReturn;
+        return keychar::kReturn;
     case u'⌅':
-        return Abaculator::kEnter;
+        return keychar::kEnter;
     case u'↑':
-        return Abaculator::kUpArrow;
+        return keychar::kUpArrow;
     case u'↓':
-        return Abaculator::kDownArrow;
+        return keychar::kDownArrow;
     case u'⌫':
         return 127;
     default:

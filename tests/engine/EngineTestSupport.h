@@ -4,6 +4,7 @@
 #include "engine/EngineContext.h"
 #include "engine/NumberExpression.h"
 #include "settings/ActionList.h"
+#include "settings/KeyCharacters.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ inline ExprPtr typeKeys(std::u16string_view keys, EngineContext& context, bool c
 {
     ExprPtr root = std::make_shared<NumberExpression>();
     for (char16_t c : keys)
-        root = root->addCharacter(c == kBackspaceGlyph ? char16_t(127) : c, ctrl, context);
+        root = root->addCharacter(c == kBackspaceGlyph ? keychar::kBackspace : c, ctrl, context);
     return root;
 }
 

@@ -129,7 +129,7 @@ TEST_F(Limits, KeysPastALimitAreRefusedAndChangeNothing)
         EXPECT_EQ(again, row.limit);
         EXPECT_TRUE(after->string() == before);
         // Backspace is never refused.
-        typed.root->addCharacter(127, false, context, &again);
+        typed.root->addCharacter(keychar::kBackspace, false, context, &again);
         EXPECT_EQ(again, Limit::None);
     }
 }

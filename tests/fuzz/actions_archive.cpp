@@ -30,9 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!function || function == found);
         }
     }
-    list->cleanup();
-    for (int i = 0; i < int(list->count()); ++i)
-        FUZZ_CHECK(list->actionAtIndex(i).keyAsUnichar() != 0 &&
-                   list->actionAtIndex(i).actionAsInt() != 0);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "calculator/Abaculator.h"
 #include "settings/Action.h"
 #include "settings/ActionList.h"
+#include "settings/KeyCharacters.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -36,11 +37,11 @@ constexpr char16_t kKeys[] = {u'0',
                               13,
                               3,
                               127,
-                              Action::DeleteKey,
-                              Action::ClearKey,
-                              Abaculator::kUpArrow,
-                              Abaculator::kDownArrow,
-                              Action::EscapeKey,
+                              keychar::kDelete,
+                              keychar::kClear,
+                              keychar::kUpArrow,
+                              keychar::kDownArrow,
+                              keychar::kEscape,
                               u'a',
                               u'b',
                               u'c',

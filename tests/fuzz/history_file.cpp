@@ -6,6 +6,7 @@
 
 #include "calculator/Abaculator.h"
 #include "calculator/HistoryFile.h"
+#include "settings/KeyCharacters.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -44,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every entry brought back with the arrows and gone on with, as a user would.
     for (int i = 0; i < history.count(); ++i) {
         for (int step = 0; step <= i; ++step)
-            calculator.addCharacter(Abaculator::kUpArrow, false);
-        for (const char16_t key : {u'+', u'2', u')', u'=', char16_t(127), u'*', u'(', u'3', u'='})
+            calculator.addCharacter(keychar::kUpArrow, false);
+        for (const char16_t key :
+             {u'+', u'2', u')', u'=', keychar::kBackspace, u'*', u'(', u'3', u'='})
             calculator.addCharacter(key, false);
         (void)calculator.string();
     }

@@ -43,10 +43,9 @@ TEST(ActionList, StandardBindings)
 {
     const ActionList list = ActionList::standardList();
     ASSERT_EQ(list.count(), 6u);
-    const std::pair<char16_t, int> expected[] = {{27, Action::Hide},  {u'q', Action::Quit},
-                                                 {u'l', Action::Lock}, {u'c', Action::Clear},
-                                                 {u's', Action::StoreMemory},
-                                                 {u'm', Action::GetMemory}};
+    const std::pair<char16_t, int> expected[] = {
+        {27, Action::Hide},    {u'q', Action::Quit},        {u'l', Action::Lock},
+        {u'c', Action::Clear}, {u's', Action::StoreMemory}, {u'm', Action::GetMemory}};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(list.actionAtIndex(i).keyAsUnichar(), expected[i].first);
@@ -68,19 +67,6 @@ TEST(ActionList, ActionAtIndexHandsOutTheHeldRecord)
     EXPECT_EQ(list.actionForKey(u'a', false)->actionAsInt(), Action::Lock);
     list.removeActionAtIndex(0);
     EXPECT_EQ(list.count(), 0u);
-}
-
-TEST(ActionList, CleanupDropsUnfilledRowsInOrder)
-{
-    ActionList list =
-        listOf({{u'a', Action::Clear}, {0, Action::Quit}, {u'b', 0}, {u'c', Action::Lock}});
-    list.cleanup();
-    EXPECT_EQ(list, listOf({{u'a', Action::Clear}, {u'c', Action::Lock}}));
-
-    ActionList empty;
-    empty.cleanup();
-    EXPECT_EQ(empty.count(), 0u);
-    EXPECT_EQ(empty.actionForKey(0, false), nullptr);
 }
 
 TEST(ActionList, RoundTripKeepsAbsentAndEmptyTextsApart)
@@ -114,8 +100,8 @@ TEST(ActionList, HostileArchivesDecodeToNoList)
     wrongClass.insert(QStringLiteral("actions"), QCborArray());
 
     // An array header that claims 2^62 elements, with none following.
-    const QByteArray hugeArray = QByteArray::fromHex("a2656163") + "tions" +
-                                 QByteArray::fromHex("9b4000000000000000");
+    const QByteArray hugeArray =
+        QByteArray::fromHex("a2656163") + "tions" + QByteArray::fromHex("9b4000000000000000");
     QByteArray deep(100000, char(0x81)); // arrays nested far deeper than any archive
     deep.append(char(0x00));
 

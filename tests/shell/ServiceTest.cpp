@@ -4,6 +4,7 @@
 // (qdbus, abac) and the selections from another X client.
 #include "calculator/SelectionService.h"
 #include "DesktopSession.h"
+#include "settings/KeyCharacters.h"
 #include "settings/SettingsKeys.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
@@ -273,8 +274,8 @@ TEST_F(Service, ALongTextIsCalculatedWhileTheWindowAnswersTheHotKey)
     EXPECT_EQ(view().calculator().history().count(), 4) << "the refused one added nothing";
     EXPECT_TRUE(m_controller->historyPanel()->text().endsWith(u"2 * 21 =\n42\n\n"));
     // Taken back from the history, the long line goes on as it was.
-    for (char16_t key : {Abaculator::kUpArrow, Abaculator::kUpArrow, Abaculator::kUpArrow,
-                         Abaculator::kUpArrow, char16_t(u'*'), char16_t(u'3'), char16_t(u'=')})
+    for (char16_t key : {keychar::kUpArrow, keychar::kUpArrow, keychar::kUpArrow, keychar::kUpArrow,
+                         char16_t(u'*'), char16_t(u'3'), char16_t(u'=')})
         view().addCharacter(key, false);
     EXPECT_EQ(shown(), QString::number(sum.size() / 2 + 3)) << "1 + 1 + ... + 1 * 3";
     QDBusConnection::disconnectFromBus(QStringLiteral("caller"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WindowFader.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(WindowFader, FadeInTickCounts)
                 {WindowFader::kFadeAlways, 0.01f, 26}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fade);
-        TimerRun run(row.fade, WindowFader::kEndlessDelay);
+        TimerRun run(row.fade, kEndlessDelay);
         EXPECT_EQ(run.fader.alpha(), row.startAlpha);
         EXPECT_TRUE(run.fader.showing());
         int ticks = 0;
@@ -75,7 +76,7 @@ TEST(WindowFader, FadeOutTickCounts)
                 {WindowFader::kFadeAlways, 26}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fade);
-        TimerRun run(row.fade, WindowFader::kEndlessDelay);
+        TimerRun run(row.fade, kEndlessDelay);
         run.settle();
         run.escaped = true;
         EXPECT_EQ(run.ticksToHide(), row.ticksToHide);
@@ -103,9 +104,9 @@ TEST(WindowFader, HideDelay)
         {"locked", 5, true, false, false, false},
         {"locked but escaped", 5, true, true, false, true},
         {"locked but another application", 5, true, false, true, true},
-        {"endless", WindowFader::kEndlessDelay, false, false, false, false},
-        {"endless but escaped", WindowFader::kEndlessDelay, false, true, false, true},
-        {"endless but another application", WindowFader::kEndlessDelay, false, false, true, true},
+        {"endless", kEndlessDelay, false, false, false, false},
+        {"endless but escaped", kEndlessDelay, false, true, false, true},
+        {"endless but another application", kEndlessDelay, false, false, true, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
