@@ -200,7 +200,7 @@ protected:
                            "if (w) w.activate(global.get_current_time()); !!w");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return shellEval(activate) == u"true" && focusedTitle() == u"other program"; },
-            20000))
+            testenv::kPatienceMs))
             << "focus: " << focusedTitle().toStdString();
     }
 
@@ -219,7 +219,7 @@ TEST_F(OnGnomeWayland, TheWelcomeAndThePreferencesSayWhereTheKeyGoes)
 
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     EXPECT_TRUE(preferences->desktopShortcutCheckbox()->isVisible());
     EXPECT_TRUE(preferences->desktopShortcutCheckbox()->isChecked())
         << "offered at the first start";
@@ -240,7 +240,7 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
         << reason.toStdString();
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     EXPECT_FALSE(preferences->desktopShortcutCheckbox()->isChecked()) << "none is set yet";
     preferences->desktopShortcutCheckbox()->setChecked(true);
     preferences->ok();
@@ -254,7 +254,8 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
     };
     EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, calculatorUp))
         << "focus: " << focusedTitle().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.window()->isActiveWindow(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.window()->isActiveWindow(); },
+                                testenv::kPatienceMs));
     controller.window()->hide();
 
     // A new key moves the shortcut; the old one goes.
@@ -293,7 +294,7 @@ TEST_F(OnGnomeWayland, TheTrayIconComesWhenATrayExtensionIsTurnedOnLater)
     EXPECT_EQ(tray.statusItem(), nullptr);
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     EXPECT_TRUE(preferences->showMenuIconCheckbox()->isChecked());
     EXPECT_TRUE(preferences->noTrayNote()->isVisible());
     EXPECT_TRUE(preferences->noTrayNote()->toolTip().contains(u"GNOME"));
@@ -307,10 +308,11 @@ TEST_F(OnGnomeWayland, TheTrayIconComesWhenATrayExtensionIsTurnedOnLater)
             icon = panelTrayIcon();
             return icon && !icon->isEmpty() && glyphPixels(screenshot(*icon)) > 20;
         },
-        20000))
+        testenv::kPatienceMs))
         << "in the panel: " << (icon ? icon->width() : -1) << " wide";
     EXPECT_NE(tray.statusItem(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); },
+                                testenv::kPatienceMs));
 
     EXPECT_TRUE(gnomeExtension(QStringLiteral("disable"), trayExtension));
 }

@@ -159,7 +159,8 @@ TEST_F(OnPlasmaWayland, TheKeyWorksAndRegisteringItAgainOpensNoSettingsWindow)
 
         // OK with the key unchanged, twice.
         controller.showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.preferenceController()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(controller.preferenceController(), testenv::kPatienceMs));
         controller.preferenceController()->ok();
         EXPECT_FALSE(controller.preferenceController()->isVisible());
         controller.showPreferencePanel();
@@ -181,7 +182,7 @@ TEST_F(OnPlasmaWayland, ANewFreeKeyReplacesTheOldOne)
     ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty());
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     capture(preferences->hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
     preferences->ok();
     EXPECT_FALSE(preferences->isVisible());
@@ -203,7 +204,7 @@ TEST_F(OnPlasmaWayland, AKeyPlasmaHoldsLeavesTheOldOneWorkingAndNamesTheHolder)
     ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty());
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     capture(preferences->hotKeyView(), 45, Qt::Key_K, QStringLiteral("k"));
     preferences->ok();
 
@@ -253,7 +254,7 @@ TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator
     EXPECT_EQ(tray.statusItem(), nullptr);
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     EXPECT_TRUE(preferences->noTrayNote()->isVisible());
 
     // Plasma's shell, with its panel and tray, comes after the calculator, as it may
@@ -263,7 +264,7 @@ TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     shell.setProcessEnvironment(env);
     shell.start(QStringLiteral("plasmashell"), {QStringLiteral("--no-respawn")});
-    ASSERT_TRUE(shell.waitForStarted(5000));
+    ASSERT_TRUE(shell.waitForStarted(testenv::kPatienceMs));
     // An item is named by the bus connection that serves it, ours if this process's.
     const auto ours = [](const QString& item) {
         const QString service = item.section(u'/', 0, 0);
@@ -278,7 +279,8 @@ TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator
         30000))
         << trayItemsShown().join(u' ').toStdString();
     EXPECT_NE(tray.statusItem(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); },
+                                testenv::kPatienceMs));
 
     shell.terminate();
     shell.waitForFinished(10000);

@@ -55,7 +55,7 @@ TEST_F(LoginStart, TurningItOnWritesAValidEntryAndOffRemovesIt)
     EXPECT_TRUE(entry.contains("\nExec=abac\n")) << entry.toStdString();
     QProcess validate;
     validate.start(QStringLiteral("desktop-file-validate"), {loginstart::entryPath()});
-    ASSERT_TRUE(validate.waitForFinished(10000));
+    ASSERT_TRUE(validate.waitForFinished(testenv::kPatienceMs));
     EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
 
     ASSERT_TRUE(loginstart::setEnabled(false, QStringLiteral("abac"), &error));

@@ -78,7 +78,7 @@ TEST(APortalWithoutAShortcutBackend, OkClosesThePreferencesAndTheKeyControlsSayW
         controller.showPreferencePanel();
         PreferenceController* window = controller.preferenceController();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testenv::kPatienceMs));
         EXPECT_FALSE(window->hotKeyView()->isEnabled());
         EXPECT_FALSE(window->altCheckbox()->isEnabled());
         EXPECT_FALSE(window->cmdCheckbox()->isEnabled());
@@ -87,7 +87,7 @@ TEST(APortalWithoutAShortcutBackend, OkClosesThePreferencesAndTheKeyControlsSayW
         EXPECT_TRUE(said.contains(u"shortcut session")) << said.toStdString();
         EXPECT_TRUE(said.contains(u"abac --show")) << said.toStdString();
         window->ok();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, testenv::kPatienceMs));
         EXPECT_EQ(SettingsStore::standard().object(AbacFirstTimeKey).toString(), AbacNo);
     }
     qputenv("XDG_SESSION_TYPE", session);

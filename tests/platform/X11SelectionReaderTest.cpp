@@ -4,6 +4,7 @@
 // written against the protocol that hands the text over in increments or as Latin-1,
 // one with a picture only, none, and one that never answers.
 #include "platform/X11SelectionReader.h"
+#include "support/TestEnvironment.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ X11SelectionReader::Result readOnce(X11SelectionReader& reader,
 {
     std::optional<X11SelectionReader::Result> got;
     reader.read(kMaxBytes, timeout, [&](const X11SelectionReader::Result& r) { got = r; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, testenv::kPatienceMs));
     return got.value_or(X11SelectionReader::Result{});
 }
 
@@ -224,8 +225,8 @@ TEST_F(SelectionReader, SaysWhyThereIsNoText)
     EXPECT_EQ(readOnce(reader).status, Status::NoText);
 
     QGuiApplication::clipboard()->clear(QClipboard::Selection);
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsSelection(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsSelection(); },
+                                testenv::kPatienceMs));
     bool called = false;
     reader.read(kMaxBytes, 2000ms, [&](const X11SelectionReader::Result& r) {
         called = true;
@@ -259,7 +260,7 @@ TEST_F(SelectionReader, AnOwnerThatNeverAnswersCostsTheWaitAndNotTheLoop)
     reader.read(kMaxBytes, 500ms, count);
     reader.read(kMaxBytes, 500ms, count); // asked again meanwhile: the same answer
     EXPECT_EQ(answers, 0) << "read() does not wait";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, testenv::kPatienceMs));
     EXPECT_EQ(first->status, Status::TimedOut);
     EXPECT_GE(ticks, 10) << "the event loop ran while the owner kept silent";
     xcb_disconnect(silent);

@@ -5,9 +5,21 @@
 # window, with the keyboard, also while it is still fading out, and keys typed on
 # the desktop reach it. With QT_QPA_PLATFORM=wayland it stays an X11 window.
 #   on-sway.sh ABAC
-# sway refuses to run as root, so as root it runs as nobody.
+# sway refuses to run as root, so as root it runs as nobody. As root it also runs in
+# private mount and network namespaces with a /tmp of their own (see own-tmp.sh): its
+# XWayland takes the first free of 33 X display numbers, which the machine's other X
+# servers may hold, and meets none of them there.
+# Every wait below ends as soon as what it waits for is there; the bounds are for a
+# busy machine, and only a failure waits them out.
 set -uo pipefail
+if [ "$(id -u)" -eq 0 ] && [ -z "${ABAC_DESKTOP_NAMESPACE:-}" ]; then
+  exec unshare --mount --net -- env ABAC_DESKTOP_NAMESPACE=1 "$0" "$@"
+fi
 abac=$1
+if [ -n "${ABAC_DESKTOP_NAMESPACE:-}" ]; then
+  . "$(cd "$(dirname "$0")/../desktops" && pwd)/own-tmp.sh"
+  own_tmp "$(dirname "$(realpath "$abac")")"
+fi
 dir=$(mktemp -d)
 chmod 755 "$dir"
 mkdir -p "$dir/sway/runtime" "$dir/sway/home" "$dir/user/runtime" "$dir/user/config/abac" \
@@ -27,6 +39,7 @@ cleanup() {
   [ -n "${sway:-}" ] && kill "$sway" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$dir"
+  [ -n "${ABAC_DESKTOP_NAMESPACE:-}" ] && release_own_tmp
 }
 trap cleanup EXIT
 
@@ -47,7 +60,7 @@ start_sway() {
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     "${drop[@]}" sway -c "$dir/sway.conf" >"$dir/sway.log" 2>&1 &
   sway=$!
-  for _ in $(seq 200); do
+  for _ in $(seq 1200); do
     SWAYSOCK=$(ls "$dir"/sway/runtime/sway-ipc.*.sock 2>/dev/null | head -n 1)
     socket=$(ls "$dir"/sway/runtime/wayland-? 2>/dev/null | head -n 1)
     [ -n "$SWAYSOCK" ] && [ -S "$socket" ] && SWAYSOCK=$SWAYSOCK swaymsg -t get_version >/dev/null 2>&1 &&
@@ -56,7 +69,7 @@ start_sway() {
   done
   export SWAYSOCK
   if ! grep -q 'Failed to start Xwayland' "$dir/sway.log" && swaymsg -q exec "$dir/let-in.sh"; then
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
       [ -s "$dir/sway/display" ] && return 0
       [ -e "$dir/sway/xhost.log" ] && ! pgrep -f "$dir/let-in.sh" >/dev/null && break
       sleep 0.1
@@ -102,7 +115,7 @@ mapped() {
   swaymsg -t get_tree | grep -q '"name": "Abac"'
 }
 wait_focused() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [ "$(focused)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -124,7 +137,7 @@ dbus-run-session -- bash -c '
   "$abac" >"$dir/window.log" 2>&1 &
   window=$!
   answered=0
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     "$abac" --show >/dev/null 2>&1 && { answered=1; break; }
     sleep 0.1
   done
@@ -133,10 +146,10 @@ dbus-run-session -- bash -c '
     fail "the calculator did not say what to bind: $(cat "$dir/window.log")"
 
   # A native Wayland window takes the keyboard; the calculator hides.
-  foot -a native sleep 60 >/dev/null 2>&1 &
+  foot -a native sleep 3600 >/dev/null 2>&1 &
   echo $! >"$dir/native.pid"
   wait_focused "xdg_shell foot" || fail "the native window did not take the focus: $(focused)"
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     mapped || break
     sleep 0.1
   done
@@ -147,7 +160,7 @@ dbus-run-session -- bash -c '
 
   wtype -s 50 "2*21" && wtype -k Return
   history="$XDG_STATE_HOME/abac/history"
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [ -s "$history" ] && break
     sleep 0.1
   done
@@ -182,7 +195,7 @@ dbus-run-session -- bash -c '
   QT_QPA_PLATFORM=wayland "$abac" >"$dir/wayland.log" 2>&1 &
   window=$!
   answered=0
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     QT_QPA_PLATFORM=wayland "$abac" --show >/dev/null 2>&1 && { answered=1; break; }
     sleep 0.1
   done

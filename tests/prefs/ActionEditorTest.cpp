@@ -50,7 +50,7 @@ protected:
     {
         m_editor.resize(640, 400);
         m_editor.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_editor));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_editor, testenv::kPatienceMs));
     }
 
     QTableView& table() { return *m_editor.tableView(); }
@@ -100,7 +100,8 @@ TEST_F(Editor, TheKeyListOffersEveryPositionAndStoresTheChoiceAtOnce)
     list->setCurrentIndex(6);
     Q_EMIT list->activated(6);
     EXPECT_EQ(int(m_list.actionAtIndex(1).keyAsUnichar()), int(u'a'));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; },
+                                testenv::kPatienceMs))
         << "the list closes once chosen";
 }
 
@@ -160,7 +161,8 @@ TEST_F(Editor, TheMacroFieldRefusesOtherCharactersOneByOne)
 
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return m_list.actionAtIndex(6).macro() == QStringLiteral("2*(3+4)=-5"); }, 2000));
+        [&] { return m_list.actionAtIndex(6).macro() == QStringLiteral("2*(3+4)=-5"); },
+        testenv::kPatienceMs));
 }
 
 TEST_F(Editor, TheMacroFieldOfANonMacroDoesNotOpen)

@@ -13,8 +13,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -51,7 +51,7 @@ protected:
     void openPreferences()
     {
         m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
         ASSERT_NE(preferences().findChild<ActionEditor*>(), nullptr);
     }
     // Where a cell is on the screen, for the mouse.
@@ -72,10 +72,11 @@ protected:
                 list = table().findChild<QComboBox*>();
                 return list && list->view()->isVisible();
             },
-            5000))
+            testenv::kPatienceMs))
             << "the list opens with the first double click";
         QAbstractItemView& items = *list->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(items.window())) << "the list on the screen";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(items.window(), testenv::kPatienceMs))
+            << "the list on the screen";
         const QModelIndex item = items.model()->index(position, 0);
         items.scrollTo(item);
         // Where the item is, once two reads agree and the list has the mouse.
@@ -83,22 +84,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const QPoint now = items.viewport()->mapToGlobal(items.visualRect(item).center());
-                const bool still =
-                    now == at && QApplication::activePopupWidget() == items.window();
+                const bool still = now == at && QApplication::activePopupWidget() == items.window();
                 at = now;
                 return still;
             },
-            5000))
+            testenv::kPatienceMs))
             << "the list stays in place";
         ASSERT_TRUE(click(at, 1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; },
+                                    testenv::kPatienceMs))
             << "the list closes once chosen";
     }
     static bool click(QPoint p, int count)
     {
-        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()),
-                        QString::number(p.y()), QStringLiteral("click"),
-                        QStringLiteral("--repeat"), QString::number(count),
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                        QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     }
     ActionList storedList()
@@ -129,16 +129,19 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
     // refused as they come.
     ASSERT_TRUE(click(onScreen(editor().model()->index(6, Col::MacroColumn)), 2));
     QLineEdit* field = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        field = table().findChild<QLineEdit*>();
-        return field && field->hasFocus();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            field = table().findChild<QLineEdit*>();
+            return field && field->hasFocus();
+        },
+        testenv::kPatienceMs));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
                          QStringLiteral("2*(3 +4)x=")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == u"2*(3+4)="; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == u"2*(3+4)="; }, testenv::kPatienceMs))
         << field->text().toStdString();
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QLineEdit*>() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QLineEdit*>() == nullptr; },
+                                testenv::kPatienceMs));
     EXPECT_TRUE(preferences().isVisible()) << "Return ends the cell, not the window";
 
     QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
@@ -151,12 +154,12 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
     // The pop-up, called up and typed into through the X server.
     AbacWindow& window = *m_controller->window();
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 5000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); },
+                                testenv::kPatienceMs));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("k")}));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.view()->calculator().string() == u"14"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.view()->calculator().string() == u"14"; },
+                                testenv::kPatienceMs))
         << window.view()->calculator().string().toStdString();
 }
 
@@ -178,9 +181,10 @@ TEST_F(ActionEditorWindow, EveryKeyAndActionNameShowsWholeInItsColumn)
         int column;
         int count;
         QString (*title)(int);
-    } lists[] = {{Col::KeyColumn, ActionPositions::keyPositionCount(), &ActionPositions::keyPositionTitle},
-                 {Col::ActionColumn, ActionPositions::actionPositionCount(),
-                  &ActionPositions::actionPositionTitle}};
+    } lists[] = {
+        {Col::KeyColumn, ActionPositions::keyPositionCount(), &ActionPositions::keyPositionTitle},
+        {Col::ActionColumn, ActionPositions::actionPositionCount(),
+         &ActionPositions::actionPositionTitle}};
     for (const auto& list : lists) {
         // The text of a cell keeps a margin on either side.
         const int room = table().columnWidth(list.column) - 8;
@@ -209,7 +213,7 @@ TEST_F(ActionEditorWindow, CancelShowsTheStoredBindingsAgain)
     QTest::mouseClick(preferences().cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(storedList() == ActionList::standardList()) << "nothing was stored";
     m_controller->showPreferencePanel();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
     EXPECT_TRUE(preferences().actionList() == ActionList::standardList());
     ASSERT_EQ(editor().model()->rowCount(), 6);
     EXPECT_EQ(editor().model()->index(0, Col::ActionColumn).data(Qt::EditRole), 2);

@@ -45,11 +45,12 @@ protected:
         SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
         m_window = std::make_unique<PreferenceController>();
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), testenv::kPatienceMs));
         takeKeyboardFocus(m_window.get(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->isActiveWindow(); }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_window->isActiveWindow(); }, testenv::kPatienceMs));
         field()->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, testenv::kPatienceMs));
     }
     void TearDown() override
     {
@@ -126,7 +127,7 @@ TEST_F(HotKeyField, LeavesReturnEscapeTabAndModifiersAlone)
     EXPECT_EQ(field()->keyCode(), 8u) << "Cancel reloaded the stored key";
     m_window->show();
     takeKeyboardFocus(m_window.get(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->isActiveWindow(); }, testenv::kPatienceMs));
     field()->setFocus(Qt::TabFocusReason);
     press(field(), kKeyF1, Qt::Key_F1, Qt::NoModifier, QString());
     press(field(), kKeyReturn, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -145,7 +146,7 @@ TEST_F(HotKeyField, DrawsTheNameCentredAndAFocusFrameOnlyWithFocus)
 
     const QImage focused = field()->grab().toImage();
     m_window->okButton()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs));
     const QImage unfocused = field()->grab().toImage();
     const qreal ratio = focused.devicePixelRatio();
 
@@ -190,18 +191,18 @@ TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
                 return field()->keyCode() == code &&
                        field()->stringRepresentation() == QString::fromLatin1(name);
             },
-            2000);
+            testenv::kPatienceMs);
     };
     // A click gives the field the keyboard.
     m_window->okButton()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs));
     const QPoint centre = field()->mapToGlobal(field()->rect().center());
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("mousemove"), QString::number(centre.x()),
                                  QString::number(centre.y()), QStringLiteral("click"),
                                  QStringLiteral("1")}),
               0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, testenv::kPatienceMs));
     ASSERT_TRUE(key("v"));
     EXPECT_TRUE(captured(9, "V"));
     ASSERT_TRUE(key("shift+c"));
@@ -212,12 +213,15 @@ TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
     EXPECT_TRUE(m_window->cmdCheckbox()->isEnabled());
 
     ASSERT_TRUE(key("Tab"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, 2000)) << "Tab moves on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs))
+        << "Tab moves on";
     ASSERT_TRUE(key("shift+Tab"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, 2000)) << "and back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, testenv::kPatienceMs))
+        << "and back";
     EXPECT_EQ(field()->keyCode(), 122u);
     ASSERT_TRUE(key("Return"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 2000)) << "Return is OK";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, testenv::kPatienceMs))
+        << "Return is OK";
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 122);
     EXPECT_EQ(SettingsStore::standard().object(AbacActivationStringKey).toString(), u"F1");
 }

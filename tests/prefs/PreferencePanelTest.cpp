@@ -65,7 +65,7 @@ protected:
     void openPreferences()
     {
         m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
     }
 
     std::unique_ptr<AbacController> m_controller;
@@ -82,10 +82,11 @@ TEST_F(PreferencePanel, OneWindowOpenedFromTheCaptionAndTrackedUntilClosed)
     QCoreApplication::sendEvent(&view, &click);
     ASSERT_NE(m_controller->preferenceController(), nullptr);
     PreferenceController* first = m_controller->preferenceController();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(first));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(first, testenv::kPatienceMs));
     EXPECT_EQ(first->windowTitle(), u"Abac Preferences");
     EXPECT_TRUE(window().preferenceWindowActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first->okButton()->hasFocus(); }, 2000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return first->okButton()->hasFocus(); }, testenv::kPatienceMs))
         << "OK holds the focus";
 
     QTest::mouseClick(first->cancelButton(), Qt::LeftButton);
@@ -117,7 +118,8 @@ TEST_F(PreferencePanel, HelpOpensTheUsersGuideAsTheApplicationDoes)
     ASSERT_TRUE(preferences().helpButton()->isVisible());
     QTest::mouseClick(preferences().helpButton(), Qt::LeftButton);
     const QString url = QUrl::fromLocalFile(AbacController::helpDocumentPath()).toString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, testenv::kPatienceMs));
     EXPECT_TRUE(preferences().isVisible());
 
     qputenv("XDG_DATA_HOME", oldDataHome);
@@ -135,7 +137,7 @@ TEST_F(PreferencePanel, ANewHotKeyThroughOkMovesTheGrab)
     QTest::qWait(300);
     EXPECT_FALSE(window().isVisible()) << "the old combination is free";
     pressKeys(QStringLiteral("super+alt+v"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
 }
 
 TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
@@ -166,7 +168,7 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 8);
     EXPECT_EQ(preferences().hotKeyView()->stringRepresentation(), u"C");
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     window().hide();
 
     capture(preferences().hotKeyView(), 56, Qt::Key_B, QStringLiteral("b"));
@@ -174,7 +176,7 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     EXPECT_FALSE(preferences().isVisible());
     EXPECT_FALSE(preferences().hotKeyProblemLabel()->isVisible());
     pressKeys(QStringLiteral("super+alt+b"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     xcb_disconnect(client);
     QCoreApplication::removeTranslator(&texts);
 }
@@ -197,7 +199,7 @@ TEST(PreferencesOption, AFreshStartOpensThePreferences)
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                         QStringLiteral("--name"), QStringLiteral("^Abac Preferences$")});
     };
-    EXPECT_TRUE(QTest::qWaitFor(windowShown, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(windowShown, testenv::kPatienceMs));
     abac.terminate();
-    EXPECT_TRUE(abac.waitForFinished(3000));
+    EXPECT_TRUE(abac.waitForFinished(testenv::kPatienceMs));
 }

@@ -93,10 +93,11 @@ TEST_F(PreferenceWindow, IsADialogTitledForTheApplication)
     PreferenceController window;
     EXPECT_EQ(window.windowTitle(), u"Abac Preferences");
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
     window.makeOKActive();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.okButton()->hasFocus(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.okButton()->hasFocus(); }, testenv::kPatienceMs));
     EXPECT_TRUE(window.okButton()->isDefault()) << "Return confirms";
     EXPECT_TRUE(window.keyBindingGroup()->isVisible());
     EXPECT_TRUE(window.addActionButton()->isVisible());
@@ -251,7 +252,7 @@ TEST_F(PreferenceWindow, CancelDiscardsTheEditsAndReloads)
 
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     EXPECT_TRUE(window.cancelButton()->isEnabled());
     QTest::mouseClick(window.cornerButton(4), Qt::LeftButton);
     window.hideOnCopyCheckbox()->setChecked(true);
@@ -284,7 +285,7 @@ TEST_F(PreferenceWindow, FirstUseCanOnlyBeConfirmed)
 {
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
     EXPECT_FALSE(window.cancelButton()->isEnabled());
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -300,9 +301,9 @@ TEST_F(PreferenceWindow, FirstUseCanOnlyBeConfirmed)
     EXPECT_TRUE(window.cancelButton()->isEnabled()) << "only OK changes it";
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible()) << "now Escape cancels";
 }
@@ -311,7 +312,7 @@ TEST_F(PreferenceWindow, CornerButtonsActAsOneRadioGroup)
 {
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     ASSERT_EQ(checkedCorner(window), 2) << "center";
     QTest::mouseClick(window.cornerButton(2), Qt::LeftButton);
     EXPECT_EQ(checkedCorner(window), 2) << "clicking the one that is on keeps it on";
@@ -530,9 +531,9 @@ TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)
     SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
     window.cornerButton(0)->setFocus(Qt::TabFocusReason);
 
     QList<QWidget*> visited;
@@ -578,7 +579,7 @@ TEST_F(PreferenceWindow, RemoveActsOnlyOnASelectedBinding)
 {
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     auto* editor = window.findChild<ActionEditor*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(window.addActionButton()->isEnabled());
@@ -601,7 +602,7 @@ TEST_F(PreferenceWindow, SettingsThatCannotBeSavedAreSaidAndTheWindowStays)
 {
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     // A file where the settings folder should be: nothing can be written beneath it,
     // not even by root.
     const QString folder = QFileInfo(testenv::settingsFilePath()).path();
@@ -636,9 +637,9 @@ TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
     SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
     PreferenceController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
 
     QMap<QChar, QString> owners;
     for (QWidget* child : window.findChildren<QWidget*>()) {
@@ -667,7 +668,8 @@ TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("key"), QStringLiteral("alt+") + letter}),
               0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.hideOnCopyCheckbox()->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.hideOnCopyCheckbox()->isChecked(); },
+                                testenv::kPatienceMs));
 }
 
 // Return confirms, except on a focused button, which it presses: Return on Cancel
@@ -680,11 +682,11 @@ TEST_F(PreferenceWindow, ReturnPressesTheFocusedButtonAndOtherwiseConfirms)
     PreferenceController window;
     const auto showAndFocus = [&](QWidget* control) {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
         takeKeyboardFocus(&window, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
         control->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }, testenv::kPatienceMs));
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                     {QStringLiteral("key"), QStringLiteral("Return")}),
                   0);
@@ -692,21 +694,23 @@ TEST_F(PreferenceWindow, ReturnPressesTheFocusedButtonAndOtherwiseConfirms)
 
     window.hideDelaySlider()->setValue(2);
     showAndFocus(window.cancelButton());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(readFile(testenv::settingsFilePath()), before) << "cancelled, nothing written";
 
     const unsigned bindings = window.actionList().count();
     showAndFocus(window.addActionButton());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.actionList().count() == bindings + 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.actionList().count() == bindings + 1; },
+                                testenv::kPatienceMs));
     EXPECT_TRUE(window.isVisible());
 
     showAndFocus(window.cornerButton(0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.cornerButton(0)->isChecked(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.cornerButton(0)->isChecked(); }, testenv::kPatienceMs));
     EXPECT_TRUE(window.isVisible());
 
     window.hideDelaySlider()->setValue(2);
     showAndFocus(window.hideOnCopyCheckbox());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "OK";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs)) << "OK";
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"2");
     EXPECT_EQ(fileContents().value(AbacScreenLocationKey), u"top left");
 }

@@ -71,13 +71,13 @@ protected:
     {
         const QPoint centre = field().mapToGlobal(field().rect().center());
         ASSERT_TRUE(xdesktop::click(centre));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field().hasFocus(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field().hasFocus(); }, testenv::kPatienceMs));
     }
     bool captured(unsigned code, const QString& name)
     {
         return QTest::qWaitFor(
             [&] { return field().keyCode() == code && field().stringRepresentation() == name; },
-            5000);
+            testenv::kPatienceMs);
     }
     // Everything the window's controls hold besides the hot key field.
     QStringList controlStates()
@@ -142,7 +142,7 @@ TEST_F(PreferencesOnTheDesktop, TheHotKeyFieldTakesAltAndAnyLetterFromTheOtherCo
     }
     // Return still confirms, with the last key and nothing else changed.
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, testenv::kPatienceMs));
     const SettingsStore& store = SettingsStore::standard();
     EXPECT_EQ(store.object(AbacActivationStringKey).toString(), QString(letters.back().toUpper()));
     EXPECT_TRUE(store.isYes(AbacClearOnHideKey));
@@ -183,10 +183,11 @@ TEST_F(PreferencesOnTheDesktop, TheHotKeyFieldTakesEveryKeyThatHasAStoredCode)
     ASSERT_TRUE(xdesktop::pressKeycodes({kKeypad1}));
     ASSERT_TRUE(captured(83, QStringLiteral("NUM+1")));
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 83);
     ASSERT_TRUE(xdesktop::pressKeycodes({kSuper, kAlt, kKeypad1}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, testenv::kPatienceMs));
 }
 
 // On a German layout the key beside Backspace is a dead acute accent, the one left of
@@ -205,7 +206,7 @@ TEST_F(PreferencesOnTheDesktop, ADeadKeyIsNamedByItsAccentAndStoredAsText)
             << field().keyCode() << " " << field().stringRepresentation().toStdString();
     }
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(SettingsStore::standard().object(AbacActivationStringKey).toString(), u"^");
     EXPECT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}), 0);
 }
@@ -225,14 +226,14 @@ TEST_F(PreferencesOnTheDesktop, TheTableTakesTheRoomTheSettingsDoNotNeed)
     const int tableHeight = table().height();
     const QPoint edge(frame.center().x(), frame.bottom() - 1);
     ASSERT_TRUE(xdesktop::drag(edge, edge - QPoint(0, 80)));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return settledFrame().height() == frame.height() - 80; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().height() == frame.height() - 80; },
+                                testenv::kPatienceMs))
         << settledFrame().height();
     EXPECT_EQ(settings.height(), settingsHeight);
     EXPECT_EQ(table().height(), tableHeight - 80);
     ASSERT_TRUE(xdesktop::drag(edge - QPoint(0, 80), edge - QPoint(0, 40)));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return settledFrame().height() == frame.height() - 40; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().height() == frame.height() - 40; },
+                                testenv::kPatienceMs));
     EXPECT_EQ(settings.height(), settingsHeight);
     EXPECT_EQ(table().height(), tableHeight - 40);
     EXPECT_FALSE(settings.verticalScrollBar()->isVisible());
@@ -245,12 +246,13 @@ TEST_F(PreferencesOnTheDesktop, ItOpensAgainWithTheSizeAndPlaceTheUserGaveIt)
     // Moved by its title bar, then made smaller by its lower right corner.
     const QPoint title(opened.center().x(), opened.top() + 8);
     ASSERT_TRUE(xdesktop::drag(title, title + QPoint(-150, 20)));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return settledFrame().topLeft() != opened.topLeft(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().topLeft() != opened.topLeft(); },
+                                testenv::kPatienceMs));
     const QRect moved = settledFrame();
     const QPoint corner = moved.bottomRight() - QPoint(1, 1);
     ASSERT_TRUE(xdesktop::drag(corner, corner - QPoint(40, 60)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().size() != moved.size(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().size() != moved.size(); },
+                                testenv::kPatienceMs));
     const QRect left = settledFrame();
     ASSERT_NE(left.topLeft(), opened.topLeft());
     ASSERT_NE(left.size(), opened.size());
@@ -259,7 +261,8 @@ TEST_F(PreferencesOnTheDesktop, ItOpensAgainWithTheSizeAndPlaceTheUserGaveIt)
     for (const char* key : {"Escape", "Return"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(xdesktop::pressKeys(QString::fromLatin1(key)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !preferences().isVisible(); }, testenv::kPatienceMs));
         openPreferences();
         EXPECT_EQ(settledFrame(), left);
     }
@@ -274,7 +277,8 @@ int runAbac(const QStringList& arguments)
     abac.setProcessChannelMode(QProcess::ForwardedChannels);
     abac.start(QStringLiteral(ABAC_BINARY), arguments);
     if (!abac.waitForStarted() ||
-        !QTest::qWaitFor([&] { return abac.state() == QProcess::NotRunning; }, 10000))
+        !QTest::qWaitFor([&] { return abac.state() == QProcess::NotRunning; },
+                         testenv::kPatienceMs))
         return -1;
     return abac.exitCode();
 }
@@ -291,8 +295,9 @@ TEST_F(PreferencesOnTheDesktop, EveryWayToThePreferencesBringsBackAMinimizedWind
     AbacWindow& calculator = *m_controller->window();
     const auto showCalculator = [&] {
         calculator.activateAbac();
-        return QTest::qWaitForWindowExposed(&calculator) && xdesktop::waitForFrame(&calculator) &&
-               QTest::qWaitFor([&] { return calculator.isActiveWindow(); }, 3000);
+        return QTest::qWaitForWindowExposed(&calculator, testenv::kPatienceMs) &&
+               xdesktop::waitForFrame(&calculator) &&
+               QTest::qWaitFor([&] { return calculator.isActiveWindow(); }, testenv::kPatienceMs);
     };
     const auto viewPoint = [&](QPoint point) { return calculator.view()->mapToGlobal(point); };
     const struct {
@@ -318,10 +323,10 @@ TEST_F(PreferencesOnTheDesktop, EveryWayToThePreferencesBringsBackAMinimizedWind
                      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                      return menu && menu->isVisible();
                  },
-                 3000));
+                 testenv::kPatienceMs));
              QAction* preferences = m_controller->commands().preferences();
              ASSERT_TRUE(menu->actions().contains(preferences));
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testenv::kPatienceMs));
              ASSERT_TRUE(
                  xdesktop::click(menu->mapToGlobal(menu->actionGeometry(preferences).center())));
          }},
@@ -334,14 +339,16 @@ TEST_F(PreferencesOnTheDesktop, EveryWayToThePreferencesBringsBackAMinimizedWind
         for (int attempt = 0; attempt < 3 && !minimized; ++attempt) {
             ASSERT_TRUE(xdesktop::minimize(&preferences()));
             minimized =
-                QTest::qWaitFor([&] { return xdesktop::isMinimized(&preferences()); }, 2000);
+                QTest::qWaitFor([&] { return xdesktop::isMinimized(&preferences()); }, 10000);
         }
         ASSERT_TRUE(minimized);
         way.ask();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !xdesktop::isMinimized(&preferences()); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !xdesktop::isMinimized(&preferences()); },
+                                    testenv::kPatienceMs))
             << "still minimized";
         EXPECT_TRUE(xdesktop::waitForFrame(&preferences())) << "on the screen";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xdesktop::hasInputFocus(&preferences()); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xdesktop::hasInputFocus(&preferences()); },
+                                    testenv::kPatienceMs))
             << "with the keyboard";
     }
 }
@@ -415,12 +422,13 @@ TEST_F(PreferencesOnTheDesktop, AKeyNameShowsWholeInTheNarrowestWindow)
     const QRect frame = settledFrame();
     const QPoint corner = frame.bottomRight() - QPoint(1, 1);
     ASSERT_TRUE(xdesktop::drag(corner, corner - QPoint(700, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().width() < frame.width(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settledFrame().width() < frame.width(); },
+                                testenv::kPatienceMs));
     EXPECT_EQ(preferences().width(), preferences().minimumSizeHint().width())
         << "as narrow as can be";
 
     preferences().okButton()->setFocus(); // no focus frame over the name
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !field().hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !field().hasFocus(); }, testenv::kPatienceMs));
     const QImage shown = field().grab().toImage();
     int left = shown.width(), right = -1;
     for (int y = 0; y < shown.height(); ++y) {
@@ -444,12 +452,12 @@ TEST_F(PreferencesOnTheDesktop, TheSlidersKeepTheirPlaceAsTheirValuesChange)
     const QRect places[] = {sliders[0]->geometry(), sliders[1]->geometry()};
     for (QSlider* slider : sliders) {
         slider->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return slider->hasFocus(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return slider->hasFocus(); }, testenv::kPatienceMs));
         for (const char* key : {"End", "Home", "Page_Up", "End"}) {
             SCOPED_TRACE(key);
             const int before = slider->value();
             ASSERT_TRUE(xdesktop::pressKeys(QString::fromLatin1(key)));
-            QTest::qWaitFor([&] { return slider->value() != before; }, 1000);
+            QTest::qWaitFor([&] { return slider->value() != before; }, testenv::kPatienceMs);
             QCoreApplication::processEvents();
             EXPECT_EQ(sliders[0]->geometry(), places[0]);
             EXPECT_EQ(sliders[1]->geometry(), places[1]);
@@ -504,12 +512,14 @@ TEST_F(PreferencesOnTheDesktop, HelpThatCannotShowTheGuideSaysSoAndNamesIt)
                         preferences().findChild<QMessageBox*>(QStringLiteral("helpNotOpened"));
                 return message && message->isVisible();
             },
-            10000))
+            testenv::kPatienceMs))
             << "Help says nothing";
         EXPECT_TRUE(message->text().contains(expected)) << message->text().toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xdesktop::hasInputFocus(message); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xdesktop::hasInputFocus(message); },
+                                    testenv::kPatienceMs));
         ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); },
+                                    testenv::kPatienceMs));
         EXPECT_TRUE(preferences().isVisible());
     }
     for (auto it = before.cbegin(); it != before.cend(); ++it) {

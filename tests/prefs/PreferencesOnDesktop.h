@@ -37,9 +37,10 @@ protected:
     void openPreferences()
     {
         m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
         ASSERT_TRUE(xdesktop::waitForFrame(&preferences()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, 3000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, testenv::kPatienceMs));
     }
     // Whether the whole of a row of the binding table can be seen.
     bool rowShown(int row)

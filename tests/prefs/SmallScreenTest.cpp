@@ -55,19 +55,21 @@ TEST_F(SmallScreen, AddShowsTheNewRowAndTheButtonsWorkWithTheMouse)
     for (int added = 1; added <= 4; ++added) {
         SCOPED_TRACE(added);
         ASSERT_TRUE(xdesktop::click(onScreen(preferences().addActionButton()).center()));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return table().model()->rowCount() == standard + added; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table().model()->rowCount() == standard + added; },
+                                    testenv::kPatienceMs));
         const int row = standard + added - 1;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rowShown(row); }, 2000)) << "scrolled to it";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowShown(row); }, testenv::kPatienceMs))
+            << "scrolled to it";
         EXPECT_EQ(table().currentIndex().row(), row) << "the new row is the one chosen";
     }
     // It is selected, so Remove takes it away again.
     ASSERT_TRUE(preferences().removeActionButton()->isEnabled());
     ASSERT_TRUE(xdesktop::click(onScreen(preferences().removeActionButton()).center()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return table().model()->rowCount() == standard + 3; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table().model()->rowCount() == standard + 3; },
+                                testenv::kPatienceMs));
 
     ASSERT_TRUE(xdesktop::click(onScreen(preferences().cancelButton()).center()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(table().model()->rowCount(), standard) << "Cancel forgot the new rows";
 }
 
@@ -85,20 +87,22 @@ TEST_F(SmallScreen, TabScrollsTheSettingsToTheControlItReaches)
     ASSERT_FALSE(seen(last)) << "this screen is too small for all the settings at once";
 
     preferences().cornerButton(0)->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().cornerButton(0)->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().cornerButton(0)->hasFocus(); },
+                                testenv::kPatienceMs));
     for (int i = 0; i < 40 && !last->hasFocus(); ++i) {
         QWidget* before = QApplication::focusWidget();
         ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Tab")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; },
+                                    testenv::kPatienceMs));
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         if (area.widget()->isAncestorOf(focused)) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return seen(focused); }, 2000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return seen(focused); }, testenv::kPatienceMs))
                 << focused->metaObject()->className() << " out of view";
         }
     }
     ASSERT_TRUE(last->hasFocus());
     ASSERT_FALSE(last->isChecked());
     ASSERT_TRUE(xdesktop::click(onScreen(last).center()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return last->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return last->isChecked(); }, testenv::kPatienceMs));
 }

@@ -33,7 +33,7 @@ protected:
     static void showAndWait(PreferenceController& window)
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     }
 };
 
@@ -140,13 +140,13 @@ TEST(NoHotKeyAdvice, ThePreferencesShowWhatToBindAndOkStillCloses)
         controller.showPreferencePanel();
         PreferenceController* window = controller.preferenceController();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testenv::kPatienceMs));
         const QString said = window->hotKeyProblemLabel()->text();
         EXPECT_TRUE(window->hotKeyProblemLabel()->isVisible());
         EXPECT_TRUE(said.contains(u"abac --show")) << said.toStdString();
         EXPECT_FALSE(said.contains(u"another key")) << "no other key would help";
         window->ok();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, testenv::kPatienceMs));
     }
     testenv::resetSettings();
 }

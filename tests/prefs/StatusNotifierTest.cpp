@@ -5,6 +5,8 @@
 // clicks over D-Bus. No such host is packaged here, so the test takes the host's
 // part itself: it owns the watcher name, as a panel does, and calls the item the
 // way a panel does when the user clicks it or opens its menu.
+#include "support/TestEnvironment.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -158,8 +160,9 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         m_app.setProcessEnvironment(env);
         m_app.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
-        ASSERT_TRUE(m_app.waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_watcher.itemService().isEmpty(); }, 15000))
+        ASSERT_TRUE(m_app.waitForStarted(testenv::kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_watcher.itemService().isEmpty(); },
+                                    testenv::kPatienceMs))
             << "the app registers its item with the host";
     }
     void TearDown() override
@@ -222,7 +225,8 @@ TEST_F(StatusNotifier, TheMenuIsTheCommandSetAndItsShowCalculatorShowsTheWindow)
     // The user picks the first item in the host's menu.
     ASSERT_FALSE(calculatorShownBy(m_app.processId()));
     EXPECT_EQ(menuEvent(items.first().id, "clicked").type(), QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(m_app.processId()); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(m_app.processId()); },
+                                testenv::kPatienceMs));
 }
 
 // Where the user looks for the hot key again: beside Show Calculator in the host's
@@ -266,7 +270,8 @@ TEST_F(StatusNotifier, ALeftClickShowsTheCalculator)
         call(QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
              QStringLiteral("Activate"), {0, 0});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(m_app.processId()); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(m_app.processId()); },
+                                testenv::kPatienceMs));
 }
 
 TEST_F(StatusNotifier, TheAlternativeImageStandsWhileTheHostHasTheMenuOpen)
@@ -286,11 +291,11 @@ TEST_F(StatusNotifier, TheAlternativeImageStandsWhileTheHostHasTheMenuOpen)
             open = iconPixmaps();
             return !open.isEmpty() && !(open == normal);
         },
-        5000))
+        testenv::kPatienceMs))
         << "the alternative image while the menu is open";
 
     ASSERT_EQ(menuEvent(0, "closed").type(), QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iconPixmaps() == normal; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iconPixmaps() == normal; }, testenv::kPatienceMs))
         << "the image again once it closed";
 }
 

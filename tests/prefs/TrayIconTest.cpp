@@ -234,8 +234,8 @@ protected:
                        QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
                        QStringLiteral("--transparent"), QStringLiteral("false"),
                        QStringLiteral("--tint"), QStringLiteral("0xffffff")});
-        ASSERT_TRUE(m_tray->waitForStarted(5000)) << "trayer is not installed";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.trayRunning(); }, 10000));
+        ASSERT_TRUE(m_tray->waitForStarted(testenv::kPatienceMs)) << "trayer is not installed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.trayRunning(); }, testenv::kPatienceMs));
     }
     void stopTray()
     {
@@ -244,7 +244,7 @@ protected:
         m_tray->terminate();
         m_tray->waitForFinished(5000);
         m_tray.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_x.trayRunning(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_x.trayRunning(); }, testenv::kPatienceMs));
     }
     void startMenuController()
     {
@@ -253,9 +253,9 @@ protected:
                          m_showCalculator, &QAction::trigger);
     }
     size_t iconsInTray() { return m_x.embeddedWindowsOfThisProcess().size(); }
-    bool iconsInTrayBecome(size_t n, int ms = 10000)
+    bool iconsInTrayBecome(size_t n)
     {
-        return QTest::qWaitFor([&] { return iconsInTray() == n; }, ms);
+        return QTest::qWaitFor([&] { return iconsInTray() == n; }, testenv::kPatienceMs);
     }
     // The icon's place on the screen, once it is embedded.
     QRect iconGeometry(qint64 pid = getpid())
@@ -276,7 +276,7 @@ protected:
                 last = now;
                 return settled;
             },
-            10000);
+            testenv::kPatienceMs);
     }
     // Pixels of the icon on the screen in the glyph's blue.
     int bluePixels(qint64 pid = getpid())
@@ -316,7 +316,7 @@ protected:
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         app.setProcessEnvironment(env);
         app.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
-        ASSERT_TRUE(app.waitForStarted(5000));
+        ASSERT_TRUE(app.waitForStarted(testenv::kPatienceMs));
     }
     // The calculator is a window of 480 by 174.
     static constexpr QSize calculatorSize{480, 174};
@@ -345,8 +345,8 @@ TEST_F(TrayIcon, ShowsInTheTrayAtStartWithItsImage)
     const QRect place = iconGeometry();
     ASSERT_FALSE(place.isEmpty());
     // Painted: a good part of the icon is the glyph's blue body.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return bluePixels() * 3 > place.width() * place.height(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bluePixels() * 3 > place.width() * place.height(); },
+                                testenv::kPatienceMs))
         << bluePixels() << " of " << place.width() * place.height();
 }
 
@@ -395,23 +395,26 @@ TEST_F(TrayIcon, AppearsWhenATrayStartsLaterAndThePreferencesSayWhyItIsMissingMe
     EXPECT_EQ(m_menuController->statusItem(), nullptr) << "none made for a tray that is not there";
     m_controller->showPreferencePanel();
     PreferenceController& preferences = *m_controller->preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
     EXPECT_TRUE(preferences.showMenuIconCheckbox()->isChecked());
     EXPECT_TRUE(preferences.noTrayNote()->isVisible());
     QTest::qWait(300);
     EXPECT_EQ(iconsInTray(), 0u);
 
     startTray();
-    EXPECT_TRUE(iconsInTrayBecome(1, 10000));
+    EXPECT_TRUE(iconsInTrayBecome(1));
     EXPECT_TRUE(iconSettles()) << "placed and painted";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); },
+                                testenv::kPatienceMs));
 
     // A tray that goes and comes back takes the icon in again.
     stopTray();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.noTrayNote()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.noTrayNote()->isVisible(); },
+                                testenv::kPatienceMs));
     startTray();
-    EXPECT_TRUE(iconsInTrayBecome(1, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); }, 3000));
+    EXPECT_TRUE(iconsInTrayBecome(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); },
+                                testenv::kPatienceMs));
 }
 
 TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
@@ -421,7 +424,8 @@ TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
     ASSERT_TRUE(iconSettles());
     ASSERT_FALSE(m_controller->window()->isVisible());
     clickAt(iconGeometry().center(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, testenv::kPatienceMs));
 }
 
 TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
@@ -431,15 +435,16 @@ TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
     ASSERT_TRUE(iconSettles());
     EXPECT_FALSE(displayStripIsBlue());
     clickAt(iconGeometry().center(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
     // The highlighted state while the menu is open: the light-bodied image.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return displayStripIsBlue(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return displayStripIsBlue(); }, testenv::kPatienceMs));
     const QRect item = m_menu.actionGeometry(m_showCalculator).translated(m_menu.pos());
     EXPECT_FALSE(m_controller->window()->isVisible());
     clickAt(item.center(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, testenv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, testenv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, testenv::kPatienceMs));
 }
 
 // The hot key as it works: beside Show Calculator in the tray menu (Qt writes Super
@@ -464,23 +469,23 @@ TEST_F(TrayIcon, ItsMenuAndTooltipNameTheHotKeyAsItWorks)
     // The user clicks the field and presses F5, then OK.
     m_controller->showPreferencePanel();
     PreferenceController& preferences = *m_controller->preferenceController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
     HotKeyEntryView& field = *preferences.hotKeyView();
     clickAt(QRect(field.mapToGlobal(QPoint(0, 0)), field.size()).center(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }, testenv::kPatienceMs));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F5")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.keyCode() == 96; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.keyCode() == 96; }, testenv::kPatienceMs));
     QTest::mouseClick(preferences.okButton(), Qt::LeftButton);
     ASSERT_FALSE(preferences.isVisible());
     named("Meta+Alt+F5", "Super+Alt+F5");
 
     // The menu as it opens from the tray carries it.
     clickAt(iconGeometry().center(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(m_menu.actions().first(), m_showCalculator);
     EXPECT_EQ(m_menu.actions().first()->shortcut(), QKeySequence(QStringLiteral("Meta+Alt+F5")));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, testenv::kPatienceMs));
     QCoreApplication::removeTranslator(&texts);
 }
 
@@ -494,17 +499,17 @@ TEST_F(TrayIcon, StaysInTheTrayWhileTheCalculatorHides)
 
     // Shown from the icon and hidden by the hide key, which hides the application.
     clickAt(iconGeometry().center(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); },
+                                testenv::kPatienceMs));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs));
 
     QTest::qWait(300);
     EXPECT_EQ(m_x.embeddedWindowsOfThisProcess(), windows) << "the same icon, still mapped";
     ASSERT_TRUE(iconSettles()) << "and painted";
     clickAt(iconGeometry().center(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs))
         << "the way back to the calculator";
 }
 
@@ -516,12 +521,12 @@ TEST_F(TrayIcon, ItsMenuLeftOpenAsTheCalculatorHidesStaysClosedWhenItComesBack)
     ASSERT_TRUE(iconSettles());
     AbacWindow& window = *m_controller->window();
     clickAt(iconGeometry().center(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
     clickAt(iconGeometry().center(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
 
     // Nothing typed: the calculator hides after its second, and the application with it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs));
     EXPECT_FALSE(m_menu.isVisible());
     m_showCalculator->trigger();
     ASSERT_TRUE(window.isVisible());
@@ -538,7 +543,7 @@ TEST_F(TrayIcon, FollowsItsCheckboxThroughThePreferencesOK)
     const auto confirm = [&](bool iconWanted) {
         m_controller->showPreferencePanel();
         PreferenceController& preferences = *m_controller->preferenceController();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
         QCheckBox& checkbox = *preferences.showMenuIconCheckbox();
         if (checkbox.isChecked() != iconWanted)
             QTest::mouseClick(&checkbox, Qt::LeftButton, {}, QPoint(8, checkbox.height() / 2));
@@ -569,7 +574,7 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
     startAbacWindow(app, config);
     const qint64 pid = app.processId();
     const auto embedded = [&] { return m_x.embeddedWindowsOf(pid); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return embedded().size() == 1; }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return embedded().size() == 1; }, testenv::kPatienceMs))
         << "the icon is in the tray";
     const auto calculatorShown = [&] { return calculatorShownBy(pid); };
     EXPECT_FALSE(calculatorShown());
@@ -577,24 +582,26 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
 
     // Its menu's first item is Show Calculator.
     clickAt(iconGeometry(pid).center(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 1; },
+                                testenv::kPatienceMs))
         << "the menu opens";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
                          QStringLiteral("Down"), QStringLiteral("Return")}));
-    EXPECT_TRUE(QTest::qWaitFor(calculatorShown, 10000)) << "Show Calculator shows the calculator";
+    EXPECT_TRUE(QTest::qWaitFor(calculatorShown, testenv::kPatienceMs))
+        << "Show Calculator shows the calculator";
 
     // The hide key hides the application, but not its icon.
     const auto icon = embedded();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return m_x.focusedWindowOf(pid).size() == calculatorSize; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.focusedWindowOf(pid).size() == calculatorSize; },
+                                testenv::kPatienceMs))
         << "the calculator has the keyboard";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, testenv::kPatienceMs));
     QTest::qWait(300);
     EXPECT_EQ(embedded(), icon) << "the icon is still in the tray";
 
     app.terminate();
-    EXPECT_TRUE(app.waitForFinished(10000));
+    EXPECT_TRUE(app.waitForFinished(testenv::kPatienceMs));
 }
 
 TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
@@ -603,15 +610,17 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
     QProcess app;
     startAbacWindow(app, config, "Hide%20Delay=2\n");
     const qint64 pid = app.processId();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.embeddedWindowsOf(pid).size() == 1; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.embeddedWindowsOf(pid).size() == 1; },
+                                testenv::kPatienceMs));
     ASSERT_TRUE(iconSettles(pid)) << "placed by the tray and painted";
     const QPoint icon = iconGeometry(pid).center();
     clickAt(icon, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(pid); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(pid); }, testenv::kPatienceMs));
 
     // Moving through the menu for longer than the hide delay.
     clickAt(icon, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 2; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 2; },
+                                testenv::kPatienceMs))
         << "the menu opens";
     for (int step = 0; step < 12; ++step) {
         ASSERT_TRUE(xdotool(
@@ -621,8 +630,8 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
     }
     // Left alone, it hides after its two seconds.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShownBy(pid); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShownBy(pid); }, testenv::kPatienceMs));
 
     app.terminate();
-    EXPECT_TRUE(app.waitForFinished(10000));
+    EXPECT_TRUE(app.waitForFinished(testenv::kPatienceMs));
 }

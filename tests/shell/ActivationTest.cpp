@@ -69,7 +69,7 @@ public:
         }
         return m_messages;
     }
-    bool heard(const QByteArray& message, int waitMs = 5000)
+    bool heard(const QByteArray& message, int waitMs = testenv::kPatienceMs)
     {
         return QTest::qWaitFor([&] { return startupMessages().contains(message); }, waitMs);
     }
@@ -128,8 +128,8 @@ protected:
         m_calculator.setProcessEnvironment(m_environment);
         m_calculator.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
         ASSERT_TRUE(m_calculator.waitForStarted());
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); },
+                                    testenv::kPatienceMs));
     }
     void TearDown() override
     {
@@ -175,7 +175,7 @@ TEST_F(Activation, AShowFromAShortcutNamesItsLaunchAndEndsTheStartup)
         abac({QStringLiteral("--show")}, QStringLiteral("DESKTOP_STARTUP_ID"),
              QStringLiteral("shortcut-1_TIME0"));
     EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
-    ASSERT_TRUE(calculatorWindowVisible(3000));
+    ASSERT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
     EXPECT_EQ(x.calculatorStartupId(), "shortcut-1_TIME0");
     EXPECT_TRUE(x.heard("remove: ID=shortcut-1_TIME0")) << "the launcher's busy feedback stays";
 
@@ -190,17 +190,18 @@ TEST_F(Activation, AShowFromAShortcutNamesItsLaunchAndEndsTheStartup)
     ASSERT_TRUE(desktop::pressKeys(QStringLiteral("ctrl+c")));
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return desktop::readSelection() == std::optional<QString>(QStringLiteral("12 + 3")); },
-        5000))
+        testenv::kPatienceMs))
         << desktop::readSelection().value_or(QStringLiteral("(none)")).toStdString();
 
     // An X11 window under a Wayland desktop carries the Wayland token in its place.
     hide();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !calculatorWindowVisible(100); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return !calculatorWindowVisible(100); }, testenv::kPatienceMs));
     const desktop::Finished wayland =
         abac({QStringLiteral("--show")}, QStringLiteral("XDG_ACTIVATION_TOKEN"),
              QStringLiteral("wayland-token-3"));
     EXPECT_EQ(wayland.exitCode, 0) << wayland.err.toStdString();
-    ASSERT_TRUE(calculatorWindowVisible(3000));
+    ASSERT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
     EXPECT_EQ(x.calculatorStartupId(), "wayland-token-3");
 }
 
@@ -212,7 +213,7 @@ TEST_F(Activation, LaunchersReachTheApplicationInterface)
     const QDBusMessage activated = callApplication(QStringLiteral("Activate"), {launch});
     EXPECT_EQ(activated.type(), QDBusMessage::ReplyMessage)
         << activated.errorMessage().toStdString();
-    ASSERT_TRUE(calculatorWindowVisible(3000));
+    ASSERT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
     EXPECT_EQ(x.calculatorStartupId(), "menu-4_TIME0");
     EXPECT_TRUE(x.heard("remove: ID=menu-4_TIME0"));
 

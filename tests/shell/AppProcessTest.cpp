@@ -6,6 +6,7 @@
 #include "settings/RegularFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ QStringList visibleWindowsOf(qint64 pid)
 
 // Until the X server sends the keyboard to the window with this title: keys typed
 // before then go to no one.
-bool waitForFocus(const QString& title, int milliseconds = 10000)
+bool waitForFocus(const QString& title, int milliseconds = testenv::kPatienceMs)
 {
     return QTest::qWaitFor(
         [&] {
@@ -107,10 +108,10 @@ public:
                 xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
                 return waitForWindows(QStringLiteral("Abac"), 1, 300);
             },
-            20000));
+            testenv::kPatienceMs));
         ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the calculator has the keyboard";
         xdotool({QStringLiteral("key"), QStringLiteral("q")});
-        ASSERT_TRUE(m_process.waitForFinished(5000));
+        ASSERT_TRUE(m_process.waitForFinished(testenv::kPatienceMs));
         EXPECT_EQ(m_process.exitCode(), 0);
     }
     bool running()
@@ -135,7 +136,7 @@ public:
                 xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
                 return waitForWindows(QStringLiteral("Abac"), 1, 300);
             },
-            20000));
+            testenv::kPatienceMs));
         ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the calculator has the keyboard";
     }
     // Shows the calculator and types keys into it, as xdotool key names.
@@ -160,7 +161,8 @@ TEST(FirstUse, TheWelcomeWaitsForItsAnswerAndTheCalculatorStaysHidden)
     QTemporaryDir home;
     AbacRun abac(home);
     abac.start();
-    ASSERT_TRUE(waitForWindows(QStringLiteral("Abac"), 1, 20000)) << "the welcome alert";
+    ASSERT_TRUE(waitForWindows(QStringLiteral("Abac"), 1, testenv::kPatienceMs))
+        << "the welcome alert";
     QTest::qWait(300);
     EXPECT_TRUE(abac.running()) << "the alert waits for its answer";
 
@@ -168,7 +170,7 @@ TEST(FirstUse, TheWelcomeWaitsForItsAnswerAndTheCalculatorStaysHidden)
 
     ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the alert has the keyboard";
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitForWindows(QStringLiteral("Abac Preferences"), 1, 10000))
+    EXPECT_TRUE(waitForWindows(QStringLiteral("Abac Preferences"), 1, testenv::kPatienceMs))
         << "then the preferences";
     EXPECT_TRUE(visibleWindows(QStringLiteral("Abac")).isEmpty())
         << "the alert went; no calculator shows";
@@ -222,8 +224,8 @@ TEST(KeepHistory, TheHistoryComesBackAfterARestartAndGoesOn)
                         QStringLiteral("Return"), QStringLiteral("2"),
                         QStringLiteral("asciicircum"), QStringLiteral("1"), QStringLiteral("0"),
                         QStringLiteral("Return")});
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 4; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 4; },
+                                    testenv::kPatienceMs))
             << "written after each entry";
         abac.quit();
     }
@@ -239,7 +241,7 @@ TEST(KeepHistory, TheHistoryComesBackAfterARestartAndGoesOn)
                 entries = keptEntries(abac.historyPath());
                 return entries.size() == 6;
             },
-            5000));
+            testenv::kPatienceMs));
         ASSERT_EQ(entries.size(), 6u);
         EXPECT_EQ(entries[0]->string(), u"6 * 7");
         EXPECT_EQ(entries[4]->string(), u"2 ^ 10 + 1");
@@ -265,7 +267,8 @@ TEST(KeepHistory, ADamagedFileIsMovedAsideAndTheAppRuns)
     abac.start();
     abac.calculate({QStringLiteral("1"), QStringLiteral("plus"), QStringLiteral("2"),
                     QStringLiteral("Return")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 2; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 2; },
+                                testenv::kPatienceMs))
         << "a new history from this run";
     QFile aside(abac.historyPath() + QStringLiteral(".bad"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
@@ -287,7 +290,8 @@ TEST(KeepHistory, ANamedPipeInPlaceOfTheHistoryDoesNotHangTheStart)
     // Waits a bounded time for the hot key to show the window: a start stuck on the pipe fails.
     abac.calculate({QStringLiteral("1"), QStringLiteral("plus"), QStringLiteral("2"),
                     QStringLiteral("Return")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 2; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keptEntries(abac.historyPath()).size() == 2; },
+                                testenv::kPatienceMs))
         << "a new history holding only this run";
     const QFileInfo aside(abac.historyPath() + QStringLiteral(".bad"));
     EXPECT_TRUE(aside.exists() && !aside.isFile() && !aside.isDir()) << "the pipe, moved aside";
@@ -350,7 +354,7 @@ TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
             return std::any_of(now.begin(), now.end(),
                                [&](const QString& id) { return !shown.contains(id); });
         },
-        10000))
+        testenv::kPatienceMs))
         << "the menu opens";
     // Copy, Cut, Paste, Show History, Preferences…, Help.
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
@@ -366,7 +370,7 @@ TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
                                                  : QString();
             return !url.isEmpty();
         },
-        5000))
+        testenv::kPatienceMs))
         << "nothing handed to the desktop";
     const QString guide = QUrl(url).toLocalFile();
     EXPECT_EQ(QFileInfo(guide).absolutePath(),
@@ -374,7 +378,7 @@ TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
         << "the guide beside the window program: " << url.toStdString();
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {guide});
-    ASSERT_TRUE(pdfinfo.waitForFinished(10000));
+    ASSERT_TRUE(pdfinfo.waitForFinished(testenv::kPatienceMs));
     EXPECT_EQ(pdfinfo.exitCode(), 0);
     EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains("Abac User's Guide"));
     abac.quit();

@@ -33,7 +33,8 @@ protected:
         SettingsStore::standard().setInteger(AbacHideDelayKey, 10);
         m_controller = std::make_unique<AbacController>();
         pressKeys(QStringLiteral("super+alt+c"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); },
+                                    testenv::kPatienceMs));
     }
     void TearDown() override
     {
@@ -45,7 +46,7 @@ protected:
     QString shown() { return view().calculator().string(); }
     bool shows(const QString& text)
     {
-        return QTest::qWaitFor([&] { return shown() == text; }, 3000);
+        return QTest::qWaitFor([&] { return shown() == text; }, testenv::kPatienceMs);
     }
     bool hidesWithin(int milliseconds)
     {
@@ -67,7 +68,7 @@ protected:
                           QStringLiteral("3")});
             opened = QTest::qWaitFor(
                 [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-                1000);
+                5000);
         }
         if (!opened) {
             ADD_FAILURE() << "no menu";
@@ -76,7 +77,8 @@ protected:
         for (int i = 0; i <= item; ++i)
             pressKeys(QStringLiteral("Down"));
         pressKeys(QStringLiteral("Return"));
-        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 3000)) {
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); },
+                             testenv::kPatienceMs)) {
             ADD_FAILURE() << "the menu stays";
             return false;
         }
@@ -100,7 +102,7 @@ TEST_F(Clipboard, CopyTakesTheTextAsShownAndItStaysAfterTheHide)
     EXPECT_FALSE(hidesWithin(500)) << "Hide On Copy is off by default";
 
     pressKeys(QStringLiteral("Escape"));
-    ASSERT_TRUE(hidesWithin(3000));
+    ASSERT_TRUE(hidesWithin(testenv::kPatienceMs));
     EXPECT_EQ(readSelection(), QStringLiteral("1,234,000"));
 }
 
@@ -122,9 +124,9 @@ TEST_F(Clipboard, CopyWithHideOnCopyHidesAndIsNoActivity)
     ASSERT_TRUE(shows(QStringLiteral("42")));
     QTest::qWait(400);
     pressKeys(QStringLiteral("ctrl+c"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view().escaped(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view().escaped(); }, testenv::kPatienceMs));
     EXPECT_GE(view().secondsSinceLastActivity(), 0.4);
-    EXPECT_TRUE(hidesWithin(3000));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
     EXPECT_EQ(readSelection(), QStringLiteral("42"));
 }
 
@@ -245,7 +247,7 @@ TEST_F(Clipboard, KeysAndPastesPastASizeLimitRingTheBellAndLeaveTheDisplayAsItSt
 
     typeText(QStringLiteral("(3"));
     pressKeys(QStringLiteral("Return"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsAfter(100) >= 3; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsAfter(100) >= 3; }, testenv::kPatienceMs));
     EXPECT_EQ(bell.bellsAfter(300), 3) << "one bell for each key";
     EXPECT_EQ(shown(), deepest);
     EXPECT_EQ(view().grab().toImage(), asItStood);

@@ -98,9 +98,9 @@ protected:
     void showWithHotKey()
     {
         pressKeys(QStringLiteral("super+alt+c"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return QApplication::focusWidget() == window().view(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window().view(); },
+                                    testenv::kPatienceMs));
     }
     // Right-clicks the calculator window and waits for its menu.
     QMenu* openContextMenu()
@@ -111,7 +111,8 @@ protected:
                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
         QMenu* menu = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 3000);
+            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+            testenv::kPatienceMs);
         return menu;
     }
 
@@ -135,7 +136,7 @@ TEST_F(Controller, TheContextMenuOffersTheCommandsAndRunsThem)
 
     EXPECT_FALSE(panel().isVisible());
     pressKeys(QStringLiteral("Down Down Down Down Return")); // past the edit commands: Show History
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(window().isVisible()) << "choosing from the menu keeps the calculator up";
 }
@@ -148,7 +149,7 @@ TEST_F(Controller, PreferencesFromTheContextMenu)
     showWithHotKey();
     ASSERT_NE(openContextMenu(), nullptr);
     pressKeys(QStringLiteral("Down Down Down Down Down Return")); // Preferences
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, testenv::kPatienceMs));
     ASSERT_NE(m_controller->preferenceController(), nullptr);
     EXPECT_TRUE(m_controller->preferenceController()->isVisible());
 }
@@ -169,7 +170,7 @@ TEST_F(Controller, TheTrayMenuSharesTheSameActions)
     }
 
     commands.showCalculator()->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
 }
 
 TEST_F(Controller, EntriesAppearInOrderWithThePanelScrolledToTheEnd)
@@ -181,7 +182,8 @@ TEST_F(Controller, EntriesAppearInOrderWithThePanelScrolledToTheEnd)
         typeText(QString::fromLatin1(line));
         pressKeys(QStringLiteral("Return"));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().text().endsWith(u"1024\n\n"); }, 3000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return panel().text().endsWith(u"1024\n\n"); }, testenv::kPatienceMs))
         << panel().text().toStdString();
     EXPECT_EQ(panel().text(), u"1 + 2 =\n3\n\n3 * 4 =\n12\n\n10 / 4 =\n2.5\n\n2 ^ 10 =\n1024\n\n");
     const QScrollBar* bar = panel().textView()->verticalScrollBar();
@@ -193,32 +195,33 @@ TEST_F(Controller, TheHistoryKeyTogglesThePanelAndLeavesTheKeyboardWithTheCalcul
 {
     showWithHotKey();
     typeText(QStringLiteral("h"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(QApplication::focusWidget(), window().view());
     typeText(QStringLiteral("h"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(Controller, ShowHistoryRaisesThePanelAtFullAlphaAndThePanelFollowsTheFades)
 {
     // Fades are made only where a compositor shows them.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, testenv::kPatienceMs));
     panel().setWindowOpacity(0.25);
     m_controller->showHistory();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(panel().windowOpacity(), 1.0);
     QTest::qWait(50);
     EXPECT_GE(serverOpacity(panel()).value_or(1.0), 0.999);
     showWithHotKey();
     pressKeys(QStringLiteral("Escape"));
     // The default fade: the panel fades out with the calculator and goes with it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return serverOpacity(panel()).value_or(1.0) < 0.7; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverOpacity(panel()).value_or(1.0) < 0.7; },
+                                testenv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_FALSE(panel().isVisible());
 
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(panel().isVisible()) << "the next show brings it back";
 }
 
@@ -242,8 +245,8 @@ TEST_F(Controller, ThePanelGoesWithTheCalculatorWhenAnotherApplicationBecomesAct
 {
     showWithHotKey();
     typeText(QStringLiteral("h"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return panel().isVisible() && mappedOnServer(panel()); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible() && mappedOnServer(panel()); },
+                                testenv::kPatienceMs));
 
     // Another X client maps a window over the panel and takes the keyboard.
     xcb_connection_t* client = xcb_connect(nullptr, nullptr);
@@ -256,14 +259,14 @@ TEST_F(Controller, ThePanelGoesWithTheCalculatorWhenAnotherApplicationBecomesAct
     xcb_set_input_focus(client, XCB_INPUT_FOCUS_PARENT, foreign, XCB_CURRENT_TIME);
     std::free(xcb_get_input_focus_reply(client, xcb_get_input_focus(client), nullptr));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_FALSE(panel().isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mappedOnServer(panel()); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mappedOnServer(panel()); }, testenv::kPatienceMs))
         << "left on the screen at alpha 0, it takes clicks and the focus";
     xcb_disconnect(client);
 
     showWithHotKey();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs))
         << "the next show brings it back";
     EXPECT_EQ(QApplication::focusWidget(), window().view());
 }
@@ -287,14 +290,19 @@ TEST_F(Controller, HelpHandsTheDocumentToTheDesktopAndWithoutOneOpensNothing)
     document.close();
     const QString url = QUrl::fromLocalFile(document.fileName()).toString();
     m_controller->commands().help()->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, testenv::kPatienceMs));
 
     // The preferences window's Help opens the same guide.
     m_controller->showPreferencePanel();
     QPushButton* help = m_controller->preferenceController()->helpButton();
     ASSERT_TRUE(help->isVisible());
     help->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.opened() == QStringList{url, url}; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return opener.opened() == QStringList{url, url};
+        },
+        testenv::kPatienceMs));
 
     qputenv("XDG_DATA_HOME", oldDataHome);
 }
@@ -454,7 +462,7 @@ TEST(KeepHistorySetting, CopiesInterruptedSavesLeftGoAtTheStartAndWhenItIsTurned
 
         for (QChar c : QStringView(u"6*7="))
             controller.window()->view()->addCharacter(c.unicode(), false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, testenv::kPatienceMs));
         ASSERT_TRUE(leaveCopy(path + QStringLiteral(".AbCdEf")));
         controller.showPreferencePanel();
         controller.preferenceController()->keepHistoryCheckbox()->setChecked(false);
@@ -489,7 +497,7 @@ TEST(KeepHistorySetting, EachCalculationIsKeptAlsoRightBeforeQuitting)
         AbacView& view = *controller.window()->view();
         for (QChar c : QStringView(u"6*7="))
             view.addCharacter(c.unicode(), false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return kept().size() == 2; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept().size() == 2; }, testenv::kPatienceMs));
         // The quit key right after Return: no event loop turns in between.
         for (QChar c : QStringView(u"2^10="))
             view.addCharacter(c.unicode(), false);

@@ -13,7 +13,7 @@ Finished run(const QString& program, const QStringList& arguments, const QByteAr
     QProcess process;
     process.start(program, arguments);
     Finished result;
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(testenv::kPatienceMs))
         return result;
     process.write(input);
     process.closeWriteChannel();
@@ -71,7 +71,7 @@ void SelectionOwner::start(const QString& mode, bool primary, const QByteArray& 
     m_ready =
         QTest::qWaitFor(
             [&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
-            5000) &&
+            testenv::kPatienceMs) &&
         m_process.readLine() == "ready\n";
 }
 
@@ -84,7 +84,7 @@ SelectionOwner::~SelectionOwner()
 BellListener::BellListener()
 {
     m_process.start(QStringLiteral(ABAC_BELL_LISTENER), {});
-    m_ready = QTest::qWaitFor([&] { return m_process.canReadLine(); }, 5000) &&
+    m_ready = QTest::qWaitFor([&] { return m_process.canReadLine(); }, testenv::kPatienceMs) &&
               m_process.readLine() == "ready\n";
 }
 

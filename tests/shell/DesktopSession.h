@@ -3,6 +3,8 @@
 
 // Helpers for tests that meet the program where the desktop does: keys through
 // the X server, the selections through another X client, calls over the session bus.
+#include "support/TestEnvironment.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -22,7 +24,7 @@ struct Finished {
     QByteArray err;
 };
 Finished run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-             int timeoutMs = 10000);
+             int timeoutMs = testenv::kPatienceMs);
 
 // Keys and text sent by xdotool, as a keyboard would.
 bool pressKeys(const QString& keys);

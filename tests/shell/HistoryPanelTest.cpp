@@ -2,6 +2,7 @@
 // The history panel on a real X server: entries that arrive while it has never been
 // shown are there, in order and scrolled to the end, when it first shows.
 #include "shell/HistoryPanel.h"
+#include "support/TestEnvironment.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -25,28 +26,29 @@ TEST(HistoryPanel, EntriesFromBeforeTheFirstShowAreThereScrolledToTheEnd)
 {
     HistoryPanel shownFirst;
     shownFirst.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownFirst));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownFirst, testenv::kPatienceMs));
     HistoryPanel shownLater;
     for (const QString& entry : entries()) {
         shownFirst.appendEntry(entry);
         shownLater.appendEntry(entry);
     }
     shownLater.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownLater));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownLater, testenv::kPatienceMs));
     QCoreApplication::processEvents();
 
     EXPECT_EQ(shownLater.text(), shownFirst.text());
     EXPECT_TRUE(shownLater.text().startsWith(u"0 * 1")) << shownLater.text().toStdString();
     const QScrollBar* bar = shownLater.textView()->verticalScrollBar();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); },
-                                2000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }, testenv::kPatienceMs))
         << bar->value() << " of " << bar->maximum();
     EXPECT_TRUE(shownLater.textView()->isReadOnly());
 
     // And it keeps following what comes after.
     shownLater.appendEntry(QStringLiteral("last =\n1\n\n"));
     EXPECT_TRUE(shownLater.text().endsWith(u"last =\n1\n\n"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, testenv::kPatienceMs));
 }
 
 } // namespace

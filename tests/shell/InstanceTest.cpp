@@ -83,16 +83,16 @@ protected:
         result.err = process.readAllStandardError();
         return result;
     }
-    static bool nameTaken(int waitMs)
+    static bool nameTaken()
     {
         return QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); },
-                               waitMs);
+                               testenv::kPatienceMs);
     }
     // A running window program, its name on the bus.
     void startCalculator()
     {
         start(ABAC_WINDOW_BINARY);
-        ASSERT_TRUE(nameTaken(5000));
+        ASSERT_TRUE(nameTaken());
     }
 
     QTemporaryDir m_home;
@@ -105,12 +105,12 @@ protected:
 TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
 {
     QProcess& first = start(ABAC_BINARY);
-    ASSERT_TRUE(nameTaken(5000));
+    ASSERT_TRUE(nameTaken());
     EXPECT_FALSE(calculatorWindowVisible(0)) << "the first start waits in the background";
 
     const Finished second = abac({});
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_TRUE(calculatorWindowVisible(3000));
+    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // The window program started directly is told the same.
@@ -150,7 +150,7 @@ TEST_F(Instance, SimultaneousStartsLeaveOneCalculatorWithTheHotKey)
                     }
                 return running == 1 && instance::running(QDBusConnection::sessionBus());
             },
-            20000));
+            testenv::kPatienceMs));
         for (auto& process : starts)
             if (process.get() != survivor)
                 EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
@@ -159,14 +159,16 @@ TEST_F(Instance, SimultaneousStartsLeaveOneCalculatorWithTheHotKey)
         const QByteArray said = survivor->readAllStandardError();
         EXPECT_FALSE(said.contains("hot key could not be registered")) << said.toStdString();
         if (trial == kTrials - 1) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return !calculatorWindowVisible(0); }, 10000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return !calculatorWindowVisible(0); }, testenv::kPatienceMs));
             pressKeys(QStringLiteral("super+alt+c"));
-            EXPECT_TRUE(calculatorWindowVisible(3000)) << "the hot key shows it";
+            EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs)) << "the hot key shows it";
         }
         survivor->kill();
         survivor->waitForFinished();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return !instance::running(QDBusConnection::sessionBus()); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return !instance::running(QDBusConnection::sessionBus()); },
+                            testenv::kPatienceMs));
     }
 }
 
@@ -182,7 +184,7 @@ TEST_F(Instance, ASecondStartBesideACalculatorThatDoesNotAnswerSaysSo)
         QProcess second;
         second.setProcessEnvironment(m_environment);
         second.start(QString::fromLocal8Bit(program), {});
-        EXPECT_TRUE(second.waitForFinished(20000));
+        EXPECT_TRUE(second.waitForFinished(testenv::kPatienceMs));
         EXPECT_EQ(second.exitCode(), 1);
         EXPECT_TRUE(second.readAllStandardError().contains(
             "the calculator running in this session does not answer"));
@@ -190,7 +192,7 @@ TEST_F(Instance, ASecondStartBesideACalculatorThatDoesNotAnswerSaysSo)
     ASSERT_EQ(::kill(first, SIGCONT), 0);
     const Finished again = abac({});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_TRUE(calculatorWindowVisible(3000)) << "answering again, it shows";
+    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs)) << "answering again, it shows";
 }
 
 TEST_F(Instance, PreferencesOpenInTheRunningCalculator)
@@ -204,10 +206,10 @@ TEST_F(Instance, PreferencesOpenInTheRunningCalculator)
                    .exitCode == 0;
     };
     QProcess& first = start(ABAC_BINARY);
-    ASSERT_TRUE(nameTaken(5000));
+    ASSERT_TRUE(nameTaken());
     const Finished second = abac({QStringLiteral("--preferences")});
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_TRUE(preferencesShown(3000));
+    EXPECT_TRUE(preferencesShown(testenv::kPatienceMs));
     EXPECT_EQ(first.state(), QProcess::Running) << "the window is the first one's";
     EXPECT_FALSE(calculatorWindowVisible(0)) << "only the preferences";
 }
@@ -234,7 +236,7 @@ TEST_F(Instance, WithoutASessionBusTheWindowRunsAndSaysSoOnce)
     const QByteArray said = window.readAllStandardError();
     EXPECT_EQ(said.count("other programs cannot reach the calculator"), 1) << said.toStdString();
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(calculatorWindowVisible(3000)) << "the hot key still works";
+    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs)) << "the hot key still works";
 
     const Finished show = abac({QStringLiteral("--show")});
     EXPECT_EQ(show.exitCode, 1);
@@ -258,7 +260,7 @@ TEST_F(Instance, TheBusStartsTheCalculatorOnACall)
     session.start(QStringLiteral("dbus-run-session"),
                   {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script,
                    QStringLiteral("sh"), QStringLiteral(ABAC_QDBUS)});
-    ASSERT_TRUE(session.waitForFinished(20000));
+    ASSERT_TRUE(session.waitForFinished(testenv::kPatienceMs));
     EXPECT_EQ(session.exitCode(), 0);
     EXPECT_EQ(session.readAllStandardOutput(), "42\n")
         << session.readAllStandardError().toStdString();
@@ -346,9 +348,9 @@ TEST_F(Instance, FloodsAreAnsweredInOrderAndTheWindowKeepsAnswering)
         });
     }
     // Meanwhile the hot key still shows the window.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answered > 50; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered > 50; }, testenv::kPatienceMs));
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(calculatorWindowVisible(5000));
+    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
     for (std::thread& client : clients)
         client.join();
     EXPECT_EQ(wrong, 0);
@@ -358,5 +360,6 @@ TEST_F(Instance, FloodsAreAnsweredInOrderAndTheWindowKeepsAnswering)
     typeText(QStringLiteral("6*7"));
     pressKeys(QStringLiteral("Return"));
     pressKeys(QStringLiteral("ctrl+c"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return readSelection() == QStringLiteral("42"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return readSelection() == QStringLiteral("42"); },
+                                testenv::kPatienceMs));
 }

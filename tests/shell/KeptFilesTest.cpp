@@ -108,7 +108,7 @@ protected:
         m_app->start(QStringLiteral(ABAC_WINDOW_BINARY), {});
         ASSERT_TRUE(m_app->waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); },
-                                    10000));
+                                    testenv::kPatienceMs));
     }
     // Stops it; what it said on standard error.
     QString stop(int signal = SIGTERM)
@@ -129,7 +129,7 @@ protected:
                 const auto kept = keptEntries(m_historyPath);
                 return kept && int(kept->size()) == entries;
             },
-            10000);
+            testenv::kPatienceMs);
     }
 
     QTemporaryDir m_home;

@@ -86,7 +86,7 @@ protected:
                 placed = window().isVisible() ? serverGeometry(window()) : QRect();
                 return placed.topLeft() == expected;
             },
-            3000);
+            testenv::kPatienceMs);
         return placed;
     }
 

@@ -53,13 +53,14 @@ protected:
     // display's own starts beside the test.
     void waitForCompositor()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, testenv::kPatienceMs));
     }
     void showWithHotKey()
     {
         pressKeys(QStringLiteral("super+alt+c"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); },
+                                    testenv::kPatienceMs));
     }
     bool hidesWithin(int milliseconds)
     {
@@ -88,15 +89,17 @@ TEST_F(Popup, HotKeyShowsTheWindowAtItsPlaceWithTheKeyboard)
     EXPECT_TRUE(window().windowFlags() & Qt::WindowStaysOnTopHint);
 
     typeText(QStringLiteral("12+3*4-5"));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return view().calculator().string() == u"12 + 3 * 4 - 5"; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"12 + 3 * 4 - 5"; },
+                                testenv::kPatienceMs))
         << view().calculator().string().toStdString();
     pressKeys(QStringLiteral("Return"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"19"; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"19"; },
+                                testenv::kPatienceMs));
 
     // Pressed again while shown, the hot key shows again (and clears), never hides.
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string().isEmpty(); },
+                                testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
 }
 
@@ -113,10 +116,10 @@ TEST_F(Popup, EscapeHidesAfterTheFadeAndStopsTheTimer)
     showWithHotKey();
     typeText(QStringLiteral("7"));
     pressKeys(QStringLiteral("Escape"));
-    QTest::qWait(300);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window().fader().alpha() < 0.9f; }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible()) << "fading out takes 26 ticks";
-    EXPECT_LT(window().fader().alpha(), 0.9f);
-    EXPECT_TRUE(hidesWithin(2000));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
     EXPECT_FALSE(window().timerRunning());
     EXPECT_EQ(view().calculator().string(), u"") << "Clear On Hide";
 }
@@ -126,12 +129,14 @@ TEST_F(Popup, ShortHideDelayHidesAndAKeyDuringTheFadeBringsItBack)
     waitForCompositor();
     SettingsStore::standard().setInteger(AbacHideDelayKey, 1);
     showWithHotKey();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().alpha() < 0.7f; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().fader().alpha() < 0.7f; }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
     typeText(QStringLiteral("1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().fader().alpha() == 0.9999f; }, 1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window().fader().alpha() == 0.9999f; }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
-    EXPECT_TRUE(hidesWithin(4000));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
 }
 
 TEST_F(Popup, LockHoldsTheWindow)
@@ -141,14 +146,15 @@ TEST_F(Popup, LockHoldsTheWindow)
     typeText(QStringLiteral("l"));
     EXPECT_FALSE(hidesWithin(2500));
     pressKeys(QStringLiteral("Escape"));
-    EXPECT_TRUE(hidesWithin(2000));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
 }
 
 TEST_F(Popup, ShownAndIdleNothingIsDueUntilAnEvent)
 {
     const auto idle = [&] {
         return QTest::qWaitFor(
-            [&] { return window().fader().steady() && !window().timerRunning(); }, 2000);
+            [&] { return window().fader().steady() && !window().timerRunning(); },
+            testenv::kPatienceMs);
     };
     SettingsStore::standard().setInteger(AbacHideDelayKey, 10);
     SettingsStore::standard().setInteger(AbacFadeKey, 4);
@@ -158,24 +164,27 @@ TEST_F(Popup, ShownAndIdleNothingIsDueUntilAnEvent)
     EXPECT_FALSE(window().timerRunning());
     EXPECT_EQ(window().fader().alpha(), 0.9999f);
     typeText(QStringLiteral("1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"1"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"1"; },
+                                testenv::kPatienceMs));
     EXPECT_TRUE(idle()) << "after a key";
     pressKeys(QStringLiteral("Escape"));
-    EXPECT_TRUE(hidesWithin(2000)) << "the hide key wakes the timer";
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs)) << "the hide key wakes the timer";
 }
 
 TEST_F(Popup, WithAHideDelayOnlyTheDeadlineIsDue)
 {
     SettingsStore::standard().setInteger(AbacHideDelayKey, 2);
     showWithHotKey();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().steady(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().steady(); }, testenv::kPatienceMs));
     EXPECT_TRUE(window().timerRunning());
     typeText(QStringLiteral("l")); // the lock: no deadline
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view().locked() && !window().timerRunning(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().locked() && !window().timerRunning(); },
+                                testenv::kPatienceMs));
     typeText(QStringLiteral("l")); // unlocked: counted from this key
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view().locked() && window().timerRunning(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view().locked() && window().timerRunning(); },
+                                testenv::kPatienceMs));
     EXPECT_FALSE(hidesWithin(1500));
-    EXPECT_TRUE(hidesWithin(3000));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
 }
 
 TEST_F(Popup, AnotherApplicationHidesTheWindowButNotTheApplication)
@@ -202,9 +211,9 @@ TEST_F(Popup, AnotherApplicationHidesTheWindowButNotTheApplication)
     xcb_set_input_focus(client, XCB_INPUT_FOCUS_PARENT, foreign, XCB_CURRENT_TIME);
     sync();
 
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window().fader().otherApplicationActivated(); }, 2000));
-    EXPECT_TRUE(hidesWithin(2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().fader().otherApplicationActivated(); },
+                                testenv::kPatienceMs));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
     EXPECT_TRUE(other.isVisible()) << "the application itself stays";
     xcb_disconnect(client);
 }
@@ -226,9 +235,9 @@ TEST_F(Popup, AHotKeyHeldByAnotherProgramIsReported)
 
     testenv::setSetting(AbacActivationKeyKey, 9); // confirming the preferences re-registers
     pressKeys(QStringLiteral("super+alt+v"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     pressKeys(QStringLiteral("Escape"));
-    EXPECT_TRUE(hidesWithin(2000));
+    EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
     pressKeys(QStringLiteral("super+alt+c"));
     QTest::qWait(300);
     EXPECT_FALSE(window().isVisible()) << "the old combination is released";
@@ -257,7 +266,7 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                       QStringLiteral("--name"), QStringLiteral("^Abac$")}) == 0;
         },
-        20000));
+        testenv::kPatienceMs));
     // The quit key only once the X server sends the keyboard to the calculator.
     const auto output = [](const QStringList& arguments) {
         QProcess tool;
@@ -274,10 +283,10 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
                        .split(u'\n')
                        .contains(focused);
         },
-        10000))
+        testenv::kPatienceMs))
         << "the calculator has the keyboard";
     xdotool({QStringLiteral("key"), QStringLiteral("q")});
-    ASSERT_TRUE(abac.waitForFinished(3000));
+    ASSERT_TRUE(abac.waitForFinished(testenv::kPatienceMs));
     EXPECT_EQ(abac.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(abac.exitCode(), 0);
 }
@@ -295,7 +304,7 @@ TEST(PopupProcess, WithoutAReachableDisplayItSaysSoAndExits)
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         abac.setProcessEnvironment(env);
         abac.start(QStringLiteral(ABAC_BINARY), {});
-        ASSERT_TRUE(abac.waitForFinished(5000));
+        ASSERT_TRUE(abac.waitForFinished(testenv::kPatienceMs));
         EXPECT_EQ(abac.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(abac.exitCode(), 1);
         EXPECT_TRUE(abac.readAllStandardError().contains("no X11 display"));

@@ -138,7 +138,7 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
     const FadeRow row = GetParam();
     ScreenSampler screen;
     ASSERT_TRUE(screen.connected());
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     screen.showBackground(kWhite);
     ASSERT_EQ(screen.level(kInBox), kBackground);
 
@@ -146,7 +146,8 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
                       {QStringLiteral("Screen Location"), QStringLiteral("top left")},
                       {QStringLiteral("Hide Delay"), 10}});
     const auto in = screen.recordHotKey(
-        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.3); }, 15000);
+        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.3); },
+        testenv::kPatienceMs);
     EXPECT_TRUE(settledAt(in, kSteady, 0.3)) << describe(in);
     EXPECT_TRUE(row.fadesIn ? gradual(in, kBackground, kSteady) : atOnce(in, kBackground, kSteady));
 
@@ -156,7 +157,7 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
         [&](const auto& samples) {
             return row.fadesIn ? settledAt(samples, kSteady, 0.3) : samples.back().seconds > 0.6;
         },
-        10000);
+        testenv::kPatienceMs);
     if (row.fadesIn) {
         const auto lowest =
             std::max_element(again.begin(), again.end(),
@@ -172,7 +173,8 @@ TEST_P(ScreenFade, ShowsAndHidesAsTheFadeSettingSays)
 
     const auto out = screen.recordOnce(
         kInBox, [] { pressAsync("Escape"); },
-        [](const auto& samples) { return settledAt(samples, kBackground, 0.3); }, 10000);
+        [](const auto& samples) { return settledAt(samples, kBackground, 0.3); },
+        testenv::kPatienceMs);
     EXPECT_TRUE(settledAt(out, kBackground, 0.3)) << describe(out);
     EXPECT_TRUE(row.fadesOut ? gradual(out, kSteady, kBackground)
                              : atOnce(out, kSteady, kBackground));
@@ -182,16 +184,17 @@ TEST(ScreenAutoHide, FadesOutOnScreenAfterTheHideDelay)
 {
     ScreenSampler screen;
     ASSERT_TRUE(screen.connected());
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     screen.showBackground(kWhite);
     AbacProcess abac({{QStringLiteral("Screen Location"), QStringLiteral("top left")},
                       {QStringLiteral("Hide Delay"), 1}});
     const auto in = screen.recordHotKey(
-        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); }, 15000);
+        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); },
+        testenv::kPatienceMs);
     ASSERT_TRUE(settledAt(in, kSteady, 0.2)) << describe(in);
     const auto out = screen.recordOnce(
         kInBox, [] {}, [](const auto& samples) { return settledAt(samples, kBackground, 0.3); },
-        8000);
+        testenv::kPatienceMs);
     EXPECT_TRUE(gradual(out, kSteady, kBackground));
     const auto left =
         std::find_if(out.begin(), out.end(), [](const auto& s) { return !near(s.level, kSteady); });
@@ -205,13 +208,14 @@ TEST(ScreenPreferences, TheCalculatorLeavesAtOnceWhenThePreferencesOpen)
 {
     ScreenSampler screen;
     ASSERT_TRUE(screen.connected());
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     screen.showBackground(kWhite);
     AbacProcess abac({{QStringLiteral("Fade"), 4},
                       {QStringLiteral("Screen Location"), QStringLiteral("top left")},
                       {QStringLiteral("Hide Delay"), 10}});
     const auto in = screen.recordHotKey(
-        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); }, 15000);
+        kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); },
+        testenv::kPatienceMs);
     ASSERT_TRUE(settledAt(in, kSteady, 0.2)) << describe(in);
     // The caption, 410 from the left and 105 from the bottom of the 174 high window.
     const QPoint caption(20 + 410, 184 + 174 - 105);
@@ -222,10 +226,12 @@ TEST(ScreenPreferences, TheCalculatorLeavesAtOnceWhenThePreferencesOpen)
                           QString::number(caption.y()), QStringLiteral("click"),
                           QStringLiteral("1")});
         },
-        [](const auto& samples) { return settledAt(samples, kBackground, 0.3); }, 10000);
+        [](const auto& samples) { return settledAt(samples, kBackground, 0.3); },
+        testenv::kPatienceMs);
     EXPECT_TRUE(settledAt(out, kBackground, 0.3)) << describe(out);
     EXPECT_TRUE(atOnce(out, kSteady, kBackground));
-    EXPECT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), 10000)) << "they opened";
+    EXPECT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), testenv::kPatienceMs))
+        << "they opened";
 }
 
 // A first start as the user makes it, in the locale given: the welcome, then OK in
@@ -235,7 +241,7 @@ TEST(ScreenLocale, TheBoxesShowAsInTheCLocaleAfterTheFirstOk)
 {
     ScreenSampler screen;
     ASSERT_TRUE(screen.connected());
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     screen.showBackground(kWhite);
     // Points of the box away from the texts, and one below it, where the window is clear.
     const QPoint points[] = {kInBox, kInBox + QPoint(300, 0), kInBox + QPoint(200, 30),
@@ -249,10 +255,12 @@ TEST(ScreenLocale, TheBoxesShowAsInTheCLocaleAfterTheFirstOk)
                           {QStringLiteral("Screen Location"), QStringLiteral("top left")},
                           {QStringLiteral("Hide Delay"), 10}},
                          {QStringLiteral("LANG=") + name, QStringLiteral("LC_ALL=") + name});
-        ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac"), 20000)) << "the welcome";
-        ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), 10000)) << "OK";
+        ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac"), testenv::kPatienceMs)) << "the welcome";
+        ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), testenv::kPatienceMs))
+            << "OK";
         const auto in = screen.recordHotKey(
-            kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); }, 15000);
+            kInBox, [](const auto& samples) { return settledAt(samples, kSteady, 0.2); },
+            testenv::kPatienceMs);
         EXPECT_TRUE(settledAt(in, kSteady, 0.2)) << describe(in);
         std::vector<int> levels;
         for (const QPoint& point : points)
@@ -262,7 +270,8 @@ TEST(ScreenLocale, TheBoxesShowAsInTheCLocaleAfterTheFirstOk)
         else
             EXPECT_EQ(levels, inC);
         xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return near(screen.level(kInBox), kBackground); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return near(screen.level(kInBox), kBackground); },
+                                    testenv::kPatienceMs));
     }
 }
 
@@ -281,13 +290,18 @@ bool bright(const QImage& image, int x, int y)
     return qGreen(image.pixel(x, y)) > 200;
 }
 
-// A grab of the window that has stopped changing and differs from the one given.
-QImage settledGrab(ScreenSampler& screen, const QImage& unlike)
+// A grab of the window that differs from the one given and has stayed the same over
+// that many grabs 50 ms apart.
+QImage settledGrab(ScreenSampler& screen, const QImage& unlike, int sameGrabs = 2)
 {
     QImage previous;
-    for (int i = 0; i < 200; ++i) {
+    int same = 0;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(testenv::kPatienceMs);
+    while (std::chrono::steady_clock::now() < deadline) {
         QImage now = screen.grab(kWindow);
-        if (now == previous && now != unlike)
+        same = now == previous ? same + 1 : 1;
+        if (same >= sameGrabs && now != unlike)
             return now;
         previous = now;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -295,12 +309,22 @@ QImage settledGrab(ScreenSampler& screen, const QImage& unlike)
     return {};
 }
 
+// Types the text as a keyboard would and waits until all of it is on the screen: the
+// keys have all been sent, and the window stays the same for a while (on a busy
+// machine the program may paint part of the text and take the rest a moment later).
+QImage typeAndGrab(ScreenSampler& screen, const QImage& before, const char* text)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QStringLiteral("10"), QString::fromLatin1(text)});
+    return settledGrab(screen, before, 6);
+}
+
 class ScreenText : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(screen.connected());
-        ASSERT_TRUE(screen.waitForCompositor(5000));
+        ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
         screen.showBackground(kGrey);
     }
     // Shows the window and returns it as it stands with no expression.
@@ -308,7 +332,8 @@ protected:
     {
         const QImage before = screen.grab(kWindow);
         screen.recordHotKey(
-            kInBox, [](const auto& samples) { return samples.back().level < 100; }, 15000);
+            kInBox, [](const auto& samples) { return samples.back().level < 100; },
+            testenv::kPatienceMs);
         return settledGrab(screen, before);
     }
     void hide(const QImage& shown)
@@ -344,9 +369,7 @@ TEST_F(ScreenText, TheExpressionStaysInItsBoxAboveTheCaptionsAtBothSizes)
         SCOPED_TRACE(row.typed);
         const QImage empty = show();
         ASSERT_FALSE(empty.isNull());
-        xdotoolAsync({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
-                      QString::fromLatin1(row.typed)});
-        const QImage typed = settledGrab(screen, empty);
+        const QImage typed = typeAndGrab(screen, empty, row.typed);
         ASSERT_FALSE(typed.isNull());
 
         QRect expression;
@@ -383,9 +406,7 @@ TEST_F(ScreenText, ACopyIsConfirmedInTheCaptionForAMoment)
 {
     const QImage empty = show();
     ASSERT_FALSE(empty.isNull());
-    xdotoolAsync({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
-                  QStringLiteral("12")});
-    const QImage typed = settledGrab(screen, empty);
+    const QImage typed = typeAndGrab(screen, empty, "12");
     ASSERT_FALSE(typed.isNull());
 
     xdotoolAsync({QStringLiteral("key"), QStringLiteral("ctrl+c")});
@@ -404,12 +425,9 @@ TEST_F(ScreenText, ACopyIsConfirmedInTheCaptionForAMoment)
     EXPECT_GE(changed.left(), 18);
     EXPECT_LT(changed.right(), 405);
 
-    bool back = false;
-    for (int i = 0; i < 60 && !back; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        back = screen.grab(kWindow) == typed;
-    }
-    EXPECT_TRUE(back) << "the caption came back";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return screen.grab(kWindow) == typed; }, testenv::kPatienceMs))
+        << "the caption came back";
     hide(typed);
 }
 
@@ -417,7 +435,7 @@ TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
 {
     ScreenSampler screen;
     ASSERT_TRUE(screen.connected());
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     screen.showBackground(kGrey);
     AbacProcess abac({{QStringLiteral("Fade"), 1},
                       {QStringLiteral("Screen Location"), QStringLiteral("top left")},
@@ -427,7 +445,8 @@ TEST(ScreenHiDpi, BoxCornersAreDrawnAtTheScreensPixelRatio)
     const QRect corner(2 * 20, 2 * 184, 48, 48);
     const QImage before = screen.grab(corner);
     screen.recordHotKey(
-        kInBox * 2, [](const auto& samples) { return samples.back().level < 100; }, 15000);
+        kInBox * 2, [](const auto& samples) { return samples.back().level < 100; },
+        testenv::kPatienceMs);
     // Once the fade is over: two grabs in a row agree.
     QImage shown = screen.grab(corner);
     for (int tries = 0; tries < 100; ++tries) {
@@ -453,7 +472,7 @@ TEST(ScreenThreads, TheShownWindowIsPaintedOnTheProgramsOwnThreads)
 {
     ScreenSampler screen;
     ASSERT_TRUE(screen.connected());
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     screen.showBackground(kGrey);
     // Both boxes, the captions and the binding descriptions.
     AbacProcess abac({{QStringLiteral("Fade"), 1},
@@ -461,7 +480,8 @@ TEST(ScreenThreads, TheShownWindowIsPaintedOnTheProgramsOwnThreads)
                       {QStringLiteral("Show Action Descriptions"), QStringLiteral("Yes")},
                       {QStringLiteral("Hide Delay"), 10}});
     screen.recordHotKey(
-        kInBox, [](const auto& samples) { return samples.back().level < 100; }, 15000);
+        kInBox, [](const auto& samples) { return samples.back().level < 100; },
+        testenv::kPatienceMs);
     pressAsync("1 2 plus 3");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 

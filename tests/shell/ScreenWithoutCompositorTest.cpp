@@ -32,7 +32,7 @@ bool near(int level, int target)
     return std::abs(level - target) <= kTolerance;
 }
 
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = testenv::kPatienceMs)
 {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -73,6 +73,22 @@ public:
                                                 m_connection, m_window, XCB_CW_EVENT_MASK, &mask)));
     }
     ~OpacityChanges() { xcb_disconnect(m_connection); }
+    // Waits until the show has settled at the steady opacity, a tick or two after the
+    // box reached the screen (later on a busy machine), and forgets the changes so far:
+    // that last step of the show is no part of the hide.
+    bool untilSteady(int milliseconds)
+    {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!steady()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            std::free(event);
+        return true;
+    }
     // The changes until the unmap; none when the window was not unmapped in time.
     std::optional<int> untilUnmapped(int milliseconds)
     {
@@ -96,6 +112,20 @@ public:
     }
 
 private:
+    // Shown and held just below full opacity, as a show ends.
+    bool steady()
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, m_window, m_opacity, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr);
+        double level = -1;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            level = *static_cast<const uint32_t*>(xcb_get_property_value(reply)) / 4294967295.0;
+        std::free(reply);
+        return level > 0.99 && level < 1.0;
+    }
+
     xcb_connection_t* m_connection;
     xcb_window_t m_window;
     xcb_atom_t m_opacity = XCB_ATOM_NONE;
@@ -136,17 +166,21 @@ protected:
     bool showAt(int level)
     {
         const auto samples = screen.recordHotKey(
-            kInBox, [&](const auto& so) { return near(so.back().level, level); }, 15000);
+            kInBox, [&](const auto& so) { return near(so.back().level, level); },
+            testenv::kPatienceMs);
         return !samples.empty() && near(samples.back().level, level);
     }
     bool boxAt(int level)
     {
         return waitUntil([&] { return near(screen.level(kInBox), level); });
     }
-    // Escape, and the opacity changes until the window has left the screen.
+    // Escape once the show has settled, and the opacity changes until the window has
+    // left the screen.
     std::optional<int> hideWithEscape()
     {
         OpacityChanges changes(calculatorWindow());
+        if (!changes.untilSteady(20000))
+            return std::nullopt;
         xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
         return changes.untilUnmapped(10000);
     }
@@ -177,7 +211,7 @@ TEST_F(ScreenWithoutCompositor, TheWindowFollowsACompositorThatComesAndGoes)
     ASSERT_TRUE(showAt(0));
     // A compositor starts while the calculator is up: the boxes turn translucent.
     compositor.start();
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     EXPECT_TRUE(boxAt(kTranslucent)) << screen.level(kInBox);
     EXPECT_TRUE(waitUntil([&] { return screen.level(kCorner) == kBackground; }));
 
@@ -194,7 +228,7 @@ TEST_F(ScreenWithoutCompositor, TheWindowFollowsACompositorThatComesAndGoes)
 
     // Back again: the hide fades out again.
     compositor.start();
-    ASSERT_TRUE(screen.waitForCompositor(5000));
+    ASSERT_TRUE(screen.waitForCompositor(testenv::kPatienceMs));
     ASSERT_TRUE(showAt(kTranslucent));
     const std::optional<int> withCompositor = hideWithEscape();
     ASSERT_TRUE(withCompositor.has_value());

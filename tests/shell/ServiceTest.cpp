@@ -62,7 +62,7 @@ protected:
         if (!window().isVisible())
             return;
         view().ageActivity();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, testenv::kPatienceMs));
     }
     // A call by another program, as a desktop shortcut or an editor would make it.
     static Finished qdbus(const QString& method, const QStringList& arguments = {})
@@ -261,9 +261,10 @@ TEST_F(Service, ALongTextIsCalculatedWhileTheWindowAnswersTheHotKey)
     QDBusPendingCall refusedOne =
         calculation(sum.left(sum.size() / 2) + QStringLiteral("1+") + pastTheNestingLimit());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_service->typingALongText(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_service->typingALongText(); }, testenv::kPatienceMs));
     desktop::pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(m_service->typingALongText()) << "shown while the text was still being typed";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return refusedOne.isFinished(); }, 120000));

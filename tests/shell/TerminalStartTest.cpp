@@ -36,7 +36,7 @@ protected:
         const QDBusReply<uint> pid = bus.interface()->servicePid(bus::kService);
         if (pid.isValid() && pid.value() > 0)
             ::kill(pid_t(pid.value()), SIGTERM);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !instance::running(bus); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !instance::running(bus); }, testenv::kPatienceMs));
     }
     void writeSettings(const char* firstTime)
     {
@@ -66,8 +66,8 @@ TEST_F(TerminalStart, ThePreferencesOpenAndThePromptComesBack)
     writeSettings("No");
     EXPECT_EQ(typed(QStringLiteral("--preferences")), 0);
     EXPECT_TRUE(instance::running(QDBusConnection::sessionBus())) << "the calculator runs on";
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return windowShown(QStringLiteral("Abac Preferences")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return windowShown(QStringLiteral("Abac Preferences")); },
+                                testenv::kPatienceMs));
     // Typed again, the running one answers.
     EXPECT_EQ(typed(QString()), 0);
 }
@@ -79,7 +79,8 @@ TEST_F(TerminalStart, AFirstStartWelcomesWithThePromptBack)
     took.start();
     EXPECT_EQ(typed(QString()), 0);
     EXPECT_LT(took.elapsed(), 8000);
-    EXPECT_TRUE(QTest::qWaitFor([] { return windowShown(QStringLiteral("Abac")); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return windowShown(QStringLiteral("Abac")); }, testenv::kPatienceMs))
         << "the welcome waits for its answer, not the terminal";
 }
 

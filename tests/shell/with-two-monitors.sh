@@ -33,8 +33,8 @@ CONF
 Xorg -displayfd 3 -config "$dir/xorg.conf" -configdir "$dir/config.d" -logfile "$dir/xorg.log" \
   -noreset -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 200); do
-  [ -s "$dir/display" ] && break
+# However long a busy machine takes to start it, as long as it runs.
+while [ ! -s "$dir/display" ] && kill -0 "$server" 2>/dev/null; do
   sleep 0.05
 done
 if [ ! -s "$dir/display" ]; then

@@ -17,10 +17,16 @@ while [ $# -gt 0 ]; do
   shift
 done
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 server=$!
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
+# However long a busy machine takes to start it; a server that gave up says why.
+until [ -s "$dir/display" ]; do
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "with-xvfb: Xvfb did not start:" >&2
+    tail -n 5 "$dir/xvfb.log" >&2
+    rm -rf "$dir"
+    exit 1
+  fi
   sleep 0.05
 done
 export DISPLAY=":$(cat "$dir/display")"
@@ -36,8 +42,9 @@ if [ $manager = 1 ]; then
   # A configuration of its own, so that the user's openbox settings play no part.
   openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
   helpers+=($!)
-  # Windows mapped before the manager runs would be placed without it.
-  for _ in $(seq 200); do
+  # Windows mapped before the manager runs would be placed without it. A minute at
+  # most: only a manager that failed to start takes that long.
+  for _ in $(seq 1200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done

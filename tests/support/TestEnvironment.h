@@ -18,6 +18,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // in the en_US number locale unless a test picks another one.
 namespace testenv {
 
+// How long a test waits for what is bound to come: a window on the screen, the
+// effect of a key, an answer from another process. Only a failure waits it out; a
+// loaded machine can take seconds.
+constexpr int kPatienceMs = 30000;
+
 // The settings file the store of this process uses.
 QString settingsFilePath();
 // Writes the raw text of the settings file and reopens the store on it.

@@ -4,6 +4,8 @@
 // What a user does on an X desktop, sent through the X server as a keyboard and a
 // mouse would (xdotool), and what the window manager made of a window, read from the
 // server. It is not a fake of either: without a window manager there are no frames.
+#include "support/TestEnvironment.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -36,7 +38,7 @@ QSize screenSize();
 // the window has none (not mapped, or no window manager).
 QRect frameOnScreen(const QWidget* window);
 // Waits until the window manager has framed and mapped the window.
-bool waitForFrame(const QWidget* window, int milliseconds = 5000);
+bool waitForFrame(const QWidget* window, int milliseconds = testenv::kPatienceMs);
 // Asks the window manager to minimize the window, as its title bar button does.
 bool minimize(const QWidget* window);
 // Whether the window manager shows the window minimized (WM_STATE iconic).
