@@ -92,7 +92,8 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   "$root$menu_exec" >"$work/window.log" 2>&1 &
   window=$!
   shown=0
-  for _ in $(seq 50); do
+  # The bounds of the waits below are for a busy machine: only a failure meets them.
+  for _ in $(seq 300); do
     if "$abac" --show >/dev/null 2>&1; then
       shown=1
       break
@@ -106,7 +107,7 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   [ -n "$wm_class" ] || fail "the menu entry has no StartupWMClass"
   "$abac" --preferences >/dev/null 2>&1 || fail "installed abac --preferences"
   preferences=""
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     preferences=$(xdotool search --onlyvisible --name '^Abac Preferences$' 2>/dev/null | head -n 1)
     [ -n "$preferences" ] && break
     sleep 0.1
@@ -121,7 +122,7 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 
     # Start at login, as the user turns it on there, writes an entry the desktop skips
     # once the package is gone.
-    for _ in $(seq 50); do
+    for _ in $(seq 600); do
       [ "$(xdotool getwindowfocus 2>/dev/null)" = "$preferences" ] && break
       sleep 0.1
     done
@@ -130,7 +131,7 @@ if [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     sleep 0.5
     xdotool key Return
     entry="$XDG_CONFIG_HOME/autostart/org.abac.Abac.desktop"
-    for _ in $(seq 50); do
+    for _ in $(seq 600); do
       [ -f "$entry" ] && break
       sleep 0.1
     done

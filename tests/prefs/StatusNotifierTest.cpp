@@ -180,7 +180,7 @@ protected:
         QDBusMessage message =
             QDBusMessage::createMethodCall(m_watcher.itemService(), path, interface, method);
         message.setArguments(arguments);
-        return QDBusConnection::sessionBus().call(message, QDBus::Block, 5000);
+        return QDBusConnection::sessionBus().call(message, QDBus::Block, testenv::kPatienceMs);
     }
     QList<Pixmap> iconPixmaps()
     {

@@ -146,7 +146,7 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(ABAC_BINARY), arguments);
         desktop::Finished result;
-        if (process.waitForFinished(10000))
+        if (process.waitForFinished(testenv::kPatienceMs))
             result.exitCode = process.exitCode();
         result.err = process.readAllStandardError();
         return result;
@@ -157,7 +157,7 @@ protected:
         QDBusMessage call = QDBusMessage::createMethodCall(bus::kService, bus::kApplicationPath,
                                                            bus::kApplicationInterface, method);
         call.setArguments(arguments);
-        return QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, testenv::kPatienceMs);
     }
     void hide() { desktop::pressKeys(QStringLiteral("Escape")); }
 

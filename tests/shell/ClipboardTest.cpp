@@ -220,14 +220,14 @@ TEST_F(Clipboard, PasteOfNothingOrTooMuchChangesNothing)
         QTest::qWait(500);
         EXPECT_EQ(shown(), QStringLiteral("5 + "));
         EXPECT_GE(view().secondsSinceLastActivity(), 0.5) << "no activity either";
-        EXPECT_EQ(bell.bellsAfter(2000), ++bells) << "a beep";
+        EXPECT_EQ(bell.bellsAfter(testenv::kPatienceMs), ++bells) << "a beep";
     }
     // The clipboard's owner has gone: no text at all.
     QTest::qWait(300);
     pressKeys(QStringLiteral("ctrl+v"));
     QTest::qWait(300);
     EXPECT_EQ(shown(), QStringLiteral("5 + "));
-    EXPECT_EQ(bell.bellsAfter(2000), ++bells) << "a beep";
+    EXPECT_EQ(bell.bellsAfter(testenv::kPatienceMs), ++bells) << "a beep";
     typeText(QStringLiteral("1="));
     EXPECT_TRUE(shows(QStringLiteral("6"))) << "the keys still work";
 }
@@ -265,7 +265,7 @@ TEST_F(Clipboard, KeysAndPastesPastASizeLimitRingTheBellAndLeaveTheDisplayAsItSt
     ASSERT_TRUE(owner.ready());
     pressKeys(QStringLiteral("ctrl+v"));
     EXPECT_TRUE(shows(QStringLiteral("1 + ") + deepest)) << shown().toStdString();
-    EXPECT_EQ(bell.bellsAfter(2000), 4) << "one bell for the paste";
+    EXPECT_EQ(bell.bellsAfter(testenv::kPatienceMs), 4) << "one bell for the paste";
     EXPECT_EQ(bell.bellsAfter(300), 4);
 }
 

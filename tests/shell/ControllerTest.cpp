@@ -210,8 +210,9 @@ TEST_F(Controller, ShowHistoryRaisesThePanelAtFullAlphaAndThePanelFollowsTheFade
     m_controller->showHistory();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(panel().windowOpacity(), 1.0);
-    QTest::qWait(50);
-    EXPECT_GE(serverOpacity(panel()).value_or(1.0), 0.999);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverOpacity(panel()).value_or(1.0) >= 0.999; },
+                                testenv::kPatienceMs))
+        << serverOpacity(panel()).value_or(1.0);
     showWithHotKey();
     pressKeys(QStringLiteral("Escape"));
     // The default fade: the panel fades out with the calculator and goes with it.

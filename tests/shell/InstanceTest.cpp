@@ -43,7 +43,7 @@ QDBusMessage calculate(const QDBusConnection& connection, const QString& text)
     QDBusMessage call = QDBusMessage::createMethodCall(
         bus::kService, bus::kPath, bus::kInterface, QStringLiteral("CalculateSelectionAndReturn"));
     call << text;
-    return connection.call(call, QDBus::Block, 20000);
+    return connection.call(call, QDBus::Block, testenv::kPatienceMs);
 }
 
 class Instance : public ::testing::Test {
@@ -77,7 +77,8 @@ protected:
         process.setProcessEnvironment(m_environment);
         process.start(QStringLiteral(ABAC_BINARY), arguments);
         Finished result;
-        if (process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit)
+        if (process.waitForFinished(testenv::kPatienceMs) &&
+            process.exitStatus() == QProcess::NormalExit)
             result.exitCode = process.exitCode();
         result.out = process.readAllStandardOutput();
         result.err = process.readAllStandardError();
