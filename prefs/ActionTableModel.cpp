@@ -71,6 +71,9 @@ QVariant ActionTableModel::data(const QModelIndex& index, int role) const
             return binding.ctrlAsBool() ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::EditRole)
             return binding.ctrl();
+        // A box has no text; a screen reader reads this in its place.
+        if (role == Qt::AccessibleTextRole)
+            return binding.ctrlAsBool() ? qtTrId("CtrlCellOn") : qtTrId("CtrlCellOff");
         return {};
     case ActionColumn: {
         const int position = actionToIndex(binding.actionAsInt());

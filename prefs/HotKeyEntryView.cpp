@@ -2,6 +2,7 @@
 #include "prefs/HotKeyEntryView.h"
 
 #include "platform/KeyCodes.h"
+#include "prefs/PreferencesAccessible.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -104,6 +105,14 @@ HotKeyEntryView::HotKeyEntryView(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_font.setPixelSize(12);
     setAccessibleName(tr("Hot key"));
+    prefsaccessible::install();
+}
+
+void HotKeyEntryView::setModifierText(const QString& modifiers)
+{
+    const QString before = hotKeyText();
+    m_modifierText = modifiers;
+    prefsaccessible::hotKeyChanged(this, before);
 }
 
 bool HotKeyEntryView::isFunctionKey() const
@@ -116,9 +125,11 @@ void HotKeyEntryView::setStringRepresentation(const QString& name)
     // A name stored by an earlier version from a key Qt could not name is no text;
     // it is neither shown nor stored again.
     const QString upper = name.toUpper();
+    const QString before = hotKeyText();
     m_stringRepresentation = isReadable(upper) ? upper : QString();
     updateGeometry();
     update();
+    prefsaccessible::hotKeyChanged(this, before);
 }
 
 bool HotKeyEntryView::event(QEvent* event)

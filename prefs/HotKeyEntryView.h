@@ -20,6 +20,10 @@ public:
     // Held in upper case.
     void setStringRepresentation(const QString& name);
     QString stringRepresentation() const { return m_stringRepresentation; }
+    // The modifiers the window's checkboxes add, as "Super+Alt+", for what a screen
+    // reader reads of the field: the whole hot key.
+    void setModifierText(const QString& modifiers);
+    QString hotKeyText() const { return m_modifierText + m_stringRepresentation; }
     // F1 to F12, the keys that may be used without Super.
     bool isFunctionKey() const;
 
@@ -41,5 +45,6 @@ protected:
 private:
     unsigned m_keyCode = 0;
     QString m_stringRepresentation;
+    QString m_modifierText;
     QFont m_font;
 };

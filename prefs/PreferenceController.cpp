@@ -9,6 +9,7 @@
 #include "prefs/ActionEditor.h"
 #include "prefs/CornerIcon.h"
 #include "prefs/HotKeyEntryView.h"
+#include "prefs/PreferencesAccessible.h"
 #include "settings/SettingsStore.h"
 
 #include <QCheckBox>
@@ -169,6 +170,9 @@ PreferenceController::PreferenceController(QWidget* parent) : QDialog(parent)
     // The working list is replaced in place on loading and on Cancel.
     connect(this, &PreferenceController::actionListReloaded, editor,
             [this, editor] { editor->setActionList(&m_actionList); });
+    editor->tableView()->setAccessibleName(qtTrId("BindingTableName"));
+    for (QComboBox* list : {m_fadePopup, m_displayPrecisionPopup, m_scientificNotationPopup})
+        prefsaccessible::describeCurrentItem(list);
     defaultsToControls();
 }
 
@@ -243,8 +247,12 @@ QWidget* PreferenceController::buildWindowGroup()
     auto* group = new QGroupBox(tr("Calculator window"), this);
     auto* form = new QGridLayout(group);
 
-    // The buttons sit where their screen places are.
-    auto* corners = new QGridLayout;
+    // The buttons sit where their screen places are. A screen reader reads them as
+    // one group of radio buttons, which is how they behave.
+    auto* places = new QWidget(group);
+    prefsaccessible::showAsGroup(places, qtTrId("PlaceGroupName"));
+    auto* corners = new QGridLayout(places);
+    corners->setContentsMargins(0, 0, 0, 0);
     corners->setSpacing(2);
     const QPoint cells[] = {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
     const QString names[] = {tr("Top left"), tr("Top right"), tr("Centre"), tr("Bottom left"),
@@ -252,8 +260,9 @@ QWidget* PreferenceController::buildWindowGroup()
     // No QButtonGroup: Qt would give Tab focus to only one checkable button of a
     // group and, the group not being exclusive, let arrows reach none of the others.
     for (std::size_t i = 0; i < m_cornerButtons.size(); ++i) {
-        auto* button = new QPushButton(group);
+        auto* button = new QPushButton(places);
         button->setCheckable(true);
+        prefsaccessible::showAsRadioButton(button);
         button->setIcon(cornerIcon(screenLocations()[i], palette()));
         button->setIconSize(QSize(40, 28));
         button->setToolTip(names[i]);
@@ -263,7 +272,7 @@ QWidget* PreferenceController::buildWindowGroup()
         m_cornerButtons[i] = button;
     }
     form->addWidget(new QLabel(tr("Place:"), group), 0, 0, Qt::AlignTop);
-    form->addLayout(corners, 0, 1, 1, 2, Qt::AlignLeft);
+    form->addWidget(places, 0, 1, 1, 2, Qt::AlignLeft);
 
     m_transparencySlider = new QSlider(Qt::Horizontal, group);
     m_transparencySlider->setRange(kTransparencyMinimum, kTransparencySteps);
@@ -340,6 +349,8 @@ QWidget* PreferenceController::buildHotKeyGroup()
     }
     connect(m_hotKeyView, &HotKeyEntryView::hotKeyChanged, this,
             &PreferenceController::hotKeyChanged);
+    for (QCheckBox* modifier : {m_cmdCheckbox, m_altCheckbox, m_shiftCheckbox, m_ctrlCheckbox})
+        connect(modifier, &QCheckBox::toggled, this, &PreferenceController::modifiersChanged);
 
     m_hotKeyProblem = new QLabel(group);
     m_hotKeyProblem->setWordWrap(true);
@@ -608,6 +619,7 @@ void PreferenceController::defaultsToControls()
     m_keepHistoryCheckbox->setChecked(store.isYes(AbacKeepHistoryKey));
 
     hotKeyChanged();
+    modifiersChanged();
     precisionChanged();
     scientificNotationChanged();
 
@@ -645,6 +657,16 @@ void PreferenceController::hotKeyChanged()
         m_cmdCheckbox->setChecked(true);
         m_cmdCheckbox->setEnabled(false);
     }
+}
+
+void PreferenceController::modifiersChanged()
+{
+    // In the order the hot key is named everywhere else: Super+Ctrl+Alt+Shift+.
+    QString modifiers;
+    for (const QCheckBox* box : {m_cmdCheckbox, m_ctrlCheckbox, m_altCheckbox, m_shiftCheckbox})
+        if (box->isChecked())
+            modifiers += QString(box->text()).remove(u'&') + u'+';
+    m_hotKeyView->setModifierText(modifiers);
 }
 
 void PreferenceController::makeOKActive()

@@ -50,6 +50,8 @@ public:
     void defaultsToControls();
     // Super may be left out only for F1 to F12.
     void hotKeyChanged();
+    // The modifier boxes changed: the hot key field names the whole key again.
+    void modifiersChanged();
     void makeOKActive();
     void ok();
     void cancel();

@@ -86,5 +86,9 @@ The guide is the PDF file %2. Open it with any PDF viewer, or install one (and x
     <message id="HistoryTextName"><source>HistoryTextName</source><translation>History</translation></message>
     <message id="AbacViewMemoryCleared"><source>AbacViewMemoryCleared</source><translation>Memory cleared</translation></message>
     <message id="AbacViewUnlocked"><source>AbacViewUnlocked</source><translation>Unlocked</translation></message>
+    <message id="PlaceGroupName"><source>PlaceGroupName</source><translation>Place</translation></message>
+    <message id="BindingTableName"><source>BindingTableName</source><translation>Key bindings</translation></message>
+    <message id="CtrlCellOn"><source>CtrlCellOn</source><translation>With Ctrl</translation></message>
+    <message id="CtrlCellOff"><source>CtrlCellOff</source><translation>Without Ctrl</translation></message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 // the tree and its events read over AT-SPI by another process.
 #include "support/ScreenReader.h"
 #include "settings/ActionList.h"
-#include "settings/SettingsStore.h"
+#include "settings/SettingsKeys.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
 
@@ -60,25 +60,10 @@ class ScreenReader : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_home.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
-        SettingsStore settings(m_home.filePath(QStringLiteral("abac/abac.conf")));
-        settings.setObject(AbacFirstTimeKey, AbacNo);
-        settings.setInteger(AbacHideDelayKey, 10); // never hides while the test reads
-        for (const auto& [key, value] : extraSettings())
-            settings.setObject(key, value);
-        ASSERT_TRUE(settings.flush());
-        m_calculator.setProcessEnvironment(environment);
-        m_calculator.start(QStringLiteral(ABAC_WINDOW_BINARY), {});
-        ASSERT_TRUE(m_calculator.waitForStarted());
-        ASSERT_TRUE(screenreader::tree(kApplication)) << "the calculator is not on the bus";
+        m_calculator.emplace(QStringLiteral(ABAC_WINDOW_BINARY), extraSettings());
+        ASSERT_TRUE(m_calculator->ready()) << "the calculator is not on the bus";
     }
-    void TearDown() override
-    {
-        m_calculator.kill();
-        m_calculator.waitForFinished();
-    }
+    void TearDown() override { m_calculator.reset(); }
     virtual QList<std::pair<QString, QVariant>> extraSettings() const { return {}; }
 
     // The hot key, pressed as fingers do.
@@ -92,8 +77,7 @@ protected:
         });
     }
 
-    QTemporaryDir m_home;
-    QProcess m_calculator;
+    std::optional<screenreader::RunningCalculator> m_calculator;
 };
 
 } // namespace

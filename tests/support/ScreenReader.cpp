@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScreenReader.h"
 
+#include "settings/SettingsStore.h"
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -179,6 +181,31 @@ void EventLog::clear()
     readLines();
     m_events.clear();
     m_seen = 0;
+}
+
+RunningCalculator::RunningCalculator(const QString& program,
+                                     const QList<std::pair<QString, QVariant>>& settings)
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    if (!m_home.isValid())
+        return;
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+    SettingsStore store(m_home.filePath(QStringLiteral("abac/abac.conf")));
+    store.setObject(AbacFirstTimeKey, AbacNo);
+    store.setInteger(AbacHideDelayKey, 10); // never hides while a test reads it
+    for (const auto& [key, value] : settings)
+        store.setObject(key, value);
+    if (!store.flush())
+        return;
+    m_process.setProcessEnvironment(m_environment);
+    m_process.start(program, {});
+    m_ready = m_process.waitForStarted() && tree(QStringLiteral("abac"));
+}
+
+RunningCalculator::~RunningCalculator()
+{
+    m_process.kill();
+    m_process.waitForFinished();
 }
 
 } // namespace screenreader

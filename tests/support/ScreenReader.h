@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <functional>
@@ -81,6 +82,23 @@ private:
     QByteArray m_partial;
     QList<Event> m_events;
     qsizetype m_seen = 0;
+    bool m_ready = false;
+};
+
+// The window program, started as the user's session starts it, on settings of its
+// own in a temporary XDG_CONFIG_HOME ("First Time Use" No and "Hide Delay" never,
+// unless the settings given say otherwise), until it is on the accessibility bus.
+class RunningCalculator {
+public:
+    RunningCalculator(const QString& program, const QList<std::pair<QString, QVariant>>& settings);
+    ~RunningCalculator();
+    bool ready() const { return m_ready; }
+    QProcessEnvironment environment() const { return m_environment; }
+
+private:
+    QTemporaryDir m_home;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
     bool m_ready = false;
 };
 

@@ -113,7 +113,8 @@ def events(name):
     def heard(event):
         source = event.source
         try:
-            if source.get_application().get_name() != name:
+            application = source.get_application()
+            if application is None or application.get_name() != name:
                 return
             data = event.any_data
             if not isinstance(data, (str, int, float, bool)) and data is not None:
