@@ -272,7 +272,8 @@ void AbacViewAccessible::sayNews(const QString& news)
 {
     if (news.isEmpty())
         return;
-    // Screen readers read a notification when it comes to be shown, so it goes first.
+    // Screen readers read a notification as it comes to be shown: one still showing
+    // goes first.
     if (!m_announcement->state().invisible) {
         m_announcement->setHidden(true);
         QAccessibleEvent hidden(m_announcement, QAccessible::ObjectHide);

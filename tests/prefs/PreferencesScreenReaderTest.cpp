@@ -36,11 +36,11 @@ protected:
         QProcess abac;
         abac.setProcessEnvironment(m_calculator->environment());
         abac.start(QStringLiteral(ABAC_BINARY), {QStringLiteral("--preferences")});
-        ASSERT_TRUE(abac.waitForFinished(10000) && abac.exitCode() == 0);
+        ASSERT_TRUE(abac.waitForFinished(testenv::kPatienceMs) && abac.exitCode() == 0);
         // The window opens with OK focused.
-        ASSERT_TRUE(m_log->waitFor(
-            [](const Event& e) { return e.type == u"focus:" && e.name == u"OK"; }, 10000))
-            << "the preferences do not take the keyboard";
+        ASSERT_TRUE(m_log->waitFor([](const Event& e) {
+            return e.type == u"focus:" && e.name == u"OK";
+        })) << "the preferences do not take the keyboard";
     }
     void TearDown() override
     {

@@ -391,7 +391,7 @@ protected:
                      {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                       QStringLiteral("right"), QStringLiteral("--widthtype"),
                       QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
-        ASSERT_TRUE(m_tray.waitForStarted(5000)) << "trayer is not installed";
+        ASSERT_TRUE(m_tray.waitForStarted(testenv::kPatienceMs)) << "trayer is not installed";
         ScreenReader::SetUp();
     }
     void TearDown() override
@@ -424,7 +424,7 @@ protected:
                                 values[QStringLiteral("Y")] + values[QStringLiteral("HEIGHT")] / 2);
                 return true;
             },
-            10000);
+            testenv::kPatienceMs);
         return centre;
     }
 

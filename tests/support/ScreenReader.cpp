@@ -114,7 +114,7 @@ EventLog::EventLog(const QString& application)
             readLines();
             return m_ready || m_process.state() == QProcess::NotRunning;
         },
-        10000);
+        testenv::kPatienceMs);
     m_ready = m_ready && m_process.state() == QProcess::Running;
 }
 

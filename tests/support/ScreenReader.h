@@ -6,6 +6,8 @@
 // through the program's own objects. Tests that use it run under
 // with-accessibility.sh, which starts the accessibility bus and says that a screen
 // reader listens (the ACCESSIBILITY tests of tests/CMakeLists.txt).
+#include "support/TestEnvironment.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
@@ -44,10 +46,11 @@ struct Node {
 
 // The tree of the application named so (Qt names it after the program), as soon as
 // it is on the bus; none when it does not come within the time.
-std::optional<Node> tree(const QString& application, int waitMs = 10000);
+std::optional<Node> tree(const QString& application, int waitMs = testenv::kPatienceMs);
 // Reads the tree again until it matches, and returns the last one read (or none).
 std::optional<Node> treeWhen(const QString& application,
-                             const std::function<bool(const Node&)>& matches, int waitMs = 10000);
+                             const std::function<bool(const Node&)>& matches,
+                             int waitMs = testenv::kPatienceMs);
 
 // An event as a screen reader hears it ("object:text-changed:insert", "focus:").
 struct Event {
@@ -71,7 +74,7 @@ public:
     QList<Event> events();
     // Waits until an event heard from now on matches; returns it.
     std::optional<Event> waitFor(const std::function<bool(const Event&)>& matches,
-                                 int waitMs = 5000);
+                                 int waitMs = testenv::kPatienceMs);
     // Forgets what was heard so far.
     void clear();
 
