@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/CalculateCommand.h"
 
+#include "settings/Report.h"
+
 #include <QByteArray>
 
 #include <cerrno>
@@ -17,8 +19,8 @@ constexpr std::size_t kMaxLineBytes = std::size_t(kMaxSelectionBytes);
 enum class Answered { Calculated, Refused, WriteFailed };
 
 // One answer line; a refused line is answered by an empty one, and said on stderr.
-// `where` names the line for the message.
-Answered answer(SelectionService& service, const QString& selection, const std::string& where,
+// `lineNumber` numbers the line for the message, 0 for the TEXT of the command line.
+Answered answer(SelectionService& service, const QString& selection, std::size_t lineNumber,
                 std::FILE* out, bool tooLong = false)
 {
     QByteArray line;
@@ -30,11 +32,25 @@ Answered answer(SelectionService& service, const QString& selection, const std::
     if (!writeOutput(out, line + '\n'))
         return Answered::WriteFailed;
     // A blank line is answered by a blank one, as a filter passes it through.
-    if (tooLong)
-        std::fprintf(stderr, "abac: %s not calculated: it is longer than %zu bytes\n",
-                     where.c_str(), kMaxLineBytes);
+    if (tooLong && lineNumber > 0)
+        //: On standard error, after "abac: ". %1 is the line's number, %2 a number of bytes.
+        //% "line %1 not calculated: it is longer than %2 bytes"
+        report(
+            qtTrId("LineTooLong").arg(QString::number(lineNumber), QString::number(kMaxLineBytes)));
+    else if (tooLong)
+        //: On standard error, after "abac: ", for the TEXT of abac --calculate TEXT. %1 is a
+        //: number of bytes.
+        //% "the text not calculated: it is longer than %1 bytes"
+        report(qtTrId("TextTooLongToCalculate").arg(kMaxLineBytes));
+    else if (!refusal.isEmpty() && lineNumber > 0)
+        //: On standard error, after "abac: ". %1 is the line's number, %2 why (RefusedKey, ...).
+        //% "line %1 not calculated: %2"
+        report(qtTrId("LineNotCalculated").arg(QString::number(lineNumber), refusal));
     else if (!refusal.isEmpty())
-        std::fprintf(stderr, "abac: %s not calculated: %s\n", where.c_str(), qPrintable(refusal));
+        //: On standard error, after "abac: ", for the TEXT of abac --calculate TEXT. %1 is why
+        //: (RefusedKey, ...).
+        //% "the text not calculated: %1"
+        report(qtTrId("TextNotCalculated").arg(refusal));
     return tooLong || !refusal.isEmpty() ? Answered::Refused : Answered::Calculated;
 }
 
@@ -53,7 +69,9 @@ int exitStatusOf(Answered answered)
 
 int inputError(int error)
 {
-    std::fprintf(stderr, "abac: cannot read the standard input: %s\n", std::strerror(error));
+    //: On standard error, after "abac: ". %1 is the system's reason.
+    //% "cannot read the standard input: %1"
+    report(qtTrId("CannotReadInput").arg(QString::fromLocal8Bit(std::strerror(error))));
     return kExitIoError;
 }
 
@@ -69,7 +87,7 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
                         std::FILE* in, std::FILE* out)
 {
     if (text)
-        return exitStatusOf(answer(service, *text, "the text", out));
+        return exitStatusOf(answer(service, *text, 0, out));
     if (!in)
         return inputError(EBADF);
 
@@ -80,11 +98,10 @@ int runCalculateCommand(SelectionService& service, const std::optional<QString>&
     bool truncated = false;
     bool refused = false;
     bool pending = false;
-    const auto where = [&number] { return "line " + std::to_string(number); };
     // False when the answer could not be written.
     const auto answerLine = [&] {
         const bool tooLong = truncated || line.size() > kMaxLineBytes;
-        const Answered answered = answer(service, fromUtf8(line), where(), out, tooLong);
+        const Answered answered = answer(service, fromUtf8(line), number, out, tooLong);
         refused = refused || answered == Answered::Refused;
         return answered != Answered::WriteFailed;
     };

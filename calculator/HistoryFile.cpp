@@ -7,6 +7,7 @@
 #include "engine/NumberExpression.h"
 #include "engine/ScientificFunction.h"
 #include "settings/RegularFile.h"
+#include "settings/Report.h"
 #include "settings/UserFiles.h"
 
 #include <QCborArray>
@@ -17,7 +18,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -220,7 +220,9 @@ HistoryFile::Loaded HistoryFile::load(History& history, const EngineContext& con
             history.restore(std::move(*items));
             return Loaded::Restored;
         }
-        problem = QStringLiteral("it is damaged or not a history");
+        //: Why a kept file could not be read, in HistoryNotRead and HistoryMovedAside
+        //% "it is damaged or not a history"
+        problem = qtTrId("HistoryDamaged");
     }
 
     QString whyNotMoved;
@@ -228,17 +230,20 @@ HistoryFile::Loaded HistoryFile::load(History& history, const EngineContext& con
     if (aside.isEmpty()) {
         // Saving would write over the only copy of what the user had.
         m_cannotReplace = true;
-        std::fprintf(stderr,
-                     "abac: the kept history %s could not be read (%s), nor moved aside (%s); "
-                     "the history starts empty and is not kept in this run.\n",
-                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem),
-                     qPrintable(whyNotMoved));
+        //: On standard error, after "abac: ". %1 is the file, %2 why it could not be read,
+        //: %3 why it could not be moved aside.
+        //% "the kept history %1 could not be read (%2), nor moved aside (%3); the history "
+        //% "starts empty and is not kept in this run."
+        report(qtTrId("HistoryNotRead")
+                   .arg(QDir::toNativeSeparators(m_filePath), problem, whyNotMoved));
     } else {
-        std::fprintf(stderr,
-                     "abac: the kept history %s could not be read (%s); it was moved to %s and "
-                     "the history starts empty.\n",
-                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(problem),
-                     qPrintable(QDir::toNativeSeparators(aside)));
+        //: On standard error, after "abac: ". %1 is the file, %2 why it could not be read,
+        //: %3 the name it has now.
+        //% "the kept history %1 could not be read (%2); it was moved to %3 and the history "
+        //% "starts empty."
+        report(qtTrId("HistoryMovedAside")
+                   .arg(QDir::toNativeSeparators(m_filePath), problem,
+                        QDir::toNativeSeparators(aside)));
     }
     return Loaded::MovedAside;
 }
@@ -246,12 +251,15 @@ HistoryFile::Loaded HistoryFile::load(History& history, const EngineContext& con
 bool HistoryFile::save(const History& history, QString* error) const
 {
     if (m_filePath.isEmpty()) {
-        *error = QStringLiteral("there is no home folder to keep it in");
+        //: Why the history could not be kept, in HistoryNotKept
+        //% "there is no home folder to keep it in"
+        *error = qtTrId("NoHomeForHistory");
         return false;
     }
     if (m_cannotReplace) {
-        *error = QStringLiteral("the file there could not be read nor moved aside, and is "
-                                "left as it is");
+        //: Why the history could not be kept, in HistoryNotKept
+        //% "the file there could not be read nor moved aside, and is left as it is"
+        *error = qtTrId("HistoryFileLeftAlone");
         return false;
     }
     return userfiles::writeWhole(m_filePath, encode(history), userfiles::LinkAtPath::Replace,

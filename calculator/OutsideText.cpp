@@ -329,42 +329,63 @@ QString Reading::refusal() const
     if (outcome != Outcome::Refused)
         return {};
     if (reason == Reason::Incomplete)
-        return QStringLiteral("the text ends before the expression is complete");
+        //: Why a text from another program was not calculated
+        //% "the text ends before the expression is complete"
+        return qtTrId("RefusedIncomplete");
     const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper();
     const QChar::Category category = QChar::category(character);
     const bool visible =
         QChar::isPrint(character) && !QChar::isSpace(character) && category != QChar::Other_Format;
     QString what = code;
     if (visible)
-        what = QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&character, 1), code);
+        //: A character in a refusal (%2 of RefusedChangesNothing and the others): %1 the
+        //: character, %2 its code ("U+0078")
+        //% "\"%1\" (%2)"
+        what = qtTrId("CharacterShown").arg(QString::fromUcs4(&character, 1), code);
     else if (character == u'\n' || character == u'\r')
-        what = QStringLiteral("a line break (%1)").arg(code);
+        //: A character in a refusal: %1 its code ("U+000A")
+        //% "a line break (%1)"
+        what = qtTrId("CharacterLineBreak").arg(code);
     else if (character == u'\t')
-        what = QStringLiteral("a tab (%1)").arg(code);
+        //: A character in a refusal: %1 its code ("U+0009")
+        //% "a tab (%1)"
+        what = qtTrId("CharacterTab").arg(code);
     else if (QChar::isSpace(character))
-        what = QStringLiteral("a space (%1)").arg(code);
-    QString why;
+        //: A character in a refusal: %1 its code ("U+00A0")
+        //% "a space (%1)"
+        what = qtTrId("CharacterSpace").arg(code);
+    const char* id = nullptr;
     switch (reason) {
-    case Reason::ChangesNothing:
-        why = QStringLiteral("changes nothing in the expression");
-        break;
-    case Reason::JoinsNumbers:
-        why = QStringLiteral("stands between the digits of one number");
-        break;
-    case Reason::Grouping:
-        why = QStringLiteral("is not where a thousands separator goes");
-        break;
-    case Reason::AfterBracket:
-        why = QStringLiteral("follows a closing bracket without an operator");
-        break;
-    case Reason::Key:
-        why = QStringLiteral("is a key, not text");
-        break;
     case Reason::None:
     case Reason::Incomplete:
+    case Reason::ChangesNothing:
+        //: Why a text from another program was not calculated: %1 the character's place
+        //: (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)
+        //% "character %1, %2, changes nothing in the expression"
+        id = QT_TRID_NOOP("RefusedChangesNothing");
+        break;
+    case Reason::JoinsNumbers:
+        //: As RefusedChangesNothing
+        //% "character %1, %2, stands between the digits of one number"
+        id = QT_TRID_NOOP("RefusedJoinsNumbers");
+        break;
+    case Reason::Grouping:
+        //: As RefusedChangesNothing
+        //% "character %1, %2, is not where a thousands separator goes"
+        id = QT_TRID_NOOP("RefusedGrouping");
+        break;
+    case Reason::AfterBracket:
+        //: As RefusedChangesNothing
+        //% "character %1, %2, follows a closing bracket without an operator"
+        id = QT_TRID_NOOP("RefusedAfterBracket");
+        break;
+    case Reason::Key:
+        //: As RefusedChangesNothing
+        //% "character %1, %2, is a key, not text"
+        id = QT_TRID_NOOP("RefusedKey");
         break;
     }
-    return QStringLiteral("character %1, %2, %3").arg(position).arg(what, why);
+    return qtTrId(id).arg(QString::number(position), what);
 }
 
 } // namespace outside

@@ -2,6 +2,7 @@
 #include "calculator/SelectionService.h"
 
 #include "calculator/ViewKeyDispatch.h"
+#include "engine/NumberExpression.h"
 
 bool selectionTooLong(const QString& text)
 {
@@ -16,14 +17,17 @@ QString limitInWords(Expression::Limit limit)
 {
     switch (limit) {
     case Expression::Limit::Nesting:
-        return QStringLiteral("brackets and functions are nested more than %1 deep")
-            .arg(Expression::kMaxNesting);
+        //: Why a text was not calculated: a limit of the calculator. %1 is a number.
+        //% "brackets and functions are nested more than %1 deep"
+        return qtTrId("LimitNesting").arg(Expression::kMaxNesting);
     case Expression::Limit::Depth:
-        return QStringLiteral("the end of the expression is nested more than %1 levels deep")
-            .arg(Expression::kMaxDepth);
+        //: Why a text was not calculated: a limit of the calculator. %1 is a number.
+        //% "the end of the expression is nested more than %1 levels deep"
+        return qtTrId("LimitDepth").arg(Expression::kMaxDepth);
     case Expression::Limit::NumberLength:
-        return QStringLiteral("a number is longer than %1 characters")
-            .arg(NumberExpression::kMaxTypedLength);
+        //: Why a text was not calculated: a limit of the calculator. %1 is a number.
+        //% "a number is longer than %1 characters"
+        return qtTrId("LimitNumberLength").arg(NumberExpression::kMaxTypedLength);
     case Expression::Limit::None:
         break;
     }

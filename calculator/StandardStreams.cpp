@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/StandardStreams.h"
 
+#include "settings/Report.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -14,7 +16,9 @@ bool writeOutput(std::FILE* out, QByteArrayView text)
                                     std::size_t(text.size());
     if (written && std::fflush(out) == 0)
         return true;
-    std::fprintf(stderr, "abac: cannot write the results: %s\n", std::strerror(errno));
+    //: On standard error, after "abac: ". %1 is the system's reason.
+    //% "cannot write the results: %1"
+    report(qtTrId("CannotWriteResults").arg(QString::fromLocal8Bit(std::strerror(errno))));
     return false;
 }
 

@@ -15,7 +15,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 # The view is laid out for Helvetica's metrics, which Nimbus Sans has; without it the
 # text falls back to the system font. Help opens the user's guide, a PDF file, through
 # xdg-open with the desktop's PDF viewer; without them it says where the guide is.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, xdg-utils, evince | pdf-viewer")
+# Qt's own catalogues translate the standard buttons and the text fields' menus.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "fonts-urw-base35, xdg-utils, evince | pdf-viewer, qt6-translations-l10n")
+# The Chinese and Japanese texts need a font with their characters, which a desktop
+# set up for those languages has already.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Abac waits in the background; a global hot key brings up a borderless,\n\
 translucent window where an expression is typed straight on the keyboard.\n\

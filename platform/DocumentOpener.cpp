@@ -46,9 +46,10 @@ void DocumentOpener::open(const QString& path)
                     *said += process->readAllStandardError();
                     const QStringList lines =
                         QString::fromLocal8Bit(*said).split(u'\n', Qt::SkipEmptyParts);
-                    Q_EMIT failed(path, lines.isEmpty()
-                                            ? QStringLiteral("xdg-open: status %1").arg(code)
-                                            : lines.constLast().trimmed());
+                    //: Why Help opened nothing, when xdg-open said nothing. %1 is its exit status.
+                    //% "xdg-open: status %1"
+                    Q_EMIT failed(path, lines.isEmpty() ? qtTrId("OpenerStatus").arg(code)
+                                                        : lines.constLast().trimmed());
                 }
                 process->deleteLater();
             });

@@ -152,18 +152,22 @@ QString holderOf(const QString& accelerator)
 
 bool GnomeHotKeyBackend::offered(QString* why)
 {
-    const auto fail = [why](const char* reason) {
+    const auto fail = [why](const QString& reason) {
         if (why)
-            *why = QString::fromUtf8(reason);
+            *why = reason;
         return false;
     };
     if (!lookup(kListSchema) || !lookup(kEntrySchema))
-        return fail("GNOME's keyboard settings are not installed");
+        //: Why GNOME gives no hot key
+        //% "GNOME's keyboard settings are not installed"
+        return fail(qtTrId("GnomeSettingsMissing"));
     GSettingsBackend* backend = g_settings_backend_get_default();
     const bool kept = std::string_view(G_OBJECT_TYPE_NAME(backend)) != "GMemorySettingsBackend";
     g_object_unref(backend);
     if (!kept)
-        return fail("GNOME's settings are not kept on this system");
+        //: Why GNOME gives no hot key
+        //% "GNOME's settings are not kept on this system"
+        return fail(qtTrId("GnomeSettingsNotKept"));
     return true;
 }
 
@@ -232,10 +236,14 @@ bool GnomeHotKeyBackend::setShortcut(const HotKey& key, QString* error)
         return fail(why);
     const QString binding = accelerator(key);
     if (binding.isEmpty())
-        return fail(QStringLiteral("the hot key (key number %1) has no name GNOME knows")
-                        .arg(key.virtualKey));
+        //: Why a hot key could not be set. %1 is the key's number.
+        //% "the hot key (key number %1) has no name GNOME knows"
+        return fail(qtTrId("KeyUnknownToGnome").arg(key.virtualKey));
     const QString holder = holderOf(binding);
     if (!holder.isEmpty())
+        //: Why a hot key was not taken. %1 is the key ("Super+Alt+C"), %2 the shortcut or
+        //: program that has it.
+        //% "%1 is taken by %2"
         return fail(qtTrId("HotKeyTakenBy").arg(hotKeyText(key.virtualKey, key.modifiers), holder));
     const Settings shortcut = entry(QLatin1String(kPath));
     g_settings_set_string(shortcut.get(), "name", "Abac");
@@ -277,6 +285,8 @@ bool GnomeHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* 
     const std::optional<HotKey> current = shortcut();
     if (!current) {
         if (error)
+            //: Why the hot key does not work on GNOME
+            //% "it is not set in GNOME's keyboard settings"
             *error = qtTrId("GnomeShortcutNotSet");
         return false;
     }

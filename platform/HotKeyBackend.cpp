@@ -10,19 +10,46 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
-QString hotKeyText(int virtualKey, int modifiers)
+QString modifierName(int modifier)
+{
+    switch (modifier) {
+    case keycodes::kCommandModifier:
+        //: The modifier key with the logo, as the desktop names it in shortcuts
+        //% "Super"
+        return qtTrId("ModifierSuper");
+    case keycodes::kControlModifier:
+        //: The Control modifier key, as the desktop names it in shortcuts
+        //% "Ctrl"
+        return qtTrId("ModifierCtrl");
+    case keycodes::kOptionModifier:
+        //: The Alt modifier key, as the desktop names it in shortcuts
+        //% "Alt"
+        return qtTrId("ModifierAlt");
+    case keycodes::kShiftModifier:
+        //: The Shift modifier key, as the desktop names it in shortcuts
+        //% "Shift"
+        return qtTrId("ModifierShift");
+    default:
+        return {};
+    }
+}
+
+QString hotKeyModifierText(int modifiers)
 {
     QString text;
-    const std::pair<int, const char*> names[] = {{keycodes::kCommandModifier, "Super+"},
-                                                 {keycodes::kControlModifier, "Ctrl+"},
-                                                 {keycodes::kOptionModifier, "Alt+"},
-                                                 {keycodes::kShiftModifier, "Shift+"}};
-    for (const auto& [bit, name] : names)
+    for (const int bit : {keycodes::kCommandModifier, keycodes::kControlModifier,
+                          keycodes::kOptionModifier, keycodes::kShiftModifier})
         if (modifiers & bit)
-            text += QLatin1String(name);
+            text += modifierName(bit) + u'+';
+    return text;
+}
+
+QString hotKeyText(int virtualKey, int modifiers)
+{
     const int key = keycodes::qtKeyForVirtualKey(virtualKey);
-    return text + (key ? QKeySequence(key).toString(QKeySequence::NativeText)
-                       : QString::number(virtualKey));
+    return hotKeyModifierText(modifiers) +
+           (key ? QKeySequence(key).toString(QKeySequence::NativeText)
+                : QString::number(virtualKey));
 }
 
 QKeySequence hotKeySequence(int virtualKey, int modifiers)
@@ -60,13 +87,15 @@ HotKeyBackendChoice chooseHotKeyBackend(const HotKeySession& session)
             return {Kind::Gnome, {}};
         if (session.portalOffered)
             return {Kind::Portal, {}};
-        return {Kind::None, QStringLiteral("on this Wayland session the desktop portal offers no "
-                                           "global shortcuts (%1)")
-                                .arg(session.portalProblem)};
+        //: Why the desktop gives no hot key. %1 is the portal's answer (PortalNoSession, ...).
+        //% "on this Wayland session the desktop portal offers no global shortcuts (%1)"
+        return {Kind::None, qtTrId("PortalOffersNoShortcuts").arg(session.portalProblem)};
     }
     if (session.x11Display)
         return {Kind::X11, {}};
-    return {Kind::None, QStringLiteral("the application has no X11 display")};
+    //: Why the desktop gives no hot key
+    //% "the application has no X11 display"
+    return {Kind::None, qtTrId("NoX11Display")};
 }
 
 std::unique_ptr<HotKeyBackend> HotKeyBackend::create(QString* whyNone)

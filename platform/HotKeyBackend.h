@@ -49,6 +49,10 @@ Q_SIGNALS:
 
 // The hot key as the user reads it, with the desktop's names: "Super+Alt+C".
 QString hotKeyText(int virtualKey, int modifiers);
+// The modifiers' part of that: "Super+Alt+", empty for none.
+QString hotKeyModifierText(int modifiers);
+// One modifier's name ("Super", "Ctrl", "Alt", "Shift"), as the desktop names it.
+QString modifierName(int modifier);
 // The hot key as Qt writes a shortcut (Super is Meta there); empty for a key outside
 // the key table.
 QKeySequence hotKeySequence(int virtualKey, int modifiers);

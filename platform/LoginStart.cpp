@@ -84,22 +84,30 @@ bool setEnabled(bool enabled, const QString& command, QString* error)
         return true;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(QStringLiteral("cannot create the folder"));
+        //: Why the start at login could not be set, after the entry's path
+        //% "cannot create the folder"
+        return fail(qtTrId("CannotCreateFolder"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return fail(file.errorString());
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=Abac\n"
-                                        "Comment=Pop-up calculator for the keyboard\n"
-                                        "Exec=%1\n"
-                                        // Once the program is gone (the package
-                                        // removed), the desktop skips the entry.
-                                        "TryExec=%2\n"
-                                        "Icon=org.abac.Abac\n"
-                                        "Terminal=false\n"
-                                        "X-GNOME-Autostart-enabled=true\n")
-                             .arg(execArgument(command), stringValue(command));
+    // The entry is the user's own, written in the language the user reads now; its
+    // Comment is the menu entry's.
+    //: The menu entry's Comment: what the program is, in a few words
+    //% "Pop-up calculator for the keyboard"
+    const QString comment = qtTrId("DesktopComment");
+    const QString text =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=Abac\n"
+                       "Comment=%3\n"
+                       "Exec=%1\n"
+                       // Once the program is gone (the package
+                       // removed), the desktop skips the entry.
+                       "TryExec=%2\n"
+                       "Icon=org.abac.Abac\n"
+                       "Terminal=false\n"
+                       "X-GNOME-Autostart-enabled=true\n")
+            .arg(execArgument(command), stringValue(command), stringValue(comment));
     file.write(text.toUtf8());
     if (!file.commit())
         return fail(file.errorString());

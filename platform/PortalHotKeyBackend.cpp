@@ -18,7 +18,14 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString kSessionInterface = QStringLiteral("org.freedesktop.portal.Session");
-const QString kDescription = QStringLiteral("Show the calculator");
+
+// What the desktop's shortcut settings call the hot key.
+QString description()
+{
+    //: The hot key's name in the desktop's own shortcut settings (KDE's System Settings)
+    //% "Show the calculator"
+    return qtTrId("PortalShortcutDescription");
+}
 
 // A running portal answers at once; one that is being started needs a few hundred
 // milliseconds. A desktop that asks the user before binding waits for the user.
@@ -58,7 +65,7 @@ QStringList kdeActionId()
 {
     return {QLatin1String(PortalHotKeyBackend::kSessionToken),
             QLatin1String(PortalHotKeyBackend::kShortcutId),
-            QLatin1String(PortalHotKeyBackend::kSessionToken), kDescription};
+            QLatin1String(PortalHotKeyBackend::kSessionToken), description()};
 }
 
 QDBusMessage callKde(const QDBusConnection& bus, const QString& method, QList<QVariant> arguments)
@@ -159,7 +166,9 @@ bool PortalHotKeyBackend::offeredOn(const QDBusConnection& bus, QString* problem
 {
     if (!bus.isConnected()) {
         if (problem)
-            *problem = QStringLiteral("no D-Bus session bus");
+            //: Why the desktop portal gives no hot key
+            //% "no D-Bus session bus"
+            *problem = qtTrId("PortalNoBus");
         return false;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(
@@ -175,7 +184,9 @@ bool PortalHotKeyBackend::offeredOn(const QDBusConnection& bus, QString* problem
     const uint version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
     if (version < 1) {
         if (problem)
-            *problem = QStringLiteral("the portal reports no usable version");
+            //: Why the desktop portal gives no hot key
+            //% "the portal reports no usable version"
+            *problem = qtTrId("PortalNoVersion");
         return false;
     }
     return true;
@@ -228,7 +239,9 @@ std::optional<QVariantMap> PortalHotKeyBackend::request(const QString& method,
                              this, SLOT(onResponse(QDBusMessage)));
     };
     if (!listen(paths.front()))
-        return fail(QStringLiteral("cannot listen to the desktop portal's answers"));
+        //: Why the desktop portal gives no hot key
+        //% "cannot listen to the desktop portal's answers"
+        return fail(qtTrId("PortalCannotListen"));
 
     m_response.reset();
     m_awaitedPaths = paths;
@@ -238,8 +251,9 @@ std::optional<QVariantMap> PortalHotKeyBackend::request(const QString& method,
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         stopListening();
-        return fail(
-            QStringLiteral("the desktop portal refused %1: %2").arg(method, reply.errorMessage()));
+        //: Why the desktop portal gives no hot key. %1 is the portal's method, %2 its words.
+        //% "the desktop portal refused %1: %2"
+        return fail(qtTrId("PortalRefused").arg(method, reply.errorMessage()));
     }
     // Older portals chose the path themselves.
     const QString handle = reply.arguments().value(0).value<QDBusObjectPath>().path();
@@ -262,20 +276,28 @@ std::optional<QVariantMap> PortalHotKeyBackend::request(const QString& method,
     stopListening();
     m_awaitedPaths.clear();
     if (!m_response)
-        return fail(QStringLiteral("the desktop portal did not answer %1").arg(method));
+        //: Why the desktop portal gives no hot key. %1 is the portal's method.
+        //% "the desktop portal did not answer %1"
+        return fail(qtTrId("PortalNoAnswer").arg(method));
     const auto [code, results] = *m_response;
     m_response.reset();
     if (code == 1)
-        return fail(QStringLiteral("the shortcut was declined on the desktop"));
+        //: Why the desktop portal gives no hot key
+        //% "the shortcut was declined on the desktop"
+        return fail(qtTrId("PortalDeclined"));
     // Debian's KDE backend serves global shortcuts only on KDE; on other desktops the
     // portal still lists them and ends the session request this way.
     if (code != 0 && method == u"CreateSession") {
         m_servesHotKeys = false;
-        return fail(QStringLiteral("the desktop portal opened no shortcut session (this desktop "
-                                   "does not seem to provide global shortcuts)"));
+        //: Why the desktop portal gives no hot key
+        //% "the desktop portal opened no shortcut session (this desktop does not seem to "
+        //% "provide global shortcuts)"
+        return fail(qtTrId("PortalNoShortcuts"));
     }
     if (code != 0)
-        return fail(QStringLiteral("the desktop portal ended %1 unanswered").arg(method));
+        //: Why the desktop portal gives no hot key. %1 is the portal's method.
+        //% "the desktop portal ended %1 unanswered"
+        return fail(qtTrId("PortalEndedUnanswered").arg(method));
     return results;
 }
 
@@ -297,12 +319,14 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
         return false;
     };
     if (!m_listening)
-        return fail(QStringLiteral("cannot listen to the desktop portal's shortcut signals"));
+        //: Why the desktop portal gives no hot key
+        //% "cannot listen to the desktop portal's shortcut signals"
+        return fail(qtTrId("PortalCannotListenToSignals"));
     const QString wanted = trigger(virtualKey, modifiers);
     if (wanted.isEmpty())
-        return fail(QStringLiteral("the hot key (key number %1) has no name the desktop portal "
-                                   "knows")
-                        .arg(virtualKey));
+        //: Why a hot key could not be set. %1 is the key's number.
+        //% "the hot key (key number %1) has no name the desktop portal knows"
+        return fail(qtTrId("KeyUnknownToPortal").arg(virtualKey));
     const HotKey hotKey{virtualKey, modifiers};
     // Asking again for the key that is bound would make KDE open its shortcut
     // settings, at every start and every OK.
@@ -313,7 +337,7 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
     unregisterHotKey();
 
     const PortalShortcuts shortcuts{{QLatin1String(kShortcutId),
-                                     {{QStringLiteral("description"), kDescription},
+                                     {{QStringLiteral("description"), description()},
                                       {QStringLiteral("preferred_trigger"), wanted}}}};
     // KDE registers only the shortcuts given when the session is created, so they go
     // there as well as to BindShortcuts, where the portal's documentation puts them.
@@ -332,7 +356,9 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
                     ? handle.value<QDBusObjectPath>().path()
                     : handle.toString();
     if (m_session.isEmpty())
-        return fail(QStringLiteral("the desktop portal opened no shortcut session"));
+        //: Why the desktop portal gives no hot key
+        //% "the desktop portal opened no shortcut session"
+        return fail(qtTrId("PortalNoSession"));
 
     // KDE binds the session's shortcuts as it opens it, in kglobalaccel, which keeps
     // a key it stored before over the one asked for. Its BindShortcuts binds
@@ -369,7 +395,9 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
         // A desktop that could not read the trigger binds the shortcut without a key.
         if (description.isValid() && description.toString().isEmpty()) {
             unregisterHotKey();
-            return fail(QStringLiteral("the desktop bound no key for %1").arg(wanted));
+            //: Why a hot key was not taken. %1 is the key as the portal names it.
+            //% "the desktop bound no key for %1"
+            return fail(qtTrId("PortalBoundNoKey").arg(wanted));
         }
         m_boundTrigger = description.toString();
         const QKeySequence boundKey =
@@ -381,12 +409,15 @@ bool PortalHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString*
         }
         const QString kept = m_boundTrigger;
         unregisterHotKey();
-        return fail(QStringLiteral("the desktop keeps its own key for the shortcut (%1); change "
-                                   "it in the desktop's keyboard settings")
-                        .arg(kept));
+        //: Why a hot key was not taken. %1 is the key the desktop keeps.
+        //% "the desktop keeps its own key for the shortcut (%1); change it in the desktop's "
+        //% "keyboard settings"
+        return fail(qtTrId("PortalKeepsItsKey").arg(kept));
     }
     unregisterHotKey();
-    return fail(QStringLiteral("the desktop portal bound no shortcut"));
+    //: Why a hot key was not taken
+    //% "the desktop portal bound no shortcut"
+    return fail(qtTrId("PortalBoundNoShortcut"));
 }
 
 bool PortalHotKeyBackend::assignOnKde(const HotKey& wanted, QString* error)
@@ -412,6 +443,8 @@ bool PortalHotKeyBackend::assignOnKde(const HotKey& wanted, QString* error)
     if (before && !before->isEmpty())
         setKdeKeys(m_bus, *before);
     if (error)
+        //: Why a hot key was not taken. %1 is the key ("Super+Alt+C").
+        //% "the desktop did not take %1"
         *error = qtTrId("HotKeyNotTaken").arg(name);
     return false;
 }

@@ -110,7 +110,9 @@ bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* er
     const std::optional<std::uint8_t> keycode = keycodes::x11KeycodeForVirtualKey(virtualKey);
     if (!keycode) {
         if (error)
-            *error = QStringLiteral("the hot key (key number %1) has no X11 key").arg(virtualKey);
+            //: Why a hot key could not be set. %1 is the key's number.
+            //% "the hot key (key number %1) has no X11 key"
+            *error = qtTrId("KeyUnknownToX11").arg(virtualKey);
         return false;
     }
     // The old grab goes only once the new one holds, so a refused key leaves the
@@ -128,6 +130,8 @@ bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* er
     if (grab())
         return true;
     if (error)
+        //: Why a hot key was not taken. %1 is the key ("Super+Alt+C").
+        //% "%1 is taken by another program"
         *error = qtTrId("HotKeyTakenByAnotherProgram").arg(hotKeyText(virtualKey, modifiers));
     std::tie(m_keycode, m_modifiers, m_numLock, m_lockMasks, m_hotKey) = previous;
     if (hadGrab)

@@ -82,8 +82,14 @@ ActionEditor::ActionEditor(ActionList* list, QWidget* parent, QPushButton* addBu
     if (!m_add || !m_remove) {
         auto* buttons = new QHBoxLayout;
         if (!m_add)
+            //: The button under the key bindings' table that adds a binding
+            //~ window preferences
+            //% "&Add"
             m_add = new QPushButton(qtTrId("AddActionButton"), this);
         if (!m_remove)
+            //: The button under the key bindings' table that removes the chosen binding
+            //~ window preferences
+            //% "&Remove"
             m_remove = new QPushButton(qtTrId("RemoveActionButton"), this);
         buttons->addWidget(m_add);
         buttons->addWidget(m_remove);

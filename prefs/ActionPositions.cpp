@@ -149,6 +149,8 @@ int indexToAction(int position)
 QString keyPositionTitle(int position)
 {
     if (position == 0)
+        //: The first choice of the binding table's key list: the binding has no key
+        //% "No key"
         return qtTrId("KeyNone");
     if (position < 0 || position >= keyPositionCount() || isSeparatorKeyPosition(position))
         return QString();
@@ -158,11 +160,15 @@ QString keyPositionTitle(int position)
 QString actionPositionTitle(int position)
 {
     if (position == 0)
+        //: The first choice of the binding table's action list: the binding does nothing
+        //% "No action"
         return qtTrId("ActionNone");
     if (position < 0 || position >= actionPositionCount() || isSeparatorActionPosition(position))
         return QString();
     const int code = indexToAction(position);
     if (code == Action::Macro)
+        //: A choice of the binding table's action list: the key types a text of its own
+        //% "Macro"
         return qtTrId("ActionMacro");
     return Action::createAction(code, 0, false).stringForAction();
 }

@@ -17,9 +17,21 @@ struct ColumnName {
 
 // In the order of ActionTableModel::Column.
 constexpr ColumnName kColumns[ActionTableModel::ColumnCount] = {
-    {"key", "ColumnKey"},       {"ctrl", "ColumnCtrl"},
-    {"action", "ColumnAction"}, {"description", "ColumnDescription"},
-    {"macro", "ColumnMacro"},
+    //: A column of the key bindings' table in the preferences
+    //% "Key"
+    {"key", QT_TRID_NOOP("ColumnKey")},
+    //: A column of the key bindings' table: whether the key is pressed with Ctrl
+    //% "Ctrl"
+    {"ctrl", QT_TRID_NOOP("ColumnCtrl")},
+    //: A column of the key bindings' table
+    //% "Action"
+    {"action", QT_TRID_NOOP("ColumnAction")},
+    //: A column of the key bindings' table: the binding's text in the calculator
+    //% "Description"
+    {"description", QT_TRID_NOOP("ColumnDescription")},
+    //: A column of the key bindings' table: the text a macro types
+    //% "Macro"
+    {"macro", QT_TRID_NOOP("ColumnMacro")},
 };
 
 } // namespace
@@ -72,8 +84,15 @@ QVariant ActionTableModel::data(const QModelIndex& index, int role) const
         if (role == Qt::EditRole)
             return binding.ctrl();
         // A box has no text; a screen reader reads this in its place.
-        if (role == Qt::AccessibleTextRole)
-            return binding.ctrlAsBool() ? qtTrId("CtrlCellOn") : qtTrId("CtrlCellOff");
+        if (role == Qt::AccessibleTextRole) {
+            //: What a screen reader says of a binding's Ctrl box when it is ticked
+            //% "With Ctrl"
+            const QString on = qtTrId("CtrlCellOn");
+            //: What a screen reader says of a binding's Ctrl box when it is not ticked
+            //% "Without Ctrl"
+            const QString off = qtTrId("CtrlCellOff");
+            return binding.ctrlAsBool() ? on : off;
+        }
         return {};
     case ActionColumn: {
         const int position = actionToIndex(binding.actionAsInt());

@@ -104,7 +104,9 @@ HotKeyEntryView::HotKeyEntryView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_font.setPixelSize(12);
-    setAccessibleName(tr("Hot key"));
+    //: The hot key field's name for screen readers
+    //% "Hot key"
+    setAccessibleName(qtTrId("HotKeyFieldName"));
     prefsaccessible::install();
 }
 

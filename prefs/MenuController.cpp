@@ -19,7 +19,10 @@ QIcon themedImage(const QString& name)
 } // namespace
 
 MenuController::MenuController(QMenu* menu, QObject* parent)
-    : QObject(parent), m_menu(menu), m_toolTip(qtTrId("AbacText"))
+    : QObject(parent), m_menu(menu),
+      //: The tray icon's tooltip while there is no hot key: the program's name
+      //% "Abac"
+      m_toolTip(qtTrId("AbacText"))
 {
     if (m_menu) {
         connect(m_menu, &QMenu::aboutToShow, this, &MenuController::menuUsed);
@@ -82,7 +85,11 @@ void MenuController::removeMenu()
 
 void MenuController::setHotKeyName(const QString& name)
 {
-    m_toolTip = name.isEmpty() ? qtTrId("AbacText") : qtTrId("TrayToolTip").arg(name);
+    //: The tray icon's tooltip. %1 is the hot key ("Super+Alt+C").
+    //% "Abac: %1 shows the calculator"
+    const QString withKey = qtTrId("TrayToolTip").arg(name);
+    //% "Abac"
+    m_toolTip = name.isEmpty() ? qtTrId("AbacText") : withKey;
     if (m_statusItem)
         m_statusItem->setToolTip(m_toolTip);
 }

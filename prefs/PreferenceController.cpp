@@ -170,6 +170,8 @@ PreferenceController::PreferenceController(QWidget* parent) : QDialog(parent)
     // The working list is replaced in place on loading and on Cancel.
     connect(this, &PreferenceController::actionListReloaded, editor,
             [this, editor] { editor->setActionList(&m_actionList); });
+    //: What a screen reader calls the key bindings' table in the preferences
+    //% "Key bindings"
     editor->tableView()->setAccessibleName(qtTrId("BindingTableName"));
     for (QComboBox* list : {m_fadePopup, m_displayPrecisionPopup, m_scientificNotationPopup})
         prefsaccessible::describeCurrentItem(list);
@@ -250,6 +252,8 @@ QWidget* PreferenceController::buildWindowGroup()
     // The buttons sit where their screen places are. A screen reader reads them as
     // one group of radio buttons, which is how they behave.
     auto* places = new QWidget(group);
+    //: What a screen reader calls the group of the window's five places in the preferences
+    //% "Place"
     prefsaccessible::showAsGroup(places, qtTrId("PlaceGroupName"));
     auto* corners = new QGridLayout(places);
     corners->setContentsMargins(0, 0, 0, 0);
@@ -339,7 +343,13 @@ QWidget* PreferenceController::buildHotKeyGroup()
         new QLabel(tr("Click the field and press the key that brings up the calculator."), group);
     hint->setWordWrap(true);
     box->addWidget(hint);
+    //: A checkbox of the preferences on GNOME; WelcomeGnomeText quotes it
+    //% "Set this key in GNOME's keyboard settings"
     m_desktopShortcutCheckbox = new QCheckBox(qtTrId("GnomeShortcutCheckbox"), group);
+    //: Under GnomeShortcutCheckbox in the preferences on GNOME
+    //% "On GNOME the hot key is a shortcut in GNOME's keyboard settings that runs "
+    //% "\"abac --show\". With the box ticked, OK sets it there, or changes it; unticked, OK "
+    //% "takes it out."
     m_desktopShortcutNote = new QLabel(qtTrId("GnomeShortcutExplained"), group);
     m_desktopShortcutNote->setWordWrap(true);
     for (QWidget* control :
@@ -428,6 +438,9 @@ QWidget* PreferenceController::buildNumbersGroup()
     m_scientificNotationPopup->addItem(tr("Never"), 0);
     // The bounds themselves, 0 and negative results fall outside the range.
     for (int tag : kScientificTags)
+        //: A choice of the preferences' scientific notation list. %1 is a number of digits:
+        //: results outside the range are shown as a number times a power of ten.
+        //% "Unless 1E-%1 < x < 1E%1"
         m_scientificNotationPopup->addItem(qtTrId("ScientificNotationItem").arg(tag), tag);
     auto* scientificCaption = new QLabel(tr("&Scientific notation:"), group);
     scientificCaption->setBuddy(m_scientificNotationPopup);
@@ -560,6 +573,10 @@ bool PreferenceController::showHotKeyProblem()
             tr("Abac cannot set a hot key here: %1. To call it up with a key, %2.")
                 .arg(status.problem, fallback));
     } else if (!status.kept.isEmpty()) {
+        //: In the preferences. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the
+        //: hot key that stays, %3 the other way to call the calculator up.
+        //% "%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or "
+        //% "%3."
         m_hotKeyProblem->setText(
             qtTrId("HotKeyKeptText").arg(status.problem, status.kept, fallback));
     } else {
@@ -890,9 +907,14 @@ void PreferenceController::scientificNotationChanged()
     m_scientificSampleFormatting->setText(
         formatter->format(kScientificSample, decimal ? NumberFormatter::Style::Decimal
                                                      : NumberFormatter::Style::Scientific));
-    m_scientificNotationPopup->setToolTip(threshold == 0
-                                              ? qtTrId("ScientificNotationNeverRule")
-                                              : qtTrId("ScientificNotationRule").arg(threshold));
+    //: The scientific notation list's tooltip for Never
+    //% "Every result is shown in full, never as a number times a power of ten."
+    const QString never = qtTrId("ScientificNotationNeverRule");
+    //: The scientific notation list's tooltip. %1 is the number of digits chosen.
+    //% "Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a "
+    //% "number times a power of ten; the others in full."
+    const QString rule = qtTrId("ScientificNotationRule").arg(threshold);
+    m_scientificNotationPopup->setToolTip(threshold == 0 ? never : rule);
 }
 
 void PreferenceController::openEmail()

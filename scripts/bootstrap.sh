@@ -36,8 +36,9 @@ test_packages=(
   xdg-utils
   # two monitors on one X server: Xorg with the dummy video driver
   xserver-xorg-core xserver-xorg-video-dummy
-  # comma locales (de_DE, fr_FR) for the tests that run the app in them
-  locales-all
+  # comma locales (de_DE, fr_FR) for the tests that run the app in them, and the
+  # languages' own: Qt's catalogues and the fonts Chinese and Japanese need
+  locales-all qt6-translations-l10n fonts-noto-cjk
   qdbus-qt6 poppler-utils hyperfine
   # the installed package's checks
   desktop-file-utils appstream man-db lintian

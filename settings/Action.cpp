@@ -14,29 +14,53 @@ struct CodeName {
     const char* id;
 };
 
+// The actions' names, in the binding table and the calculator's list of bindings.
 constexpr std::array kCodeNames{
-    CodeName{Action::Hide, "ActionHide"},
-    CodeName{Action::Clear, "ActionClear"},
-    CodeName{Action::Lock, "ActionLock"},
-    CodeName{Action::Quit, "ActionQuit"},
-    CodeName{Action::StoreMemory, "ActionStoreMemory"},
-    CodeName{Action::GetMemory, "ActionGetMemory"},
-    CodeName{Action::ClearMemory, "ActionClearMemory"},
-    CodeName{Action::Tan, "ActionTan"},
-    CodeName{Action::Atan, "ActionAtan"},
-    CodeName{Action::Tanh, "ActionTanh"},
-    CodeName{Action::Sin, "ActionSin"},
-    CodeName{Action::Asin, "ActionAsin"},
-    CodeName{Action::Sinh, "ActionSinh"},
-    CodeName{Action::Cos, "ActionCos"},
-    CodeName{Action::Acos, "ActionAcos"},
-    CodeName{Action::Cosh, "ActionCosh"},
-    CodeName{Action::Sqrt, "ActionSqrt"},
-    CodeName{Action::Ln, "ActionLn"},
-    CodeName{Action::Log2, "ActionLog2"},
-    CodeName{Action::Log10, "ActionLog10"},
-    CodeName{Action::Pi, "ActionPi"},
-    CodeName{Action::ShowHideHistory, "ActionShowHideHistory"},
+    //: The name of a key binding's action
+    //% "Hide"
+    CodeName{Action::Hide, QT_TRID_NOOP("ActionHide")},
+    //% "Clear"
+    CodeName{Action::Clear, QT_TRID_NOOP("ActionClear")},
+    //% "Lock"
+    CodeName{Action::Lock, QT_TRID_NOOP("ActionLock")},
+    //% "Quit"
+    CodeName{Action::Quit, QT_TRID_NOOP("ActionQuit")},
+    //% "Store memory"
+    CodeName{Action::StoreMemory, QT_TRID_NOOP("ActionStoreMemory")},
+    //% "Recall memory"
+    CodeName{Action::GetMemory, QT_TRID_NOOP("ActionGetMemory")},
+    //% "Clear memory"
+    CodeName{Action::ClearMemory, QT_TRID_NOOP("ActionClearMemory")},
+    //% "Tangent"
+    CodeName{Action::Tan, QT_TRID_NOOP("ActionTan")},
+    //% "Arc tangent"
+    CodeName{Action::Atan, QT_TRID_NOOP("ActionAtan")},
+    //% "Hyperbolic tangent"
+    CodeName{Action::Tanh, QT_TRID_NOOP("ActionTanh")},
+    //% "Sine"
+    CodeName{Action::Sin, QT_TRID_NOOP("ActionSin")},
+    //% "Arc sine"
+    CodeName{Action::Asin, QT_TRID_NOOP("ActionAsin")},
+    //% "Hyperbolic sine"
+    CodeName{Action::Sinh, QT_TRID_NOOP("ActionSinh")},
+    //% "Cosine"
+    CodeName{Action::Cos, QT_TRID_NOOP("ActionCos")},
+    //% "Arc cosine"
+    CodeName{Action::Acos, QT_TRID_NOOP("ActionAcos")},
+    //% "Hyperbolic cosine"
+    CodeName{Action::Cosh, QT_TRID_NOOP("ActionCosh")},
+    //% "Square root"
+    CodeName{Action::Sqrt, QT_TRID_NOOP("ActionSqrt")},
+    //% "Natural logarithm"
+    CodeName{Action::Ln, QT_TRID_NOOP("ActionLn")},
+    //% "Base-2 logarithm"
+    CodeName{Action::Log2, QT_TRID_NOOP("ActionLog2")},
+    //% "Base-10 logarithm"
+    CodeName{Action::Log10, QT_TRID_NOOP("ActionLog10")},
+    //% "Pi"
+    CodeName{Action::Pi, QT_TRID_NOOP("ActionPi")},
+    //% "Show or hide the history"
+    CodeName{Action::ShowHideHistory, QT_TRID_NOOP("ActionShowHideHistory")},
 };
 
 const QString kClassKey = QStringLiteral("class");
@@ -90,11 +114,17 @@ QString Action::stringForKey() const
         return QString(QChar(m_key - 32));
     switch (m_key) {
     case keychar::kClear:
-        return QStringLiteral("Clear");
+        //: The Clear key of a keypad (where others have NumLock), as the desktop names it
+        //% "Clear"
+        return qtTrId("KeyClear");
     case keychar::kDelete:
-        return QStringLiteral("Delete");
+        //: The forward Delete key, as the desktop names it
+        //% "Delete"
+        return qtTrId("KeyDelete");
     case keychar::kEscape:
-        return QStringLiteral("Escape");
+        //: The Escape key, as the desktop names it
+        //% "Escape"
+        return qtTrId("KeyEscape");
     default:
         return QString();
     }
@@ -113,8 +143,13 @@ QString Action::stringForAction() const
 
 QString Action::string() const
 {
-    return (m_ctrl ? QStringLiteral("Ctrl ") : QString()) + stringForKey() + QStringLiteral(": ") +
-           stringForAction();
+    if (m_ctrl)
+        //: A key binding in the calculator's list: %1 the key pressed with Ctrl, %2 what it does
+        //% "Ctrl %1: %2"
+        return qtTrId("BindingWithCtrl").arg(stringForKey(), stringForAction());
+    //: A key binding in the calculator's list: %1 the key, %2 what it does
+    //% "%1: %2"
+    return qtTrId("Binding").arg(stringForKey(), stringForAction());
 }
 
 QCborMap Action::encode() const

@@ -2,9 +2,9 @@
 #include "settings/PreferenceControllerBase.h"
 
 #include "settings/Notifications.h"
+#include "settings/Report.h"
 #include "settings/SettingsStore.h"
 
-#include <cstdio>
 #include <memory>
 
 ActionList actionListFromSettings()
@@ -17,8 +17,10 @@ ActionList actionListFromSettings()
     static bool warned = false;
     if (!warned) {
         warned = true;
-        std::fprintf(stderr, "abac: the stored key bindings (\"Actions\") cannot be read; "
-                             "using the standard bindings.\n");
+        //: On standard error, after "abac: ". "Actions" is the setting's name in the file.
+        //% "the stored key bindings (\"Actions\") cannot be read; using the standard "
+        //% "bindings."
+        report(qtTrId("BindingsUnreadable"));
     }
     return ActionList::standardList();
 }

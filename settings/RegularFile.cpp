@@ -19,16 +19,25 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxSize, userfiles::
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
-        if (errno == ELOOP && noFollow)
-            return {Kind::Refused, {}, QStringLiteral("it is a symbolic link")};
+        if (errno == ELOOP && noFollow) {
+            //: Why a file of the user's was not read
+            //% "it is a symbolic link"
+            const QString link = qtTrId("FileIsLink");
+            return {Kind::Refused, {}, link};
+        }
         return {Kind::Refused, {}, QString::fromLocal8Bit(std::strerror(errno))};
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return {Kind::Refused, {}, QStringLiteral("it is not a regular file")};
+        //: Why a file of the user's was not read
+        //% "it is not a regular file"
+        const QString notRegular = qtTrId("FileNotRegular");
+        return {Kind::Refused, {}, notRegular};
     }
-    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(maxSize);
+    //: Why a file of the user's was not read. %1 is a number of bytes.
+    //% "it is larger than %1 bytes"
+    const QString tooLarge = qtTrId("FileTooLarge").arg(maxSize);
     if (status.st_size > maxSize) {
         ::close(fd);
         return {Kind::Refused, {}, tooLarge};

@@ -2,6 +2,7 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/RegularFile.h"
+#include "settings/Report.h"
 #include "settings/SettingsFile.h"
 #include "settings/UserFiles.h"
 
@@ -9,7 +10,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -92,8 +92,9 @@ FileRead readSettingsFile(const QString& path)
         return {Kind::Unreadable, {}, read.problem};
     settingsfile::Contents contents = settingsfile::parse(read.data);
     if (contents.firstBadLine != 0) {
-        const QString problem =
-            QStringLiteral("line %1 is not a setting").arg(contents.firstBadLine);
+        //: Why the settings file could not be read. %1 is a line number.
+        //% "line %1 is not a setting"
+        const QString problem = qtTrId("NotASetting").arg(contents.firstBadLine);
         return {Kind::Unreadable, std::move(contents), problem};
     }
     return {Kind::Read, std::move(contents), {}};
@@ -193,22 +194,28 @@ QString SettingsStore::defaultFilePath()
 SettingsStore::SettingsStore(const QString& filePath) : m_filePath(filePath)
 {
     if (filePath.isEmpty()) {
-        std::fprintf(stderr, "abac: there is no home directory for the settings (HOME is not set "
-                             "and the user has none in the password database); using the "
-                             "default settings.\n");
+        //: On standard error, after "abac: "
+        //% "there is no home directory for the settings (HOME is not set and the user has none "
+        //% "in the password database); using the default settings."
+        report(qtTrId("NoHomeForSettings"));
         return;
     }
     FileRead read = readSettingsFile(filePath);
     m_values = toHash(read.contents.values);
     if (read.kind == FileRead::Kind::Unreadable) {
         m_unreadable = true;
-        std::fprintf(stderr,
-                     "abac: the settings file %s cannot be read: %s; using %s. It will be moved "
-                     "aside to %s.bad (or the first free one of .bad.1, .bad.2, ...) when the "
-                     "settings are next saved.\n",
-                     qPrintable(filePath), qPrintable(read.problem),
-                     m_values.isEmpty() ? "the default settings" : "the settings that can be read",
-                     qPrintable(filePath));
+        if (m_values.isEmpty())
+            //: On standard error, after "abac: ". %1 is the file, %2 why it cannot be read.
+            //% "the settings file %1 cannot be read: %2; using the default settings. It will be "
+            //% "moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the "
+            //% "settings are next saved."
+            report(qtTrId("SettingsUnreadable").arg(filePath, read.problem));
+        else
+            //: As SettingsUnreadable, where some of the settings could be read
+            //% "the settings file %1 cannot be read: %2; using the settings that can be read. "
+            //% "It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) "
+            //% "when the settings are next saved."
+            report(qtTrId("SettingsPartlyUnreadable").arg(filePath, read.problem));
     }
 }
 
@@ -271,7 +278,9 @@ bool SettingsStore::flush()
     if (m_unsaved.isEmpty())
         return true;
     if (m_filePath.isEmpty()) {
-        std::fprintf(stderr, "abac: the settings were not saved: there is no home directory\n");
+        //: On standard error, after "abac: "
+        //% "the settings were not saved: there is no home directory"
+        report(qtTrId("SettingsNotSavedNoHome"));
         return false;
     }
     // Look again: the file may have changed since it was opened, and the writes go
@@ -289,13 +298,15 @@ bool SettingsStore::flush()
     if (!userfiles::writeWhole(m_filePath, settingsfile::serialize(values),
                                userfiles::LinkAtPath::Follow, &error,
                                unreadable ? &aside : nullptr)) {
-        std::fprintf(stderr, "abac: the settings were not saved: %s; %s keeps what it held\n",
-                     qPrintable(error), qPrintable(m_filePath));
+        //: On standard error, after "abac: ". %1 is why, %2 the settings file.
+        //% "the settings were not saved: %1; %2 keeps what it held"
+        report(qtTrId("SettingsNotSaved").arg(error, m_filePath));
         return false;
     }
     if (!aside.isEmpty())
-        std::fprintf(stderr, "abac: the settings file that could not be read is kept as %s\n",
-                     qPrintable(aside));
+        //: On standard error, after "abac: ". %1 is the file's new name.
+        //% "the settings file that could not be read is kept as %1"
+        report(qtTrId("SettingsKeptAside").arg(aside));
     m_values = toHash(values);
     m_unsaved.clear();
     return true;

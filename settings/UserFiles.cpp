@@ -174,7 +174,9 @@ bool makeFolders(const QString& path, QString* error)
     if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0 ||
         (errno == EEXIST && QFileInfo(path).isDir()))
         return true;
-    *error = QStringLiteral("cannot make the folder %1: %2").arg(path, systemError(errno));
+    //: Why a file of the user's was not written. %1 is a folder, %2 the system's reason.
+    //% "cannot make the folder %1: %2"
+    *error = qtTrId("CannotMakeFolder").arg(path, systemError(errno));
     return false;
 }
 
@@ -191,39 +193,49 @@ bool writeWhole(const QString& path, QByteArrayView data, LinkAtPath link, QStri
     if (fd < 0)
         fd = openNamedCopy(nativeTarget, &name);
     if (fd < 0) {
-        *error = QStringLiteral("cannot write in %1: %2").arg(folder, systemError(errno));
+        //: Why a file of the user's was not written. %1 is a folder, %2 the system's reason.
+        //% "cannot write in %1: %2"
+        *error = qtTrId("CannotWriteIn").arg(folder, systemError(errno));
         return false;
     }
+    // `what` is a text with the file as %1 and the system's reason as %2.
     const auto fail = [&](const char* what) {
         const int cause = errno;
         if (fd >= 0)
             ::close(fd);
         if (!name.isEmpty())
             ::unlink(name.constData());
-        *error = QStringLiteral("%1 %2: %3").arg(QLatin1String(what), target, systemError(cause));
+        *error = qtTrId(what).arg(target, systemError(cause));
         return false;
     };
+    //: Why a file of the user's was not written. %1 is the file, %2 the system's reason.
+    //% "cannot write %1: %2"
+    const char* const cannotWrite = QT_TRID_NOOP("CannotWriteFile");
     // Every byte written and on the disk, or the file stays as it was: a full disk
     // shows here, not as a short file later.
     if (!writeAll(fd, data) || ::fsync(fd) != 0)
-        return fail("cannot write");
+        return fail(cannotWrite);
     if (name.isEmpty() && !nameCopy(fd, nativeTarget, &name))
-        return fail("cannot write");
+        return fail(cannotWrite);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0)
-        return fail("cannot write");
+        return fail(cannotWrite);
     if (movedAside) {
         QString whyNot;
         *movedAside = moveAside(target, &whyNot);
         if (movedAside->isEmpty() && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
             ::unlink(name.constData());
-            *error = QStringLiteral("%1 could not be moved aside: %2").arg(target, whyNot);
+            //: Why a file of the user's was not written. %1 is the file, %2 why.
+            //% "%1 could not be moved aside: %2"
+            *error = qtTrId("NotMovedAside").arg(target, whyNot);
             return false;
         }
     }
+    //: Why a file of the user's was not written. %1 is the file, %2 the system's reason.
+    //% "cannot replace %1: %2"
     if (::rename(name.constData(), nativeTarget.constData()) != 0)
-        return fail("cannot replace");
+        return fail(QT_TRID_NOOP("CannotReplaceFile"));
     // The new name on the disk too, so that a crash cannot bring the old file back.
     const int folderFd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -260,10 +272,11 @@ QString moveAside(const QString& path, QString* error)
         break;
     }
     if (error)
-        *error = cause == EEXIST ? QStringLiteral("every name from %1.bad to %1.bad.%2 is taken")
-                                       .arg(path)
-                                       .arg(kMaxAsideNames - 1)
-                                 : systemError(cause);
+        //: Why a file that could not be read was not moved aside. %1 is the file, %2 a number.
+        //% "every name from %1.bad to %1.bad.%2 is taken"
+        *error = cause == EEXIST
+                     ? qtTrId("AsideNamesTaken").arg(path, QString::number(kMaxAsideNames - 1))
+                     : systemError(cause);
     return {};
 }
 

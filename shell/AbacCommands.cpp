@@ -9,11 +9,31 @@
 #include <QCoreApplication>
 
 AbacCommands::AbacCommands(AbacController& controller)
-    : QObject(&controller), m_showCalculator(makeAction("MenuShowCalculator")),
-      m_showHistory(makeAction("MenuShowHistory")), m_preferences(makeAction("MenuPreferences")),
-      m_help(makeAction("MenuHelp")), m_quit(makeAction("MenuQuit")), m_beforeQuit(makeSeparator()),
-      m_copy(makeAction("MenuCopy")), m_cut(makeAction("MenuCut")),
-      m_paste(makeAction("MenuPaste")), m_afterEdit(makeSeparator())
+    : QObject(&controller),
+      //: A command of the tray menu
+      //% "Show Calculator"
+      m_showCalculator(makeAction(qtTrId("MenuShowCalculator"))),
+      //: A command of the tray menu and the calculator's menu
+      //% "Show History"
+      m_showHistory(makeAction(qtTrId("MenuShowHistory"))),
+      //: A command of the tray menu and the calculator's menu
+      //% "Preferences…"
+      m_preferences(makeAction(qtTrId("MenuPreferences"))),
+      //: A command of the tray menu and the calculator's menu: opens the user's guide
+      //% "Help"
+      m_help(makeAction(qtTrId("MenuHelp"))),
+      //: A command of the tray menu and the calculator's menu
+      //% "Quit"
+      m_quit(makeAction(qtTrId("MenuQuit"))), m_beforeQuit(makeSeparator()),
+      //: A command of the calculator's menu
+      //% "Copy"
+      m_copy(makeAction(qtTrId("MenuCopy"))),
+      //: A command of the calculator's menu
+      //% "Cut"
+      m_cut(makeAction(qtTrId("MenuCut"))),
+      //: A command of the calculator's menu
+      //% "Paste"
+      m_paste(makeAction(qtTrId("MenuPaste"))), m_afterEdit(makeSeparator())
 {
     m_preferences->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
@@ -44,9 +64,9 @@ AbacCommands::AbacCommands(AbacController& controller)
     connect(m_quit, &QAction::triggered, this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-QAction* AbacCommands::makeAction(const char* textId)
+QAction* AbacCommands::makeAction(const QString& text)
 {
-    return new QAction(qtTrId(textId), this);
+    return new QAction(text, this);
 }
 
 QAction* AbacCommands::makeSeparator()

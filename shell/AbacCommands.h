@@ -34,7 +34,7 @@ public:
     QList<QAction*> trayMenu() const;
 
 private:
-    QAction* makeAction(const char* textId);
+    QAction* makeAction(const QString& text);
     QAction* makeSeparator();
 
     QAction* m_showCalculator;

@@ -2,11 +2,11 @@
 #include "shell/AbacController.h"
 
 #include "platform/DocumentOpener.h"
-#include "platform/KeyCodes.h"
 #include "platform/WindowActivation.h"
 #include "prefs/MenuController.h"
 #include "prefs/PreferenceController.h"
 #include "settings/Notifications.h"
+#include "settings/Report.h"
 #include "settings/SettingsStore.h"
 #include "settings/UserFiles.h"
 #include "shell/AbacCommands.h"
@@ -20,8 +20,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 namespace {
 
@@ -75,16 +73,8 @@ AbacController::~AbacController()
 QString AbacController::hotKeyName()
 {
     const SettingsStore& store = SettingsStore::standard();
-    const int modifiers = store.integer(AbacActivationModifiersKey);
-    QString name;
-    const std::pair<int, const char*> names[] = {{keycodes::kCommandModifier, "Super+"},
-                                                 {keycodes::kControlModifier, "Ctrl+"},
-                                                 {keycodes::kOptionModifier, "Alt+"},
-                                                 {keycodes::kShiftModifier, "Shift+"}};
-    for (const auto& [bit, text] : names)
-        if (modifiers & bit)
-            name += QLatin1String(text);
-    return name + store.object(AbacActivationStringKey).toString();
+    return hotKeyModifierText(store.integer(AbacActivationModifiersKey)) +
+           store.object(AbacActivationStringKey).toString();
 }
 
 QString AbacController::workingHotKeyName() const
@@ -117,7 +107,8 @@ bool AbacController::welcomeFirstTimeUser()
 {
     if (!SettingsStore::standard().isYes(AbacFirstTimeKey))
         return false;
-    QMessageBox welcome(QMessageBox::Information, QStringLiteral("Abac"), welcomeText(),
+    //% "Abac"
+    QMessageBox welcome(QMessageBox::Information, qtTrId("AbacText"), welcomeText(),
                         QMessageBox::Ok);
     welcome.setObjectName(QStringLiteral("welcome"));
     welcome.show();
@@ -139,9 +130,44 @@ QString AbacController::welcomeText() const
     if (!m_window->hasHotKeyBackend())
         why = m_window->noHotKeyReason();
     if (m_window->hotKeyIsDesktopShortcut() && !m_window->registeredHotKey())
+        //: The first start's welcome on GNOME, before the preferences open. %1 is the hot
+        //: key ("Super+Alt+C"). The quoted checkbox is the text of GnomeShortcutCheckbox.
+        //% "Welcome to Abac, the calculator that waits in the background until you call it.\n"
+        //% "\n"
+        //% "On GNOME its hot key is a shortcut in GNOME's own keyboard settings, which runs "
+        //% "the command \"abac --show\". The preferences open next: keep \"Set this key in "
+        //% "GNOME's keyboard settings\" ticked and press OK, and %1 calls the calculator up "
+        //% "in any application. Type a calculation such as 12*(3+4) and press Return. Ctrl+C "
+        //% "copies the result; the window hides again by itself.\n"
+        //% "\n"
+        //% "In the preferences you can also choose another hot key, where the window appears "
+        //% "and how numbers are shown. Later you reach them with a right click on the "
+        //% "calculator."
         return qtTrId("WelcomeGnomeText").arg(hotKeyName());
     if (why.isEmpty())
+        //: The first start's welcome, before the preferences open. %1 is the hot key
+        //: ("Super+Alt+C").
+        //% "Welcome to Abac, the calculator that waits in the background until you call it.\n"
+        //% "\n"
+        //% "Press %1 in any application to bring it up, type a calculation such as 12*(3+4) "
+        //% "and press Return. Ctrl+C copies the result; the window hides again by itself.\n"
+        //% "\n"
+        //% "The preferences open next: there you can choose another hot key, where the "
+        //% "window appears and how numbers are shown. Later you reach them with a right "
+        //% "click on the calculator."
         return qtTrId("WelcomeText").arg(hotKeyName());
+    //: The first start's welcome where the hot key does not work. %1 is the hot key
+    //: ("Super+Alt+C"), %2 why it does not work (HotKeyTakenBy, NoGlobalShortcuts, ...).
+    //% "Welcome to Abac, the calculator that waits in the background until you call it.\n"
+    //% "\n"
+    //% "Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the "
+    //% "command \"abac --show\" in the desktop's keyboard settings. Then type a "
+    //% "calculation such as 12*(3+4) and press Return. Ctrl+C copies the result; the "
+    //% "window hides again by itself.\n"
+    //% "\n"
+    //% "The preferences open next: there you can choose another hot key, where the window "
+    //% "appears and how numbers are shown. Later you reach them with a right click on the "
+    //% "calculator."
     return qtTrId("WelcomeNoHotKeyText").arg(hotKeyName(), why);
 }
 
@@ -205,8 +231,9 @@ void AbacController::showHelp()
 {
     const QString path = helpDocumentPath();
     if (path.isEmpty()) {
-        std::fprintf(stderr, "abac: the user's guide %s is not installed.\n",
-                     qPrintable(kHelpDocumentName));
+        //: On standard error, after "abac: ". %1 is the guide's file name.
+        //% "the user's guide %1 is not installed."
+        report(qtTrId("GuideNotInstalled").arg(kHelpDocumentName));
         return;
     }
     m_documentOpener->open(path);
@@ -218,10 +245,19 @@ void AbacController::helpNotOpened(const QString& path, const QString& why)
     QWidget* over = m_preferenceController && m_preferenceController->isVisible()
                         ? m_preferenceController.get()
                         : nullptr;
-    auto* message = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Abac"),
-        qtTrId("HelpNotOpened").arg(why.isEmpty() ? qtTrId("HelpNoOpener") : why, path),
-        QMessageBox::Ok, over);
+    //: Why Help opened nothing, in HelpNotOpened
+    //% "there is no program to open it with (xdg-open, from xdg-utils, is not installed)"
+    const QString reason = why.isEmpty() ? qtTrId("HelpNoOpener") : why;
+    //: An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener's own
+    //: words), %2 the guide's path.
+    //% "Abac could not open its user's guide: %1.\n"
+    //% "\n"
+    //% "The guide is the PDF file %2. Open it with any PDF viewer, or install one (and "
+    //% "xdg-utils, if it is missing) to open it from Help."
+    const QString text = qtTrId("HelpNotOpened").arg(reason, path);
+    //% "Abac"
+    auto* message =
+        new QMessageBox(QMessageBox::Warning, qtTrId("AbacText"), text, QMessageBox::Ok, over);
     message->setObjectName(QStringLiteral("helpNotOpened"));
     message->setAttribute(Qt::WA_DeleteOnClose);
     // The path can be copied into a viewer's open dialog.
@@ -282,8 +318,9 @@ void AbacController::keepHistory()
     }
     // Once per spell of failures, not after every calculation.
     if (!m_historyWriteReported)
-        std::fprintf(stderr, "abac: the history could not be kept in %s: %s\n",
-                     qPrintable(m_historyFile.filePath()), qPrintable(error));
+        //: On standard error, after "abac: ". %1 is the file, %2 why.
+        //% "the history could not be kept in %1: %2"
+        report(qtTrId("HistoryNotKept").arg(m_historyFile.filePath(), error));
     m_historyWriteReported = true;
 }
 
@@ -298,6 +335,7 @@ void AbacController::keepHistoryChanged()
     if (keep)
         keepHistory();
     else if (!m_historyFile.remove())
-        std::fprintf(stderr, "abac: the kept history %s could not be deleted.\n",
-                     qPrintable(m_historyFile.filePath()));
+        //: On standard error, after "abac: ". %1 is the file.
+        //% "the kept history %1 could not be deleted."
+        report(qtTrId("KeptHistoryNotDeleted").arg(m_historyFile.filePath()));
 }

@@ -43,8 +43,9 @@ AbacService::Published AbacService::publish(QDBusConnection bus, QString* reason
         !bus.registerObject(bus::kApplicationPath, m_application,
                             QDBusConnection::ExportAdaptors)) {
         bus.unregisterObject(bus::kPath);
-        *reason = QStringLiteral("the objects %1 and %2 are taken on this connection")
-                      .arg(bus::kPath, bus::kApplicationPath);
+        //: Why the calculator has no session bus, in NoSessionBus. %1 and %2 are bus paths.
+        //% "the objects %1 and %2 are taken on this connection"
+        *reason = qtTrId("BusObjectsTaken").arg(bus::kPath, bus::kApplicationPath);
         return Published::NoBus;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
@@ -97,10 +98,18 @@ private:
 
 namespace {
 
+QString selectionHoldsNothing()
+{
+    //: Why the desktop's selection gave no result
+    //% "the selection holds nothing to calculate"
+    return qtTrId("SelectionHoldsNothing");
+}
+
 AbacService::Failure tooLong()
 {
-    return {bus::kTextTooLong,
-            QStringLiteral("the text is longer than %1 bytes").arg(kMaxSelectionBytes)};
+    //: Why a text handed to the calculator was refused. %1 is a number of bytes.
+    //% "the text is longer than %1 bytes"
+    return {bus::kTextTooLong, qtTrId("TextTooLong").arg(kMaxSelectionBytes)};
 }
 
 // Why a selection gives nothing to calculate; none when it has text.
@@ -113,21 +122,25 @@ std::optional<AbacService::Failure> nothingIn(const X11SelectionReader::Result& 
     case Status::TooLong:
         return tooLong();
     case Status::NoOwner:
-        return AbacService::Failure{bus::kNothingToCalculate,
-                                    QStringLiteral("nothing is selected")};
+        //: Why the desktop's selection gave nothing to calculate
+        //% "nothing is selected"
+        return AbacService::Failure{bus::kNothingToCalculate, qtTrId("NothingSelected")};
     case Status::NoText:
-        return AbacService::Failure{bus::kNothingToCalculate,
-                                    QStringLiteral("the selection holds no text")};
+        //: Why the desktop's selection gave nothing to calculate
+        //% "the selection holds no text"
+        return AbacService::Failure{bus::kNothingToCalculate, qtTrId("SelectionHoldsNoText")};
     case Status::TimedOut:
+        //: Why the desktop's selection gave nothing to calculate. %1 is a number of seconds.
+        //% "the program that holds the selection did not hand it over within %1 s"
         return AbacService::Failure{
             bus::kNothingToCalculate,
-            QStringLiteral("the program that holds the selection did not hand it over within %1 s")
-                .arg(kSelectionWait.count() / 1000.0)};
+            qtTrId("SelectionTimedOut").arg(kSelectionWait.count() / 1000.0)};
     case Status::NoDisplay:
         break;
     }
-    return AbacService::Failure{bus::kNothingToCalculate,
-                                QStringLiteral("there is no X display to read the selection from")};
+    //: Why the desktop's selection gave nothing to calculate
+    //% "there is no X display to read the selection from"
+    return AbacService::Failure{bus::kNothingToCalculate, qtTrId("NoDisplayForSelection")};
 }
 
 } // namespace
@@ -207,8 +220,9 @@ answerOf(const outside::Reading& reading, Abaculator& calculator, const ExprPtr&
     calculator.setMemory(memoryBefore);
     switch (reading.outcome) {
     case outside::Reading::Outcome::Nothing:
-        return AbacService::Failure{bus::kNothingToCalculate,
-                                    QStringLiteral("the text holds nothing to calculate")};
+        //: Why a text handed to the calculator gave no result
+        //% "the text holds nothing to calculate"
+        return AbacService::Failure{bus::kNothingToCalculate, qtTrId("TextHoldsNothing")};
     case outside::Reading::Outcome::LimitReached:
         return AbacService::Failure{bus::kLimitReached, reading.refusal()};
     default:
@@ -290,8 +304,7 @@ QString AbacService::CalculateDesktopSelectionAndReturn()
                     if (const auto* failure = std::get_if<Failure>(&answer)) {
                         Failure said = *failure;
                         if (said.name == bus::kNothingToCalculate)
-                            said.message =
-                                QStringLiteral("the selection holds nothing to calculate");
+                            said.message = selectionHoldsNothing();
                         call.fail(said);
                         return;
                     }

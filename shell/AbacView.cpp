@@ -546,11 +546,19 @@ QRect AbacView::descriptionRect(int index) const
 
 QString AbacView::leftCaption() const
 {
-    return m_copiedCaption.isActive() ? qtTrId("CopiedText") : qtTrId("AbacText");
+    //: The calculator's caption for a second after a copy
+    //% "Copied"
+    const QString copied = qtTrId("CopiedText");
+    //: The calculator's caption: the program's name
+    //% "Abac"
+    const QString name = qtTrId("AbacText");
+    return m_copiedCaption.isActive() ? copied : name;
 }
 
 QString AbacView::preferencesCaption()
 {
+    //: The calculator's caption that opens the preferences when clicked
+    //% "Preferences…"
     return qtTrId("PreferencesText");
 }
 

@@ -94,7 +94,24 @@ QAccessibleInterface* abacViewFactory(const QString& className, QObject* object)
 // "Memory: 5", the memory marker's text as a screen reader reads it.
 QString memoryText(const Abaculator& calculator)
 {
+    //: What a screen reader says of the memory marker. %1 is the number in the memory.
+    //% "Memory: %1"
     return qtTrId("AbacViewMemory").arg(calculator.memory()->string());
+}
+
+QString lockedText()
+{
+    //: What a screen reader says of a locked calculator, which does not hide by itself
+    //% "Locked: stays open"
+    return qtTrId("AbacViewLocked");
+}
+
+// Between the parts of what a screen reader says at once ("Copied, Memory: 5").
+QString statusSeparator()
+{
+    //: What a screen reader says between the parts of the calculator's state
+    //% ", "
+    return qtTrId("AbacViewStatusSeparator");
 }
 
 } // namespace
@@ -145,7 +162,7 @@ QList<AbacViewAccessible::PartShown> AbacViewAccessible::partsShown() const
         parts.append({QAccessible::StaticText, memoryText(calculator),
                       [v] { return v->memoryMarkerRect(); }});
     if (v->locked())
-        parts.append({QAccessible::StaticText, qtTrId("AbacViewLocked")});
+        parts.append({QAccessible::StaticText, lockedText()});
     parts.append(
         {QAccessible::StaticText, v->leftCaption(), [v] { return v->captionRect(false); }});
     parts.append({QAccessible::Button, AbacView::preferencesCaption(),
@@ -155,7 +172,10 @@ QList<AbacViewAccessible::PartShown> AbacViewAccessible::partsShown() const
                           v->controller()->showPreferencePanel();
                   }});
     if (v->showsActionDescriptions()) {
-        PartShown list{QAccessible::List, qtTrId("AbacViewBindings"), [v] { return v->rect(); }};
+        //: What a screen reader calls the list of key bindings shown in the calculator
+        //% "Key bindings"
+        const QString name = qtTrId("AbacViewBindings");
+        PartShown list{QAccessible::List, name, [v] { return v->rect(); }};
         const ActionList& bindings = v->calculator().bindings();
         for (int i = 0; i < int(bindings.count()) && !v->descriptionRect(i).isEmpty(); ++i)
             list.children.append({QAccessible::ListItem, bindings.actionAtIndex(i).string(),
@@ -260,12 +280,19 @@ QString AbacViewAccessible::newsBetween(const Shown& before, const Shown& now)
 {
     QStringList news;
     if (now.copied && !before.copied)
+        //% "Copied"
         news.append(qtTrId("CopiedText"));
+    //: What a screen reader says when the memory was cleared
+    //% "Memory cleared"
+    const QString cleared = qtTrId("AbacViewMemoryCleared");
     if (now.memory != before.memory)
-        news.append(now.memory.isEmpty() ? qtTrId("AbacViewMemoryCleared") : now.memory);
+        news.append(now.memory.isEmpty() ? cleared : now.memory);
+    //: What a screen reader says when the lock was taken off
+    //% "Unlocked"
+    const QString unlocked = qtTrId("AbacViewUnlocked");
     if (now.locked != before.locked)
-        news.append(now.locked ? qtTrId("AbacViewLocked") : qtTrId("AbacViewUnlocked"));
-    return news.join(qtTrId("AbacViewStatusSeparator"));
+        news.append(now.locked ? lockedText() : unlocked);
+    return news.join(statusSeparator());
 }
 
 void AbacViewAccessible::sayNews(const QString& news)
@@ -297,6 +324,8 @@ QString AbacViewAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
+        //: What a screen reader calls the calculator's display: the program's name
+        //% "Abac"
         return qtTrId("AbacViewName");
     case QAccessible::Value:
         return view()->calculator().string();
@@ -307,8 +336,8 @@ QString AbacViewAccessible::text(QAccessible::Text t) const
         if (calculator.memoryFilled())
             status.append(memoryText(calculator));
         if (view()->locked())
-            status.append(qtTrId("AbacViewLocked"));
-        return status.join(qtTrId("AbacViewStatusSeparator"));
+            status.append(lockedText());
+        return status.join(statusSeparator());
     }
     default:
         return QAccessibleWidget::text(t);

@@ -8,6 +8,7 @@
 #include "platform/WorkArea.h"
 #include "platform/X11RequestFlush.h"
 #include "settings/Notifications.h"
+#include "settings/Report.h"
 #include "settings/SettingsStore.h"
 #include "shell/ViewLayout.h"
 
@@ -16,7 +17,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <utility>
 
 AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKey)
@@ -75,7 +75,7 @@ bool AbacWindow::registerEventHotKey()
     if (!m_hotKey) {
         // Said once: a settings change cannot bring a hot key this desktop lacks.
         if (!m_noHotKeyReported)
-            std::fprintf(stderr, "abac: %s\n", qPrintable(noHotKeyAdvice()));
+            report(noHotKeyAdvice());
         m_noHotKeyReported = true;
         return false;
     }
@@ -101,8 +101,10 @@ bool AbacWindow::registerEventHotKey()
     }
     if (const std::optional<HotKey> kept = m_hotKey->registeredHotKey()) {
         m_keptHotKey = hotKeyText(kept->virtualKey, kept->modifiers);
-        std::fprintf(stderr, "abac: %s; the hot key stays %s.\n", qPrintable(m_hotKeyProblem),
-                     qPrintable(m_keptHotKey));
+        //: On standard error, after "abac: ". %1 is why the new key was refused
+        //: (HotKeyTakenBy, ...), %2 the hot key that stays.
+        //% "%1; the hot key stays %2."
+        report(qtTrId("HotKeyStays").arg(m_hotKeyProblem, m_keptHotKey));
         // A key the desktop held for us before this run has no stored name yet.
         const QString name =
             m_registered == kept
@@ -114,11 +116,10 @@ bool AbacWindow::registerEventHotKey()
         store.flush();
         return false;
     }
-    std::fprintf(stderr,
-                 "abac: the hot key could not be registered: %s. Choose another one in the "
-                 "preferences, or bind a key to the command \"abac --show\" in the desktop's "
-                 "keyboard settings.\n",
-                 qPrintable(m_hotKeyProblem));
+    //: On standard error, after "abac: ". %1 is why (HotKeyTakenBy, ...).
+    //% "the hot key could not be registered: %1. Choose another one in the preferences, or "
+    //% "bind a key to the command \"abac --show\" in the desktop's keyboard settings."
+    report(qtTrId("HotKeyNotRegistered").arg(m_hotKeyProblem));
     return false;
 }
 
@@ -126,9 +127,10 @@ QString AbacWindow::noHotKeyAdvice() const
 {
     if (m_hotKey)
         return {};
-    return QStringLiteral("no global hot key: %1. Bind a key to the command \"abac --show\" in "
-                          "the desktop's keyboard settings to call the calculator up.")
-        .arg(noHotKeyReason());
+    //: On standard error, after "abac: ". %1 is why the desktop gives no hot key.
+    //% "no global hot key: %1. Bind a key to the command \"abac --show\" in the desktop's "
+    //% "keyboard settings to call the calculator up."
+    return qtTrId("NoHotKeyAdvice").arg(noHotKeyReason());
 }
 
 bool AbacWindow::hotKeyIsDesktopShortcut() const
@@ -138,8 +140,9 @@ bool AbacWindow::hotKeyIsDesktopShortcut() const
 
 QString AbacWindow::noHotKeyReason() const
 {
-    return m_whyNoHotKey.isEmpty() ? QStringLiteral("this desktop offers no global hot keys")
-                                   : m_whyNoHotKey;
+    //: Why there is no hot key, in NoHotKeyAdvice, WelcomeNoHotKeyText and the preferences
+    //% "this desktop offers no global hot keys"
+    return m_whyNoHotKey.isEmpty() ? qtTrId("NoGlobalHotKeys") : m_whyNoHotKey;
 }
 
 void AbacWindow::positionWindow(const QString& location)

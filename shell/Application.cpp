@@ -2,7 +2,9 @@
 #include "shell/Application.h"
 
 #include "prefs/MenuController.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
+#include "settings/Report.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
@@ -15,25 +17,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QVersionNumber>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
-
-void installTranslations(QApplication& app)
-{
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("abac"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")) ||
-        translator->load(QStringLiteral(":/i18n/abac_en.qm")))
-        QApplication::installTranslator(translator);
-}
 
 // The windows' icon, at the sizes task bars and window lists use. Left to Qt, a
 // scalable icon is drawn up to 128 px for the window manager, fills large enough to
@@ -58,9 +48,17 @@ int runApplication(int argc, char** argv)
     // The hot key and the focus handling are X11's, also under XWayland. Qt aborts
     // when no platform can start, so the display-less fallback lets us say why
     // plainly instead, without a second connection to find out first.
-    const auto noDisplay = [] {
-        std::fprintf(stderr, "abac: no X11 display to show the calculator on (is DISPLAY set?).\n"
-                             "abac --calculate works without one; see abac --help.\n");
+    const auto noDisplay = [&argc, argv] {
+        // Said before the application could start, in the user's language all the same.
+        std::optional<QCoreApplication> core;
+        if (!QCoreApplication::instance()) {
+            core.emplace(argc, argv);
+            interfacelanguage::install(*core, false);
+        }
+        //: On standard error, after "abac: "
+        //% "no X11 display to show the calculator on (is DISPLAY set?).\n"
+        //% "abac --calculate works without one; see abac --help."
+        report(qtTrId("NoDisplay"));
         return 1;
     };
     // The platform chosen below is the calculator's alone; programs it starts (the
@@ -69,6 +67,7 @@ int runApplication(int argc, char** argv)
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
             ? std::optional<QByteArray>(qgetenv("QT_QPA_PLATFORM"))
             : std::nullopt;
+    enum class WaylandAsked { No, OnXWayland, Native } waylandAsked = WaylandAsked::No;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             return noDisplay();
@@ -77,21 +76,24 @@ int runApplication(int argc, char** argv)
         // A native Wayland window is placed where the compositor likes and may be
         // covered by others: no shell Qt has here lets a program place its window or
         // keep it above. Where XWayland runs, the pop-up stays an X11 window.
-        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-            std::fprintf(stderr,
-                         "abac: QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot "
-                         "be placed at its corner or kept above other windows; the calculator "
-                         "runs on X11 (XWayland) instead.\n");
+        waylandAsked = qEnvironmentVariableIsEmpty("DISPLAY") ? WaylandAsked::Native
+                                                              : WaylandAsked::OnXWayland;
+        if (waylandAsked == WaylandAsked::OnXWayland)
             qputenv("QT_QPA_PLATFORM", "xcb");
-        } else {
-            std::fprintf(stderr,
-                         "abac: no X11 display (XWayland): the calculator runs as a Wayland "
-                         "window, which the desktop places where it likes and may cover with "
-                         "other windows.\n");
-        }
     }
 
     QApplication app(argc, argv);
+    interfacelanguage::install(app, true);
+    if (waylandAsked == WaylandAsked::OnXWayland)
+        //: On standard error, after "abac: "
+        //% "QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its "
+        //% "corner or kept above other windows; the calculator runs on X11 (XWayland) instead."
+        report(qtTrId("WaylandDeclined"));
+    else if (waylandAsked == WaylandAsked::Native)
+        //: On standard error, after "abac: "
+        //% "no X11 display (XWayland): the calculator runs as a Wayland window, which the "
+        //% "desktop places where it likes and may cover with other windows."
+        report(qtTrId("WaylandWindow"));
     if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
         qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
         return noDisplay();
@@ -106,11 +108,13 @@ int runApplication(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.abac.Abac"));
     QApplication::setWindowIcon(windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
-    installTranslations(app);
 
     if (QLibraryInfo::version() < kMinimumQt) {
-        QMessageBox::critical(nullptr, QStringLiteral("Abac"), qtTrId("InvalidSystemVersion"),
-                              QMessageBox::Ok);
+        //: An alert at start-up when the installed Qt is too old
+        //% "Abac needs a newer Qt than the one installed (6.4 or later)."
+        const QString tooOld = qtTrId("InvalidSystemVersion");
+        //% "Abac"
+        QMessageBox::critical(nullptr, qtTrId("AbacText"), tooOld, QMessageBox::Ok);
         return 1;
     }
     PreferenceControllerBase::initDefaults();
@@ -126,8 +130,9 @@ int runApplication(int argc, char** argv)
     if (const auto reply = instance::callRunning(bus, showMethod)) {
         if (reply->status == instance::Reply::Status::Answered)
             return 0;
-        std::fprintf(stderr, "abac: the calculator running in this session does not answer: %s\n",
-                     qPrintable(reply->message));
+        //: On standard error, after "abac: ". %1 is the bus library's words.
+        //% "the calculator running in this session does not answer: %1"
+        report(qtTrId("RunningDoesNotAnswer").arg(reply->message));
         return 1;
     }
 
@@ -142,14 +147,15 @@ int runApplication(int argc, char** argv)
         // does not take the start lock).
         if (instance::call(bus, showMethod).status == instance::Reply::Status::Answered)
             return 0;
-        std::fprintf(stderr, "abac: another calculator holds the session bus name but does not "
-                             "answer; other programs cannot reach this one.\n");
+        //: On standard error, after "abac: "
+        //% "another calculator holds the session bus name but does not answer; other "
+        //% "programs cannot reach this one."
+        report(qtTrId("BusNameHeld"));
         break;
     case AbacService::Published::NoBus:
-        std::fprintf(stderr,
-                     "abac: no session bus (%s); other programs cannot reach the "
-                     "calculator.\n",
-                     qPrintable(reason));
+        //: On standard error, after "abac: ". %1 is why (the bus library's words).
+        //% "no session bus (%1); other programs cannot reach the calculator."
+        report(qtTrId("NoSessionBus").arg(reason));
         break;
     }
     startLock.release();

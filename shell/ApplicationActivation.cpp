@@ -68,9 +68,7 @@ void ApplicationActivation::ActivateAction(const QString& name, const QVariantLi
     }
     if (name == u"show") {
         if (selectionTooLong(*argument)) {
-            sendErrorReply(
-                bus::kTextTooLong,
-                QStringLiteral("the text is longer than %1 bytes").arg(kMaxSelectionBytes));
+            sendErrorReply(bus::kTextTooLong, qtTrId("TextTooLong").arg(kMaxSelectionBytes));
             return;
         }
         takeToken(platformData);

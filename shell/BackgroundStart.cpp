@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/BackgroundStart.h"
 
+#include "settings/Report.h"
+
+#include <QString>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,6 +26,14 @@ constexpr const char* kReadyVariable = "ABAC_READY_FD";
 // back without waiting for it.
 constexpr int kReadyTimeoutMs = 30000;
 
+int cannotStart(const std::string& program, int error)
+{
+    report(qtTrId("CannotStart")
+               .arg(QString::fromLocal8Bit(program.c_str()),
+                    QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
+}
+
 } // namespace
 
 bool inForegroundOfTerminal()
@@ -33,10 +44,8 @@ bool inForegroundOfTerminal()
 int start(const std::string& program, char** argv)
 {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-        return 1;
-    }
+    if (pipe(pipeEnds) != 0)
+        return cannotStart(program, errno);
     const int readEnd = pipeEnds[0];
     const int writeEnd = pipeEnds[1];
     fcntl(readEnd, F_SETFD, FD_CLOEXEC);
@@ -51,12 +60,15 @@ int start(const std::string& program, char** argv)
     }
     environment.push_back(const_cast<char*>(readyEntry.c_str()));
     environment.push_back(nullptr);
-    const std::string notStarted = "abac: cannot start " + program + "\n";
+    //: On standard error, after "abac: ". %1 is a program.
+    //% "cannot start %1"
+    const QByteArray notStarted =
+        "abac: " +
+        qtTrId("CannotStartProgram").arg(QString::fromLocal8Bit(program.c_str())).toLocal8Bit() +
+        '\n';
     const pid_t child = fork();
-    if (child < 0) {
-        std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-        return 1;
-    }
+    if (child < 0)
+        return cannotStart(program, errno);
     if (child == 0) {
         // Its own session: closing the terminal does not end it, and it reads no keys
         // meant for the shell.

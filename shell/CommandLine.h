@@ -22,11 +22,18 @@ struct CommandLine {
         UsageError
     };
 
+    // What a usage error is about.
+    enum class Misuse { None, UnknownOption, TooManyTexts, UnwantedArgument };
+
     Mode mode = Mode::Run;
     // The TEXT of --calculate (none: read standard input) or of --show (none: just show).
     std::optional<QString> text;
-    QString error;
+    Misuse misuse = Misuse::None;
+    // The option a usage error is about.
+    QString option;
 
     static CommandLine parse(int argc, const char* const* argv);
-    static const char* usage();
+    // The usage error as the user reads it; the texts must be installed by then.
+    QString error() const;
+    static QString usage();
 };

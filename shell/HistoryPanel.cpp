@@ -10,6 +10,8 @@
 
 HistoryPanel::HistoryPanel() : QWidget(nullptr, Qt::Tool), m_box(new QVBoxLayout(this))
 {
+    //: The history panel's window title
+    //% "Abac History"
     setWindowTitle(qtTrId("HistoryTitle"));
     // Called up by the history key, it leaves the keyboard with the calculator.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -27,6 +29,8 @@ void HistoryPanel::makeTextView()
     m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The panel holds exactly what it was given; undo steps would only grow.
     m_textView->setUndoRedoEnabled(false);
+    //: What a screen reader calls the history panel's text
+    //% "History"
     m_textView->setAccessibleName(qtTrId("HistoryTextName"));
     m_textView->installEventFilter(this);
     m_box->addWidget(m_textView);

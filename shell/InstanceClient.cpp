@@ -33,8 +33,9 @@ Reply callOn(const QDBusConnection& bus, const QString& path, const QString& int
 {
     Reply result;
     if (!bus.isConnected()) {
-        result.message =
-            QStringLiteral("there is no session bus (%1)").arg(bus.lastError().message());
+        //: Why no running calculator can be reached. %1 is the bus library's words.
+        //% "there is no session bus (%1)"
+        result.message = qtTrId("NoBusToReach").arg(bus.lastError().message());
         return result;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(bus::kService, path, interface, method);

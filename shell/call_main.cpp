@@ -2,6 +2,8 @@
 // `abac-call`: what `abac` hands the requests for the running calculator to, so that
 // `abac` itself loads no D-Bus library. Needs Qt Core and QtDBus only.
 #include "calculator/StandardStreams.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/Report.h"
 #include "shell/BackgroundStart.h"
 #include "shell/CommandLine.h"
 #include "shell/InstanceClient.h"
@@ -36,17 +38,21 @@ int askInstance(const QString& method, const QVariantList& arguments, std::FILE*
         return writeOutput(out, reply.text.toUtf8() + '\n') ? 0 : kExitIoError;
     }
     case instance::Reply::Status::Refused:
-        std::fprintf(stderr, "abac: the calculator refused the text: %s\n",
-                     qPrintable(reply.message));
+        //: On standard error, after "abac: ". %1 is the calculator's reason.
+        //% "the calculator refused the text: %1"
+        report(qtTrId("TextRefused").arg(reply.message));
         return kExitRefused;
     case instance::Reply::Status::Nothing:
-        std::fprintf(stderr, "abac: nothing calculated: %s\n", qPrintable(reply.message));
+        //: On standard error, after "abac: ". %1 is the reason (NothingSelected, ...).
+        //% "nothing calculated: %1"
+        report(qtTrId("NothingCalculated").arg(reply.message));
         return kExitNothing;
     case instance::Reply::Status::Unreachable:
         break;
     }
-    std::fprintf(stderr, "abac: no running calculator can be reached: %s\n",
-                 qPrintable(reply.message));
+    //: On standard error, after "abac: ". %1 is the reason (NoBusToReach, ...).
+    //% "no running calculator can be reached: %1"
+    report(qtTrId("NoCalculatorReached").arg(reply.message));
     return 1;
 }
 
@@ -58,8 +64,9 @@ int run(char** argv, const QString& method)
     if (const auto reply = instance::callRunning(QDBusConnection::sessionBus(), method)) {
         if (reply->status == instance::Reply::Status::Answered)
             return 0;
-        std::fprintf(stderr, "abac: the calculator running in this session does not answer: %s\n",
-                     qPrintable(reply->message));
+        //: On standard error, after "abac: ". %1 is the bus library's words.
+        //% "the calculator running in this session does not answer: %1"
+        report(qtTrId("RunningDoesNotAnswer").arg(reply->message));
         return 1;
     }
     char self[4096];
@@ -71,7 +78,9 @@ int run(char** argv, const QString& method)
     if (background::inForegroundOfTerminal())
         return background::start(program, argv);
     execv(program.c_str(), argv);
-    std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    report(qtTrId("CannotStart")
+               .arg(QString::fromLocal8Bit(program.c_str()),
+                    QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
 }
 
@@ -97,7 +106,9 @@ int request(const CommandLine& command, const ClosedStreams& closed, char** argv
     case CommandLine::Mode::Preferences:
         return run(argv, QStringLiteral("ShowPreferences"));
     default:
-        std::fprintf(stderr, "abac-call: started by abac for the running calculator only\n");
+        //: On standard error when abac-call, the helper of abac, is started by hand
+        //% "abac-call: started by abac for the running calculator only"
+        std::fprintf(stderr, "%s\n", qPrintable(qtTrId("CallHelperOnly")));
         return 2;
     }
 }
@@ -110,6 +121,7 @@ int main(int argc, char** argv)
     const ClosedStreams closed = reserveStandardStreams();
     const CommandLine command = CommandLine::parse(argc, argv);
     QCoreApplication app(argc, argv);
+    interfacelanguage::install(app, false);
     const int status = request(command, closed, argv);
     // The answer is out. Qt's bus thread may still be taking in the bus's last
     // messages while the static objects are destroyed, and say so on stderr after the

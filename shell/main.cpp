@@ -4,12 +4,16 @@
 // reach the running calculator, it hands over to abac-call, which talks to the
 // session bus and starts abac-window when none runs.
 #include "calculator/CalculateCommand.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
+#include "settings/Report.h"
 #include "shell/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -32,12 +36,39 @@ std::string helperProgram(const std::string& name)
     return installed;
 }
 
-int runHelper(const char* name, char** argv)
+// The application object that the texts in the user's language need; made only when
+// something is said, so that the requests handed over start no sooner than before.
+class Texts {
+public:
+    Texts(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+    void install()
+    {
+        if (m_app)
+            return;
+        m_app.emplace(m_argc, m_argv);
+        interfacelanguage::install(*m_app, false);
+    }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    std::optional<QCoreApplication> m_app;
+};
+
+int runHelper(const char* name, char** argv, Texts& texts)
 {
     std::string program = helperProgram(name);
+    char* const self = argv[0];
     argv[0] = program.data();
     execv(program.c_str(), argv);
-    std::fprintf(stderr, "abac: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    const int error = errno;
+    argv[0] = self;
+    texts.install();
+    //: On standard error, after "abac: ". %1 is a program, %2 the system's reason.
+    //% "cannot start %1: %2"
+    report(qtTrId("CannotStart")
+               .arg(QString::fromLocal8Bit(program.c_str()),
+                    QString::fromLocal8Bit(std::strerror(error))));
     return 1;
 }
 
@@ -45,6 +76,7 @@ int runHelper(const char* name, char** argv)
 
 int main(int argc, char** argv)
 {
+    Texts texts(argc, argv);
     const CommandLine command = CommandLine::parse(argc, argv);
     switch (command.mode) {
     case CommandLine::Mode::Run:
@@ -55,7 +87,7 @@ int main(int argc, char** argv)
     case CommandLine::Mode::ReplaceSelection:
         // With the streams as they came: abac-call reserves them itself, and a
         // closed output must reach it closed to be reported.
-        return runHelper("abac-call", argv);
+        return runHelper("abac-call", argv, texts);
     default:
         break;
     }
@@ -63,13 +95,18 @@ int main(int argc, char** argv)
     std::FILE* const out = closed.output ? nullptr : stdout;
     switch (command.mode) {
     case CommandLine::Mode::Help:
-        return writeOutput(out, CommandLine::usage()) ? 0 : kExitIoError;
+        texts.install();
+        return writeOutput(out, CommandLine::usage().toLocal8Bit()) ? 0 : kExitIoError;
     case CommandLine::Mode::Version:
         return writeOutput(out, QByteArray("abac " ABAC_VERSION "\n")) ? 0 : kExitIoError;
     case CommandLine::Mode::UsageError:
-        std::fprintf(stderr, "abac: %s\n%s", qPrintable(command.error), CommandLine::usage());
+        texts.install();
+        report(command.error());
+        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stderr);
         return 2;
     case CommandLine::Mode::Calculate: {
+        // A refused line is said on standard error.
+        texts.install();
         PreferenceControllerBase::initDefaults();
         LocalSelectionService service;
         return runCalculateCommand(service, command.text, closed.input ? nullptr : stdin, out);
@@ -77,5 +114,5 @@ int main(int argc, char** argv)
     default:
         break;
     }
-    return runHelper("abac-window", argv);
+    return runHelper("abac-window", argv, texts);
 }

@@ -7,6 +7,7 @@
 set -uo pipefail
 build=$1
 version=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -57,6 +58,15 @@ export XDG_CONFIG_HOME="$work/config"
 [ "$("$abac" --version)" = "abac $version" ] || fail "installed abac --version: $("$abac" --version 2>&1)"
 answer=$("$abac" --calculate '2*21' 2>&1)
 [ "$answer" = 42 ] || fail "installed abac --calculate '2*21' gave '$answer'"
+# The catalogues, where the programs find them from bin and from libexec.
+for language in en $(grep -v '^#' "$source/translations/LINGUAS"); do
+  [ -f "$root/usr/share/abac/translations/abac_$language.qm" ] ||
+    fail "no catalogue abac_$language.qm in usr/share/abac/translations"
+done
+help=$(LANG=C.UTF-8 "$abac" --help 2>&1)
+[[ $help == "Usage: abac [OPTION]"* ]] || fail "installed abac --help shows no text: ${help:0:80}"
+[[ $recommends == *qt6-translations-l10n* ]] ||
+  fail "Recommends lacks Qt's own catalogues (qt6-translations-l10n): $recommends"
 # Without a display it is abac-window that answers, so abac found it in libexec.
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$abac" 2>&1 </dev/null)
 status=$?

@@ -58,10 +58,12 @@ TEST(Action, ScientificFunctionRange)
     const struct {
         int code;
         bool scientific;
-    } rows[] = {{11, false}, {12, true}, {21, true}, {25, true}, {26, false}, {0, false}, {-12, false}};
+    } rows[] = {{11, false}, {12, true}, {21, true},  {25, true},
+                {26, false}, {0, false}, {-12, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
-        EXPECT_EQ(Action::createAction(row.code, u'a', false).isScientificFunction(), row.scientific);
+        EXPECT_EQ(Action::createAction(row.code, u'a', false).isScientificFunction(),
+                  row.scientific);
     }
 }
 
@@ -70,8 +72,8 @@ TEST(Action, KeyText)
     const struct {
         char16_t key;
         const char* text;
-    } rows[] = {{u'a', "A"},     {u'q', "Q"},          {u'z', "Z"},           {81, ""},
-                {u'1', ""},      {u'=', ""},           {0, ""},               {27, "Escape"},
+    } rows[] = {{u'a', "A"},       {u'q', "Q"},        {u'z', "Z"}, {81, ""},
+                {u'1', ""},        {u'=', ""},         {0, ""},     {27, "Escape"},
                 {0xF739, "Clear"}, {0xF728, "Delete"}, {0xF700, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(int(row.key));
@@ -80,15 +82,24 @@ TEST(Action, KeyText)
     }
 }
 
-TEST(Action, ActionTextWithoutTranslationsIsTheKey)
+TEST(Action, ActionTextIsTheActionsName)
 {
     const struct {
         int code;
         const char* text;
-    } rows[] = {{Action::Quit, "ActionQuit"},   {Action::Hide, "ActionHide"},
-                {Action::Pi, "ActionPi"},       {Action::ShowHideHistory, "ActionShowHideHistory"},
-                {Action::Log10, "ActionLog10"}, {0, ""}, {1, ""}, {9, ""}, {11, ""}, {26, ""},
-                {29, ""}, {31, ""}, {-1, ""}};
+    } rows[] = {{Action::Quit, "Quit"},
+                {Action::Hide, "Hide"},
+                {Action::Pi, "Pi"},
+                {Action::ShowHideHistory, "Show or hide the history"},
+                {Action::Log10, "Base-10 logarithm"},
+                {0, ""},
+                {1, ""},
+                {9, ""},
+                {11, ""},
+                {26, ""},
+                {29, ""},
+                {31, ""},
+                {-1, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
         EXPECT_EQ(Action::createAction(row.code, u'a', false).stringForAction(),
@@ -98,11 +109,14 @@ TEST(Action, ActionTextWithoutTranslationsIsTheKey)
 
 TEST(Action, LineText)
 {
-    EXPECT_EQ(Action::createAction(Action::Quit, u'q', true).string(), u"Ctrl Q: ActionQuit");
-    EXPECT_EQ(Action::createAction(Action::Quit, u'q', false).string(), u"Q: ActionQuit");
+    EXPECT_EQ(Action::createAction(Action::Quit, u'q', true).string(), u"Ctrl Q: Quit");
+    EXPECT_EQ(Action::createAction(Action::Quit, u'q', false).string(), u"Q: Quit");
+    EXPECT_EQ(Action::createAction(Action::Clear, 0xF739, false).string(), u"Clear: Clear");
+    EXPECT_EQ(Action::createAction(Action::Hide, 27, true).string(), u"Ctrl Escape: Hide");
     EXPECT_EQ(Action::createMacro(QStringLiteral("1+"), u'a', false, QString()).string(), u"A: ");
-    EXPECT_EQ(Action::createMacro(QStringLiteral("1+"), u'a', false, QStringLiteral("Incr")).string(),
-              u"A: Incr");
+    EXPECT_EQ(
+        Action::createMacro(QStringLiteral("1+"), u'a', false, QStringLiteral("Incr")).string(),
+        u"A: Incr");
     EXPECT_EQ(Action().string(), u": ");
 }
 

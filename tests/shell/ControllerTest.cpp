@@ -129,10 +129,7 @@ TEST_F(Controller, TheContextMenuOffersTheCommandsAndRunsThem)
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("--") : action->text());
-    // The test carries no translations: the texts are their ids.
-    EXPECT_EQ(
-        texts.join(u'|'),
-        u"MenuCopy|MenuCut|MenuPaste|--|MenuShowHistory|MenuPreferences|MenuHelp|--|MenuQuit");
+    EXPECT_EQ(texts.join(u'|'), u"Copy|Cut|Paste|--|Show History|Preferences\u2026|Help|--|Quit");
 
     EXPECT_FALSE(panel().isVisible());
     pressKeys(QStringLiteral("Down Down Down Down Return")); // past the edit commands: Show History

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestEnvironment.h"
 
+#include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,9 @@ public:
         ASSERT_TRUE(configHome().isValid());
         qputenv("XDG_CONFIG_HOME", configHome().path().toLocal8Bit());
         qputenv("LC_ALL", "en_US.UTF-8");
+        // The texts the programs show, in English, as the user of an English desktop has them.
+        interfacelanguage::install(*QCoreApplication::instance(), false,
+                                   QStringLiteral(ABAC_CATALOGUE_FOLDER));
         QDir().mkpath(configHome().path() + QStringLiteral("/abac"));
         SettingsStore::reopenStandard();
         PreferenceControllerBase::initDefaults();
