@@ -92,7 +92,6 @@ bool setEnabled(bool enabled, const QString& command, QString* error)
         return fail(file.errorString());
     // The entry is the user's own, written in the language the user reads now; its
     // Comment is the menu entry's.
-    //: The menu entry's Comment: what the program is, in a few words
     //% "Pop-up calculator for the keyboard"
     const QString comment = qtTrId("DesktopComment");
     const QString text =

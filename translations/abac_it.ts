@@ -941,6 +941,56 @@ written.
         <extracomment>What a screen reader calls the group of the window&apos;s five places in the preferences</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="DesktopGenericName">
+        <source>Calculator</source>
+        <extracomment>The menu entry&apos;s GenericName: the kind of program, as menus list it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DesktopKeywords">
+        <source>calculator;arithmetic;math;pop-up;hotkey;</source>
+        <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DesktopShowAction">
+        <source>Show the Calculator</source>
+        <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DesktopPreferencesAction">
+        <source>Preferences</source>
+        <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MetainfoSummary">
+        <source>Pop-up calculator for the keyboard</source>
+        <extracomment>The one-line summary software centres show under the name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MetainfoIntroduction">
+        <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
+        <extracomment>The description in software centres, its first paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MetainfoMemory">
+        <source>A memory register and a history browsed with the arrow keys</source>
+        <extracomment>An item of the description&apos;s list in software centres</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MetainfoBindings">
+        <source>Key bindings, macros and scientific functions of your own choosing</source>
+        <extracomment>An item of the description&apos;s list in software centres</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MetainfoNumbers">
+        <source>Numbers shown in your locale&apos;s format, exactly as they are read back</source>
+        <extracomment>An item of the description&apos;s list in software centres</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MetainfoCommandLine">
+        <source>The same calculator for scripts and editors on the command line</source>
+        <extracomment>An item of the description&apos;s list in software centres</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferenceController</name>

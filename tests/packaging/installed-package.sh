@@ -182,6 +182,20 @@ fi
 metainfo="$root/usr/share/metainfo/org.abac.Abac.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+# Menus and software centres show them in every language that ships.
+for language in $(grep -v '^#' "$source/translations/LINGUAS"); do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the menu entry has no $key[$language]"
+  done
+  [ "$(grep -c "^Name\[$language\]=." "$desktop")" = 2 ] ||
+    fail "the menu entry's actions have no Name[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
+    fail "the AppStream data has no summary in $language"
+  [ "$(grep -c "<li xml:lang=\"$language\">" "$metainfo")" = 4 ] ||
+    fail "the AppStream description's list is not in $language"
+  grep -q "<p xml:lang=\"$language\">" "$metainfo" ||
+    fail "the AppStream description is not in $language"
+done
 grep -q '<launchable type="desktop-id">org.abac.Abac.desktop</launchable>' "$metainfo" ||
   fail "the AppStream component does not launch the desktop file"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream release is not $version"
