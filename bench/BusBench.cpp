@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips to the running calculator on the session bus (bench/bus.sh starts it),
 // beside the floor: a call that the bus daemon itself answers.
-#include "shell/BusNames.h"
+#include "cli/BusNames.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

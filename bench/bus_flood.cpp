@@ -2,7 +2,7 @@
 // Many programs calling the running calculator at once (bench/campaign.sh): each
 // client on a connection of its own makes its calls in turn and checks every answer.
 // Prints the calls made, the wrong answers and the failed calls.
-#include "shell/BusNames.h"
+#include "cli/BusNames.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One call of the running calculator with a text read from a file, too long for a
 // command line's argument (bench/long-texts.sh): prints the answer and the time taken.
-#include "shell/BusNames.h"
+#include "cli/BusNames.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

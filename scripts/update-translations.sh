@@ -16,4 +16,4 @@ for language in "$@"; do
   files+=("translations/abac_$language.ts")
 done
 "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,h \
-  settings engine calculator platform prefs shell packaging -ts "${files[@]}"
+  settings engine calculator cli platform prefs shell packaging -ts "${files[@]}"

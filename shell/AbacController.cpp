@@ -37,7 +37,11 @@ AbacController::AbacController()
     QString whyNoHotKey;
     std::unique_ptr<HotKeyBackend> hotKey = HotKeyBackend::create(&whyNoHotKey);
     m_window = std::make_unique<AbacWindow>(std::move(hotKey), whyNoHotKey);
-    m_window->view()->setController(this);
+    AbacView* view = m_window->view();
+    connect(view, &AbacView::showRequested, this, &AbacController::activateAbac);
+    connect(view, &AbacView::preferencesRequested, this, &AbacController::showPreferencePanel);
+    connect(view, &AbacView::historyToggleRequested, this, &AbacController::toggleHistoryVisible);
+    view->setMenuActions(m_commands->windowMenu());
     m_window->setHistoryWindow(m_historyPanel.get());
     // After the window, which registers the new hot key first.
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,

@@ -4,10 +4,9 @@
 #include "abacadaptor.h"
 
 #include "calculator/SelectionService.h"
-#include "shell/AbacController.h"
+#include "cli/BusNames.h"
 #include "shell/AbacView.h"
 #include "shell/ApplicationActivation.h"
-#include "shell/BusNames.h"
 
 #include <QClipboard>
 #include <QDBusConnectionInterface>
@@ -186,8 +185,7 @@ void AbacService::Show()
 
 void AbacService::ShowPreferences()
 {
-    if (AbacController* controller = m_view.controller())
-        controller->showPreferencePanel();
+    m_view.showPreferences();
 }
 
 void AbacService::ShowSelection(const QString& text)

@@ -6,8 +6,6 @@
 #include "settings/KeyCharacters.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
-#include "shell/AbacCommands.h"
-#include "shell/AbacController.h"
 #include "shell/AbacViewAccessible.h"
 #include "shell/ViewLayout.h"
 
@@ -262,8 +260,7 @@ void AbacView::addCharacter(char16_t c, bool ctrl)
         ageActivity();
         return;
     case ViewKeyRole::ToggleHistory:
-        if (m_controller)
-            m_controller->toggleHistoryVisible();
+        Q_EMIT historyToggleRequested();
         return;
     case ViewKeyRole::Lock:
         swapLock();
@@ -352,8 +349,12 @@ void AbacView::paste()
 
 void AbacView::showAbac()
 {
-    if (m_controller)
-        m_controller->activateAbac();
+    Q_EMIT showRequested();
+}
+
+void AbacView::showPreferences()
+{
+    Q_EMIT preferencesRequested();
 }
 
 void AbacView::mousePressEvent(QMouseEvent* event)
@@ -364,18 +365,18 @@ void AbacView::mousePressEvent(QMouseEvent* event)
         return;
     const QPointF windowPoint = mapTo(window(), event->position());
     const QPointF fromBottom(windowPoint.x(), window()->height() - windowPoint.y());
-    if (layout::inPreferencesCaption(fromBottom) && m_controller)
-        m_controller->showPreferencePanel();
+    if (layout::inPreferencesCaption(fromBottom))
+        showPreferences();
 }
 
 void AbacView::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
-    if (!m_controller)
+    if (m_menuActions.isEmpty())
         return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions(m_controller->commands().windowMenu());
+    menu->addActions(m_menuActions);
     // Moving through the menu counts as activity, so the window does not hide under it.
     connect(menu, &QMenu::hovered, this, &AbacView::senseActivity);
     connect(menu, &QMenu::aboutToHide, this, &AbacView::senseActivity);

@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-class AbacController;
+class QAction;
 class QKeyEvent;
 class QPainter;
 class QPainterPath;
@@ -43,8 +43,8 @@ public:
     explicit AbacView(QWidget* parent = nullptr);
     ~AbacView() override;
 
-    void setController(AbacController* controller) { m_controller = controller; }
-    AbacController* controller() const { return m_controller; }
+    // What the context menu lists, separators included.
+    void setMenuActions(QList<QAction*> actions) { m_menuActions = std::move(actions); }
     Abaculator& calculator() { return m_calculator; }
     const Abaculator& calculator() const { return m_calculator; }
     bool showsActionDescriptions() const { return m_showActionDescriptions; }
@@ -90,8 +90,11 @@ public:
     void takeTyped(Abaculator& beside, bool keepEntries);
     // Whether the key goes to the calculator rather than to a window binding.
     bool isCalculatorKey(char16_t c, bool ctrl) const;
-    // Asks the controller to run the window's show sequence.
+    // Asks for the window's show sequence (showRequested).
     void showAbac();
+    // Asks for the preferences window (preferencesRequested), as a click on the
+    // caption does.
+    void showPreferences();
 
     // Without a compositor translucent pixels reach the screen black: the boxes are then
     // painted opaque, and the window is cut to their shape (boxRegion).
@@ -122,6 +125,10 @@ Q_SIGNALS:
     // The activity time, the lock or the escape flag changed: what the window's
     // timer decides by.
     void activityChanged();
+    // What the user asked the application for; its controller acts on them.
+    void showRequested();
+    void preferencesRequested();
+    void historyToggleRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -174,7 +181,7 @@ private:
     bool m_lock = false;
     bool m_escape = false;
     std::optional<Clock::time_point> m_lastActivity;
-    AbacController* m_controller = nullptr;
+    QList<QAction*> m_menuActions;
     mutable std::optional<Typefaces> m_typefaces;
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};

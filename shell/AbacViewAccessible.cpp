@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AbacViewAccessible.h"
 
-#include "shell/AbacController.h"
 #include "shell/AbacView.h"
 
 #include <QAccessible>
@@ -166,11 +165,7 @@ QList<AbacViewAccessible::PartShown> AbacViewAccessible::partsShown() const
     parts.append(
         {QAccessible::StaticText, v->leftCaption(), [v] { return v->captionRect(false); }});
     parts.append({QAccessible::Button, AbacView::preferencesCaption(),
-                  [v] { return v->captionRect(true); },
-                  [v] {
-                      if (v->controller())
-                          v->controller()->showPreferencePanel();
-                  }});
+                  [v] { return v->captionRect(true); }, [v] { v->showPreferences(); }});
     if (v->showsActionDescriptions()) {
         //: What a screen reader calls the list of key bindings shown in the calculator
         //% "Key bindings"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Application.h"
 
+#include "cli/BackgroundStart.h"
+#include "cli/InstanceClient.h"
 #include "prefs/MenuController.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
@@ -10,8 +12,6 @@
 #include "shell/AbacService.h"
 #include "shell/AbacView.h"
 #include "shell/AbacWindow.h"
-#include "shell/BackgroundStart.h"
-#include "shell/InstanceClient.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,14 +127,8 @@ int runApplication(int argc, char** argv)
     // Until this start holds the name or has handed over: only the start that keeps
     // the name ever takes the hot key.
     instance::StartLock startLock;
-    if (const auto reply = instance::callRunning(bus, showMethod)) {
-        if (reply->status == instance::Reply::Status::Answered)
-            return 0;
-        //: On standard error, after "abac: ". %1 is the bus library's words.
-        //% "the calculator running in this session does not answer: %1"
-        report(qtTrId("RunningDoesNotAnswer").arg(reply->message));
-        return 1;
-    }
+    if (const std::optional<int> status = instance::handOver(bus, showMethod))
+        return *status;
 
     AbacController controller;
     AbacService service(*controller.window()->view());

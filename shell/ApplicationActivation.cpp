@@ -4,10 +4,10 @@
 #include "applicationadaptor.h"
 
 #include "calculator/SelectionService.h"
+#include "cli/BusNames.h"
 #include "shell/AbacService.h"
 #include "shell/AbacView.h"
 #include "shell/AbacWindow.h"
-#include "shell/BusNames.h"
 
 #include <QDBusVariant>
 

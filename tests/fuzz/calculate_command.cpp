@@ -3,8 +3,8 @@
 // is its standard input, read and answered as the command does.
 #include "FuzzSupport.h"
 
-#include "calculator/CalculateCommand.h"
 #include "calculator/SelectionService.h"
+#include "cli/CalculateCommand.h"
 
 #include <cstdio>
 #include <optional>

@@ -4,10 +4,10 @@
 // the freedesktop application interface that D-Bus-activating launchers call. The real
 // programs on a real session bus and X server; what the X server is told is read by
 // another client.
+#include "cli/BusNames.h"
+#include "cli/InstanceClient.h"
 #include "DesktopSession.h"
 #include "settings/SettingsStore.h"
-#include "shell/BusNames.h"
-#include "shell/InstanceClient.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusMessage>

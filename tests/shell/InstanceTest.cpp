@@ -3,10 +3,10 @@
 // server. One calculator per session; the command line reaches it; floods and odd
 // texts neither crash nor stall it.
 #include "calculator/SelectionService.h"
+#include "cli/BusNames.h"
+#include "cli/InstanceClient.h"
 #include "DesktopSession.h"
 #include "settings/SettingsStore.h"
-#include "shell/BusNames.h"
-#include "shell/InstanceClient.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnectionInterface>

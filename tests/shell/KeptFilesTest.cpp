@@ -4,10 +4,10 @@
 // is left behind, and a failure is said once.
 #include "calculator/Abaculator.h"
 #include "calculator/HistoryFile.h"
+#include "cli/BusNames.h"
+#include "cli/InstanceClient.h"
 #include "settings/RegularFile.h"
 #include "settings/SettingsStore.h"
-#include "shell/BusNames.h"
-#include "shell/InstanceClient.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 

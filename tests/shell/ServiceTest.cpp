@@ -3,13 +3,13 @@
 // the calculator, as the window program does; the calls come from other programs
 // (qdbus, abac) and the selections from another X client.
 #include "calculator/SelectionService.h"
+#include "cli/BusNames.h"
 #include "DesktopSession.h"
 #include "settings/KeyCharacters.h"
 #include "settings/SettingsKeys.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
 #include "shell/AbacWindow.h"
-#include "shell/BusNames.h"
 #include "shell/HistoryPanel.h"
 #include "support/TestEnvironment.h"
 

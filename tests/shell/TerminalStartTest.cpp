@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // abac typed in a terminal: the command runs on a pseudo-terminal of script(1), the way
 // a shell runs a foreground job, on a real session bus and X server.
+#include "cli/BusNames.h"
+#include "cli/InstanceClient.h"
 #include "DesktopSession.h"
 #include "settings/SettingsStore.h"
-#include "shell/BusNames.h"
-#include "shell/InstanceClient.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnectionInterface>

@@ -135,7 +135,7 @@ TEST(Catalogues, TheEnglishCatalogueHoldsEveryTextOfTheCode)
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral("-no-obsolete"), QStringLiteral("-extensions"),
                    QStringLiteral("cpp,h"), QStringLiteral("settings"), QStringLiteral("engine"),
-                   QStringLiteral("calculator"), QStringLiteral("platform"),
+                   QStringLiteral("calculator"), QStringLiteral("cli"), QStringLiteral("platform"),
                    QStringLiteral("prefs"), QStringLiteral("shell"), QStringLiteral("packaging"),
                    QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));

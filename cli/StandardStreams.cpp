@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/StandardStreams.h"
+#include "cli/StandardStreams.h"
 
 #include "settings/Report.h"
 

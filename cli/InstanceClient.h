@@ -30,10 +30,12 @@ Reply call(const QDBusConnection& bus, const QString& method, const QVariantList
 // over the launcher's activation token: the one this process was started with.
 Reply callApplication(const QDBusConnection& bus, const QString& method,
                       QVariantList arguments = {});
-// A second start's call on the calculator that holds the name: none when no calculator
-// holds it (or it quit meanwhile), else its reply. One that holds the name and does not
-// answer also holds the hot key, so a second start could show nothing.
-std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& method);
+// A second start hands its request (Show, ShowPreferences) to the calculator that
+// holds the name: none when no calculator holds it (or it quit meanwhile), else the
+// exit status for the start: 0 once it answered, 1, said on standard error, when it
+// does not answer. One that holds the name and does not answer also holds the hot
+// key, so a second start could show nothing.
+std::optional<int> handOver(const QDBusConnection& bus, const QString& method);
 
 // Lets one start of the calculator at a time, per session bus, through the steps from
 // finding no calculator on the bus to holding its name: a start that would lose the

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `abac-call`: what `abac` hands the requests for the running calculator to, so that
 // `abac` itself loads no D-Bus library. Needs Qt Core and QtDBus only.
-#include "calculator/StandardStreams.h"
+#include "cli/BackgroundStart.h"
+#include "cli/CommandLine.h"
+#include "cli/InstanceClient.h"
+#include "cli/Programs.h"
+#include "cli/StandardStreams.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/Report.h"
-#include "shell/BackgroundStart.h"
-#include "shell/CommandLine.h"
-#include "shell/InstanceClient.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -57,31 +54,19 @@ int askInstance(const QString& method, const QVariantList& arguments, std::FILE*
 }
 
 // A second start shows the calculator (or its preferences) that runs; the first one
-// starts the window program, which lives beside this one: in the background when the
-// command was typed in a terminal, in its place otherwise.
+// starts the window program: in the background when the command was typed in a
+// terminal, in its place otherwise.
 int run(char** argv, const QString& method)
 {
-    if (const auto reply = instance::callRunning(QDBusConnection::sessionBus(), method)) {
-        if (reply->status == instance::Reply::Status::Answered)
-            return 0;
-        //: On standard error, after "abac: ". %1 is the bus library's words.
-        //% "the calculator running in this session does not answer: %1"
-        report(qtTrId("RunningDoesNotAnswer").arg(reply->message));
-        return 1;
-    }
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
-    std::string program = path.substr(0, path.rfind('/') + 1) + "abac-window";
-    argv[0] = program.data();
+    if (const std::optional<int> status = instance::handOver(QDBusConnection::sessionBus(), method))
+        return *status;
     // Typed in a terminal, the prompt comes back once the calculator runs.
-    if (background::inForegroundOfTerminal())
+    if (background::inForegroundOfTerminal()) {
+        std::string program = programs::path("abac-window");
+        argv[0] = program.data();
         return background::start(program, argv);
-    execv(program.c_str(), argv);
-    report(qtTrId("CannotStart")
-               .arg(QString::fromLocal8Bit(program.c_str()),
-                    QString::fromLocal8Bit(std::strerror(errno))));
-    return 1;
+    }
+    return programs::exec("abac-window", argv);
 }
 
 int request(const CommandLine& command, const ClosedStreams& closed, char** argv)

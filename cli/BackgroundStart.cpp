@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/BackgroundStart.h"
+#include "cli/BackgroundStart.h"
 
-#include "settings/Report.h"
+#include "cli/Programs.h"
 
 #include <QString>
 
@@ -26,14 +26,6 @@ constexpr const char* kReadyVariable = "ABAC_READY_FD";
 // back without waiting for it.
 constexpr int kReadyTimeoutMs = 30000;
 
-int cannotStart(const std::string& program, int error)
-{
-    report(qtTrId("CannotStart")
-               .arg(QString::fromLocal8Bit(program.c_str()),
-                    QString::fromLocal8Bit(std::strerror(error))));
-    return 1;
-}
-
 } // namespace
 
 bool inForegroundOfTerminal()
@@ -45,7 +37,7 @@ int start(const std::string& program, char** argv)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return cannotStart(program, errno);
+        return programs::cannotStart(program, errno);
     const int readEnd = pipeEnds[0];
     const int writeEnd = pipeEnds[1];
     fcntl(readEnd, F_SETFD, FD_CLOEXEC);
@@ -68,7 +60,7 @@ int start(const std::string& program, char** argv)
         '\n';
     const pid_t child = fork();
     if (child < 0)
-        return cannotStart(program, errno);
+        return programs::cannotStart(program, errno);
     if (child == 0) {
         // Its own session: closing the terminal does not end it, and it reads no keys
         // meant for the shell.

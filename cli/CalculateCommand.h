@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculator/SelectionService.h"
-#include "calculator/StandardStreams.h"
+#include "cli/StandardStreams.h"
 
 #include <QString>
 

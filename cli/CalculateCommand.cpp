@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/CalculateCommand.h"
+#include "cli/CalculateCommand.h"
 
 #include "settings/Report.h"
 

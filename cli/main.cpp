@@ -3,38 +3,18 @@
 // `--calculate` starts in a few milliseconds. Started without options, or asked to
 // reach the running calculator, it hands over to abac-call, which talks to the
 // session bus and starts abac-window when none runs.
-#include "calculator/CalculateCommand.h"
+#include "cli/CalculateCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/Programs.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
 #include "settings/Report.h"
-#include "shell/CommandLine.h"
 
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <string>
-
-#include <unistd.h>
 
 namespace {
-
-// Installed, the window program and abac-call live in libexec; in the build tree,
-// beside abac.
-std::string helperProgram(const std::string& name)
-{
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
-    const std::string directory = path.substr(0, path.rfind('/') + 1);
-    const std::string window = directory + ABAC_WINDOW_FROM_BIN;
-    const std::string installed = window.substr(0, window.rfind('/') + 1) + name;
-    const std::string beside = directory + name;
-    if (access(installed.c_str(), X_OK) != 0 && access(beside.c_str(), X_OK) == 0)
-        return beside;
-    return installed;
-}
 
 // The application object that the texts in the user's language need; made only when
 // something is said, so that the requests handed over start no sooner than before.
@@ -55,23 +35,6 @@ private:
     std::optional<QCoreApplication> m_app;
 };
 
-int runHelper(const char* name, char** argv, Texts& texts)
-{
-    std::string program = helperProgram(name);
-    char* const self = argv[0];
-    argv[0] = program.data();
-    execv(program.c_str(), argv);
-    const int error = errno;
-    argv[0] = self;
-    texts.install();
-    //: On standard error, after "abac: ". %1 is a program, %2 the system's reason.
-    //% "cannot start %1: %2"
-    report(qtTrId("CannotStart")
-               .arg(QString::fromLocal8Bit(program.c_str()),
-                    QString::fromLocal8Bit(std::strerror(error))));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,7 +50,7 @@ int main(int argc, char** argv)
     case CommandLine::Mode::ReplaceSelection:
         // With the streams as they came: abac-call reserves them itself, and a
         // closed output must reach it closed to be reported.
-        return runHelper("abac-call", argv, texts);
+        return programs::exec("abac-call", argv, [&texts] { texts.install(); });
     default:
         break;
     }
@@ -104,15 +67,13 @@ int main(int argc, char** argv)
         report(command.error());
         std::fputs(CommandLine::usage().toLocal8Bit().constData(), stderr);
         return 2;
-    case CommandLine::Mode::Calculate: {
-        // A refused line is said on standard error.
-        texts.install();
-        PreferenceControllerBase::initDefaults();
-        LocalSelectionService service;
-        return runCalculateCommand(service, command.text, closed.input ? nullptr : stdin, out);
-    }
     default:
         break;
     }
-    return runHelper("abac-window", argv, texts);
+    // --calculate, the one request answered here. A refused line is said on standard
+    // error.
+    texts.install();
+    PreferenceControllerBase::initDefaults();
+    LocalSelectionService service;
+    return runCalculateCommand(service, command.text, closed.input ? nullptr : stdin, out);
 }

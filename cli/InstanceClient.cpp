@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/InstanceClient.h"
+#include "cli/InstanceClient.h"
 
-#include "shell/BusNames.h"
+#include "cli/BusNames.h"
+#include "settings/Report.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnectionInterface>
@@ -80,14 +81,19 @@ Reply callApplication(const QDBusConnection& bus, const QString& method, QVarian
     return callOn(bus, bus::kApplicationPath, bus::kApplicationInterface, method, arguments);
 }
 
-std::optional<Reply> callRunning(const QDBusConnection& bus, const QString& method)
+std::optional<int> handOver(const QDBusConnection& bus, const QString& method)
 {
     if (!running(bus))
         return std::nullopt;
-    Reply reply = call(bus, method);
-    if (reply.status != Reply::Status::Answered && !running(bus))
+    const Reply reply = call(bus, method);
+    if (reply.status == Reply::Status::Answered)
+        return 0;
+    if (!running(bus))
         return std::nullopt;
-    return reply;
+    //: On standard error, after "abac: ". %1 is the bus library's words.
+    //% "the calculator running in this session does not answer: %1"
+    report(qtTrId("RunningDoesNotAnswer").arg(reply.message));
+    return 1;
 }
 
 namespace {
