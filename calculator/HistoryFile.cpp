@@ -234,16 +234,16 @@ HistoryFile::Loaded HistoryFile::load(History& history, const EngineContext& con
         //: %3 why it could not be moved aside.
         //% "the kept history %1 could not be read (%2), nor moved aside (%3); the history "
         //% "starts empty and is not kept in this run."
-        report(qtTrId("HistoryNotRead")
-                   .arg(QDir::toNativeSeparators(m_filePath), problem, whyNotMoved));
+        warn(qtTrId("HistoryNotRead")
+                 .arg(QDir::toNativeSeparators(m_filePath), problem, whyNotMoved));
     } else {
         //: On standard error, after "abac: ". %1 is the file, %2 why it could not be read,
         //: %3 the name it has now.
         //% "the kept history %1 could not be read (%2); it was moved to %3 and the history "
         //% "starts empty."
-        report(qtTrId("HistoryMovedAside")
-                   .arg(QDir::toNativeSeparators(m_filePath), problem,
-                        QDir::toNativeSeparators(aside)));
+        warn(qtTrId("HistoryMovedAside")
+                 .arg(QDir::toNativeSeparators(m_filePath), problem,
+                      QDir::toNativeSeparators(aside)));
     }
     return Loaded::MovedAside;
 }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LoginStart.h"
 
-#include <QDir>
+#include "settings/UserFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -48,8 +47,9 @@ QString stringValue(QString value)
 
 QString entryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart/org.abac.Abac.desktop");
+    const QString configHome = userfiles::configHome();
+    return configHome.isEmpty() ? QString()
+                                : configHome + QStringLiteral("/autostart/org.abac.Abac.desktop");
 }
 
 bool isEnabled()
@@ -77,19 +77,19 @@ bool setEnabled(bool enabled, const QString& command, QString* error)
             *error = QStringLiteral("%1: %2").arg(path, why);
         return false;
     };
+    if (path.isEmpty()) {
+        if (error)
+            //: Why the start at login could not be set
+            //% "there is no home folder to keep the entry in"
+            *error = qtTrId("NoHomeForLoginEntry");
+        return !enabled;
+    }
     if (!enabled) {
         QFile file(path);
         if (file.exists() && !file.remove())
             return fail(file.errorString());
         return true;
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        //: Why the start at login could not be set, after the entry's path
-        //% "cannot create the folder"
-        return fail(qtTrId("CannotCreateFolder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(file.errorString());
     // The entry is the user's own, written in the language the user reads now; its
     // Comment is the menu entry's.
     //% "Pop-up calculator for the keyboard"
@@ -107,9 +107,11 @@ bool setEnabled(bool enabled, const QString& command, QString* error)
                        "Terminal=false\n"
                        "X-GNOME-Autostart-enabled=true\n")
             .arg(execArgument(command), stringValue(command), stringValue(comment));
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return fail(file.errorString());
+    // Written as every kept file is; a link in its place (a dotfile kept elsewhere) is
+    // written where it points.
+    QString why;
+    if (!userfiles::writeWhole(path, text.toUtf8(), userfiles::LinkAtPath::Follow, &why))
+        return fail(why);
     return true;
 }
 

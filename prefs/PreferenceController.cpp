@@ -10,6 +10,7 @@
 #include "prefs/CornerIcon.h"
 #include "prefs/HotKeyEntryView.h"
 #include "prefs/PreferencesAccessible.h"
+#include "settings/Report.h"
 #include "settings/SettingsStore.h"
 
 #include <QCheckBox>
@@ -35,7 +36,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -790,8 +790,7 @@ void PreferenceController::applyStartAtLogin()
     QString error;
     const QString command = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     if (!loginstart::setEnabled(wanted, command, &error))
-        std::fprintf(stderr, "abac: the start at login could not be changed: %s\n",
-                     qPrintable(error));
+        warn(QStringLiteral("the start at login could not be changed: %1").arg(error));
     m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
 }
 
@@ -808,10 +807,9 @@ void PreferenceController::applyDesktopShortcut(QString* problem)
     } else if (!m_desktopShortcutCheckbox->isChecked() && present) {
         QString error;
         if (!GnomeHotKeyBackend::removeShortcut(&error))
-            std::fprintf(stderr,
-                         "abac: the shortcut could not be taken out of GNOME's keyboard "
-                         "settings: %s\n",
-                         qPrintable(error));
+            warn(QStringLiteral("the shortcut could not be taken out of GNOME's keyboard "
+                                "settings: %1")
+                     .arg(error));
     }
 }
 

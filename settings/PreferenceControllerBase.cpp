@@ -14,14 +14,11 @@ ActionList actionListFromSettings()
         if (std::optional<ActionList> list = ActionList::createFromData(stored.toByteArray()))
             return std::move(*list);
     }
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        //: On standard error, after "abac: ". "Actions" is the setting's name in the file.
-        //% "the stored key bindings (\"Actions\") cannot be read; using the standard "
-        //% "bindings."
-        report(qtTrId("BindingsUnreadable"));
-    }
+    static OnceWarning undecodable;
+    //: On standard error, after "abac: ". "Actions" is the setting's name in the file.
+    //% "the stored key bindings (\"Actions\") cannot be read; using the standard "
+    //% "bindings."
+    undecodable.warn(qtTrId("BindingsUnreadable"));
     return ActionList::standardList();
 }
 

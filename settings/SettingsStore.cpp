@@ -197,7 +197,7 @@ SettingsStore::SettingsStore(const QString& filePath) : m_filePath(filePath)
         //: On standard error, after "abac: "
         //% "there is no home directory for the settings (HOME is not set and the user has none "
         //% "in the password database); using the default settings."
-        report(qtTrId("NoHomeForSettings"));
+        warn(qtTrId("NoHomeForSettings"));
         return;
     }
     FileRead read = readSettingsFile(filePath);
@@ -209,13 +209,13 @@ SettingsStore::SettingsStore(const QString& filePath) : m_filePath(filePath)
             //% "the settings file %1 cannot be read: %2; using the default settings. It will be "
             //% "moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the "
             //% "settings are next saved."
-            report(qtTrId("SettingsUnreadable").arg(filePath, read.problem));
+            warn(qtTrId("SettingsUnreadable").arg(filePath, read.problem));
         else
             //: As SettingsUnreadable, where some of the settings could be read
             //% "the settings file %1 cannot be read: %2; using the settings that can be read. "
             //% "It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) "
             //% "when the settings are next saved."
-            report(qtTrId("SettingsPartlyUnreadable").arg(filePath, read.problem));
+            warn(qtTrId("SettingsPartlyUnreadable").arg(filePath, read.problem));
     }
 }
 
@@ -280,7 +280,7 @@ bool SettingsStore::flush()
     if (m_filePath.isEmpty()) {
         //: On standard error, after "abac: "
         //% "the settings were not saved: there is no home directory"
-        report(qtTrId("SettingsNotSavedNoHome"));
+        warn(qtTrId("SettingsNotSavedNoHome"));
         return false;
     }
     // Look again: the file may have changed since it was opened, and the writes go
@@ -300,13 +300,13 @@ bool SettingsStore::flush()
                                unreadable ? &aside : nullptr)) {
         //: On standard error, after "abac: ". %1 is why, %2 the settings file.
         //% "the settings were not saved: %1; %2 keeps what it held"
-        report(qtTrId("SettingsNotSaved").arg(error, m_filePath));
+        warn(qtTrId("SettingsNotSaved").arg(error, m_filePath));
         return false;
     }
     if (!aside.isEmpty())
         //: On standard error, after "abac: ". %1 is the file's new name.
         //% "the settings file that could not be read is kept as %1"
-        report(qtTrId("SettingsKeptAside").arg(aside));
+        warn(qtTrId("SettingsKeptAside").arg(aside));
     m_values = toHash(values);
     m_unsaved.clear();
     return true;

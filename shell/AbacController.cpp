@@ -237,7 +237,7 @@ void AbacController::showHelp()
     if (path.isEmpty()) {
         //: On standard error, after "abac: ". %1 is the guide's file name.
         //% "the user's guide %1 is not installed."
-        report(qtTrId("GuideNotInstalled").arg(kHelpDocumentName));
+        warn(qtTrId("GuideNotInstalled").arg(kHelpDocumentName));
         return;
     }
     m_documentOpener->open(path);
@@ -317,15 +317,13 @@ void AbacController::keepHistory()
 {
     QString error;
     if (m_historyFile.save(m_window->view()->calculator().history(), &error)) {
-        m_historyWriteReported = false;
+        m_historyNotKept.reset();
         return;
     }
     // Once per spell of failures, not after every calculation.
-    if (!m_historyWriteReported)
-        //: On standard error, after "abac: ". %1 is the file, %2 why.
-        //% "the history could not be kept in %1: %2"
-        report(qtTrId("HistoryNotKept").arg(m_historyFile.filePath(), error));
-    m_historyWriteReported = true;
+    //: On standard error, after "abac: ". %1 is the file, %2 why.
+    //% "the history could not be kept in %1: %2"
+    m_historyNotKept.warn(qtTrId("HistoryNotKept").arg(m_historyFile.filePath(), error));
 }
 
 void AbacController::keepHistoryChanged()
@@ -341,5 +339,5 @@ void AbacController::keepHistoryChanged()
     else if (!m_historyFile.remove())
         //: On standard error, after "abac: ". %1 is the file.
         //% "the kept history %1 could not be deleted."
-        report(qtTrId("KeptHistoryNotDeleted").arg(m_historyFile.filePath()));
+        warn(qtTrId("KeptHistoryNotDeleted").arg(m_historyFile.filePath()));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/HistoryFile.h"
+#include "settings/Report.h"
 
 #include <QObject>
 #include <QPointer>
@@ -88,5 +89,5 @@ private:
     bool m_keepHistory = false;
     QTimer m_historyWrite;
     DocumentOpener* m_documentOpener;
-    bool m_historyWriteReported = false;
+    OnceWarning m_historyNotKept;
 };

@@ -74,9 +74,7 @@ bool AbacWindow::registerEventHotKey()
     m_keptHotKey.clear();
     if (!m_hotKey) {
         // Said once: a settings change cannot bring a hot key this desktop lacks.
-        if (!m_noHotKeyReported)
-            report(noHotKeyAdvice());
-        m_noHotKeyReported = true;
+        m_noHotKey.warn(noHotKeyAdvice());
         return false;
     }
     SettingsStore& store = SettingsStore::standard();
@@ -104,7 +102,7 @@ bool AbacWindow::registerEventHotKey()
         //: On standard error, after "abac: ". %1 is why the new key was refused
         //: (HotKeyTakenBy, ...), %2 the hot key that stays.
         //% "%1; the hot key stays %2."
-        report(qtTrId("HotKeyStays").arg(m_hotKeyProblem, m_keptHotKey));
+        warn(qtTrId("HotKeyStays").arg(m_hotKeyProblem, m_keptHotKey));
         // A key the desktop held for us before this run has no stored name yet.
         const QString name =
             m_registered == kept
@@ -119,7 +117,7 @@ bool AbacWindow::registerEventHotKey()
     //: On standard error, after "abac: ". %1 is why (HotKeyTakenBy, ...).
     //% "the hot key could not be registered: %1. Choose another one in the preferences, or "
     //% "bind a key to the command \"abac --show\" in the desktop's keyboard settings."
-    report(qtTrId("HotKeyNotRegistered").arg(m_hotKeyProblem));
+    warn(qtTrId("HotKeyNotRegistered").arg(m_hotKeyProblem));
     return false;
 }
 

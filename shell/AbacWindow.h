@@ -4,6 +4,7 @@
 #include "platform/CompositorWatch.h"
 #include "platform/HotKeyBackend.h"
 #include "platform/WindowActivation.h"
+#include "settings/Report.h"
 #include "shell/AbacView.h"
 #include "shell/WindowFader.h"
 
@@ -113,5 +114,5 @@ private:
     std::optional<HotKey> m_registered;
     QString m_registeredName;
     QString m_whyNoHotKey;
-    bool m_noHotKeyReported = false;
+    OnceWarning m_noHotKey;
 };

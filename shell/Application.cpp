@@ -58,7 +58,7 @@ int runApplication(int argc, char** argv)
         //: On standard error, after "abac: "
         //% "no X11 display to show the calculator on (is DISPLAY set?).\n"
         //% "abac --calculate works without one; see abac --help."
-        report(qtTrId("NoDisplay"));
+        warn(qtTrId("NoDisplay"));
         return 1;
     };
     // The platform chosen below is the calculator's alone; programs it starts (the
@@ -88,12 +88,12 @@ int runApplication(int argc, char** argv)
         //: On standard error, after "abac: "
         //% "QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its "
         //% "corner or kept above other windows; the calculator runs on X11 (XWayland) instead."
-        report(qtTrId("WaylandDeclined"));
+        warn(qtTrId("WaylandDeclined"));
     else if (waylandAsked == WaylandAsked::Native)
         //: On standard error, after "abac: "
         //% "no X11 display (XWayland): the calculator runs as a Wayland window, which the "
         //% "desktop places where it likes and may cover with other windows."
-        report(qtTrId("WaylandWindow"));
+        warn(qtTrId("WaylandWindow"));
     if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
         qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
         return noDisplay();
@@ -144,12 +144,12 @@ int runApplication(int argc, char** argv)
         //: On standard error, after "abac: "
         //% "another calculator holds the session bus name but does not answer; other "
         //% "programs cannot reach this one."
-        report(qtTrId("BusNameHeld"));
+        warn(qtTrId("BusNameHeld"));
         break;
     case AbacService::Published::NoBus:
         //: On standard error, after "abac: ". %1 is why (the bus library's words).
         //% "no session bus (%1); other programs cannot reach the calculator."
-        report(qtTrId("NoSessionBus").arg(reason));
+        warn(qtTrId("NoSessionBus").arg(reason));
         break;
     }
     startLock.release();
