@@ -85,6 +85,10 @@ export WAYLAND_DISPLAY=wayland-abac DISPLAY=:0 XAUTHORITY=$(ls "$XDG_RUNTIME_DIR
 media=$!
 "$@"
 status=$?
+if [ $status != 0 ]; then
+  echo "on-gnome.sh: the command failed; GNOME Shell said:" >&2
+  tail -20 "$dir/shell.log" >&2
+fi
 kill $media $shell 2>/dev/null
 wait $shell 2>/dev/null
 exit $status

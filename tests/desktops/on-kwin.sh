@@ -81,6 +81,9 @@ status=$(cat "$dir/status" 2>/dev/null || echo 1)
 if [ ! -s "$dir/status" ]; then
   echo "on-kwin.sh: the KWin session did not run the command; KWin said:" >&2
   tail -20 "$dir/kwin.log" >&2
+elif [ "$status" != 0 ]; then
+  echo "on-kwin.sh: the command failed; KWin said:" >&2
+  tail -20 "$dir/kwin.log" >&2
 fi
 while read -r pid; do
   [ "$pid" != "$kwin" ] && kill "$pid" 2>/dev/null
