@@ -121,12 +121,7 @@ bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* er
     const bool hadGrab = m_grabbed;
     const auto previous = std::make_tuple(m_keycode, m_modifiers, m_numLock, m_lockMasks, m_hotKey);
     unregisterHotKey();
-    const ModifierBits bits = readModifierBits();
-    m_keycode = *keycode;
-    m_modifiers = x11Modifiers(modifiers, bits);
-    m_numLock = bits.numLock;
-    m_lockMasks = std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock);
-    m_hotKey = {virtualKey, modifiers};
+    setCombination(*keycode, {virtualKey, modifiers});
     if (grab())
         return true;
     if (error)
@@ -137,6 +132,24 @@ bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* er
     if (hadGrab)
         grab();
     return false;
+}
+
+void X11HotKeyBackend::setCombination(std::uint8_t keycode, const HotKey& hotKey)
+{
+    const ModifierBits bits = readModifierBits();
+    m_keycode = keycode;
+    m_modifiers = x11Modifiers(hotKey.modifiers, bits);
+    m_numLock = bits.numLock;
+    m_lockMasks = std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock);
+    m_hotKey = hotKey;
+}
+
+void X11HotKeyBackend::grabAgain()
+{
+    unregisterHotKey();
+    setCombination(m_keycode, m_hotKey);
+    // Refused now, it is let go: another program took the combination meanwhile.
+    grab();
 }
 
 bool X11HotKeyBackend::grab()
@@ -183,7 +196,14 @@ bool X11HotKeyBackend::nativeEventFilter(const QByteArray& eventType, void* mess
     if (!m_grabbed || eventType != "xcb_generic_event_t")
         return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_MAPPING_NOTIFY) {
+        // The grab's modifier bits are the old mapping's; Qt follows the change too.
+        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request != XCB_MAPPING_POINTER)
+            grabAgain();
+        return false;
+    }
+    if (type != XCB_KEY_PRESS)
         return false;
     auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
     // Only the grab delivers presses to the root; typing into our windows does not.

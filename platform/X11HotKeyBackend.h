@@ -12,7 +12,9 @@ struct xcb_connection_t;
 
 // The hot key as a passive grab on the X11 root window, taken for every
 // combination of Caps Lock and Num Lock, without which it would not fire while
-// either is on. Key presses arrive through Qt's native event filter.
+// either is on, and taken again when the keyboard's mapping changes (Num Lock or
+// Super moved to another modifier bit). Key presses arrive through Qt's native event
+// filter.
 class X11HotKeyBackend : public HotKeyBackend, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -48,4 +50,8 @@ private:
     // Grabs the combination set in the members above; false when the server refused
     // any of its variants, which are then let go.
     bool grab();
+    // Sets the members for the stored combination from the server's modifier mapping.
+    void setCombination(std::uint8_t keycode, const HotKey& hotKey);
+    // The same key again, with the modifier bits the mapping has now.
+    void grabAgain();
 };

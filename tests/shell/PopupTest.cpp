@@ -110,6 +110,28 @@ TEST_F(Popup, TheHotKeyFiresWithNumLockOn)
     pressKeys(QStringLiteral("Num_Lock"));
 }
 
+// A keyboard tool moves Num Lock to another modifier while the calculator runs: the
+// hot key is taken again with the new bit and fires with Num Lock on. (The first
+// presses may come before the calculator has seen the change.)
+TEST_F(Popup, TheHotKeyFiresWithNumLockOnAfterTheKeyboardMappingChanges)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xmodmap"),
+                                {QStringLiteral("-e"), QStringLiteral("clear mod2"),
+                                 QStringLiteral("-e"), QStringLiteral("add mod3 = Num_Lock")}),
+              0);
+    pressKeys(QStringLiteral("Num_Lock"));
+    bool shown = false;
+    for (int attempt = 0; attempt < 30 && !shown; ++attempt) {
+        pressKeys(QStringLiteral("super+alt+c"));
+        shown = QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs / 30);
+    }
+    EXPECT_TRUE(shown);
+    pressKeys(QStringLiteral("Num_Lock"));
+    QProcess::execute(QStringLiteral("xmodmap"),
+                      {QStringLiteral("-e"), QStringLiteral("clear mod3"), QStringLiteral("-e"),
+                       QStringLiteral("add mod2 = Num_Lock")});
+}
+
 TEST_F(Popup, EscapeHidesAfterTheFadeAndStopsTheTimer)
 {
     waitForCompositor();
