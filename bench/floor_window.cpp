@@ -4,6 +4,11 @@
 // passive X11 grab of Super+Alt+C (every Lock/NumLock variant), taking the focus,
 // drawing one rounded box and a line of 60 px text, and hiding on Escape. It has no
 // settings, no calculator and no fades, so the figures it gives are the toolkit's own.
+// It takes the calculator's economies that cost a bare window nothing: the box is
+// filled on the painting thread, without the raster engine's pool of threads, and
+// the font is resolved once, at the first paint, not at start.
+#include "shell/SerialFill.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +21,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -89,11 +95,13 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
         box.addRoundedRect(QRectF(rect()), 20, 20);
-        painter.fillPath(box, QColor(0, 0, 0, 153));
+        fillOnThisThread(painter, box, QColor(0, 0, 0, 153));
         painter.setPen(Qt::white);
-        QFont font(QStringLiteral("Helvetica"));
-        font.setPixelSize(60);
-        painter.setFont(font);
+        if (!m_font) {
+            m_font.emplace(QStringLiteral("Helvetica"));
+            m_font->setPixelSize(60);
+        }
+        painter.setFont(*m_font);
         painter.drawText(rect().adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignTop, m_text);
     }
 
@@ -122,6 +130,7 @@ private:
     xcb_window_t m_root = 0;
     xcb_keycode_t m_keycode = 0;
     QString m_text = QStringLiteral("0");
+    std::optional<QFont> m_font;
 };
 
 } // namespace

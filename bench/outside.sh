@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # The pop-up beside the floor (bench/floor_window: a bare Qt window that grabs the
-# same hot key and hides on Escape), both measured from outside the process by
-# bench/popup_probe on a fresh Xvfb, in interleaved rounds:
-#   start -> hot key armed (the X server refuses a second client's grab),
-#   hot key -> first changed pixels, key -> changed pixels,
-#   PSS and RSS and threads while shown, wake-ups per second shown-idle and hidden.
-# PSS shares each page among the processes that map it, so it falls while other Qt
-# programs run; RSS counts every page in full, as on a desktop of no other Qt program.
-# Prints min/median/max of each figure and the ratio of the medians to the floor's.
-# Usage: bench/outside.sh [build directory] [rounds] [earlier abac-window]
-# An earlier abac-window (of another build) joins the rounds as "before".
+# same hot key and hides on Escape), an earlier build and the peers (galculator, kcalc,
+# speedcrunch, where installed), all measured from outside the process by
+# bench/popup_probe on a fresh Xvfb under openbox, each run on a session bus of its
+# own, in interleaved rounds after one round that warms the caches:
+#   start -> hot key armed (the X server refuses a second client's grab), or for a
+#     peer the first paint; `abac` as typed in a terminal, to the armed hot key and to
+#     the prompt, and a second `abac` beside the running one to the painted window;
+#   hot key -> first changed pixels, on several shows a run; key -> changed pixels;
+#   PSS, USS and RSS while shown and while hidden (a peer iconified); the PSS as if
+#     no other Qt or GTK program ran, from the page frames' map counts (root only), as
+#     the machine may be shared; threads; wake-ups per second;
+#   the CPU time of the start and of each show, which the machine's load leaves alone.
+# Ratios are taken within each round, then their median is given.
+# On a shared machine, run it at a higher priority (nice -n -10 bench/outside.sh) and
+# read the load it prints for each round.
+# Usage: bench/outside.sh [build directory] [rounds] [earlier build directory]
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-5}
 before=${3:-}
 exec python3 - "$build" "$rounds" "$before" <<'PY'
-import os, statistics, subprocess, sys, tempfile, time
+import os, shutil, signal, statistics, subprocess, sys, tempfile, time
 
-build, rounds, before = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-work = tempfile.mkdtemp()
+build, rounds, before = os.path.abspath(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+work = tempfile.mkdtemp(prefix="abac-outside-")
 display_file = os.path.join(work, "display")
 with open(display_file, "w") as out:
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
@@ -29,51 +35,178 @@ for _ in range(100):
         break
     time.sleep(0.05)
 
-config = os.path.join(work, "config")
-os.makedirs(os.path.join(config, "abac"))
-with open(os.path.join(config, "abac", "abac.conf"), "w") as f:
+runtime = os.path.join(work, "runtime")
+os.makedirs(runtime, mode=0o700)
+env = {"PATH": os.environ["PATH"], "HOME": os.path.join(work, "home"), "LANG": "C.UTF-8",
+       "DISPLAY": ":" + open(display_file).read().strip(), "XDG_CONFIG_HOME": os.path.join(work, "config"),
+       "XDG_DATA_HOME": os.path.join(work, "data"), "XDG_CACHE_HOME": os.path.join(work, "cache"),
+       "XDG_STATE_HOME": os.path.join(work, "state"), "XDG_RUNTIME_DIR": runtime,
+       "QT_QPA_PLATFORM": "xcb"}
+os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "abac"))
+os.makedirs(env["HOME"])
+with open(os.path.join(env["XDG_CONFIG_HOME"], "abac", "abac.conf"), "w") as f:
     # A set-up user: no welcome on start.
     f.write("[General]\nFirst%20Time%20Use=No\n")
-# A desktop has a session bus; without one, the calculator's D-Bus library would try
-# to start one on its own at every start.
-bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                     capture_output=True, text=True, check=True).stdout.split()
-env = dict(os.environ, DISPLAY=":" + open(display_file).read().strip(), XDG_CONFIG_HOME=config,
-           XDG_STATE_HOME=os.path.join(work, "state"), QT_QPA_PLATFORM="xcb",
-           DBUS_SESSION_BUS_ADDRESS=bus[0])
-env.pop("WAYLAND_DISPLAY", None)
+# A configuration of its own, so that no user's openbox settings play a part.
+openbox = subprocess.Popen(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+time.sleep(1.0)
 
+def build_program(tree, name):
+    return os.path.join(tree, "shell", name)
+
+# name: probe options, command
 programs = {
-    "abac": [os.path.join(build, "shell", "abac-window")],
-    "floor": [os.path.join(build, "bench", "floor_window")],
+    "abac-window": ([], [build_program(build, "abac-window")]),
+    "floor": ([], [os.path.join(build, "bench", "floor_window")]),
+    "abac": (["--terminal", "--second", "--keys", "0", "--shows", "1"], [build_program(build, "abac")]),
 }
 if before:
-    programs["before"] = [before]
+    before = os.path.abspath(before)
+    programs["before"] = ([], [build_program(before, "abac-window")])
+    programs["before abac"] = (["--terminal", "--second", "--keys", "0", "--shows", "1"],
+                               [build_program(before, "abac")])
+peers = [peer for peer in ("galculator", "kcalc", "speedcrunch") if shutil.which(peer)]
+for peer in peers:
+    programs[peer] = (["--peer", "--shows", "1"], [peer])
 probe = os.path.join(build, "bench", "popup_probe")
-results = {name: {} for name in programs}
-for _ in range(rounds):
-    for name, command in programs.items():
-        run = subprocess.run([probe, "--"] + command, env=env, capture_output=True, text=True)
-        if run.returncode != 0:
-            sys.exit(f"{name}: {run.stderr.strip()}")
-        for line in run.stdout.splitlines():
-            figure, value = line.split()
-            results[name].setdefault(figure, []).append(float(value))
-xvfb.terminate()
-os.kill(int(bus[1]), 15)
 
-figures = ["start_to_armed_ms", "hotkey_to_pixels_ms", "key_to_pixels_ms", "pss_shown_kib", "rss_shown_kib",
-           "threads_shown", "wakeups_shown_per_s", "wakeups_hidden_per_s"]
-print(f"{rounds} interleaved rounds; each cell is min / median / max; ratio: median / floor's")
+def run_once(name):
+    options, command = programs[name]
+    # A session bus of its own: a desktop has one, and what a program starts on it
+    # ends with the run.
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                           start_new_session=True)
+    address = bus.stdout.readline().strip()
+    try:
+        run = subprocess.run([probe] + options + ["--"] + command, env=dict(env, DBUS_SESSION_BUS_ADDRESS=address),
+                             capture_output=True, text=True, timeout=120)
+    finally:
+        os.killpg(bus.pid, signal.SIGTERM)
+        bus.wait()
+    if run.returncode != 0:
+        raise RuntimeError(" / ".join(run.stderr.strip().splitlines()[-3:]) or "failed")
+    figures = {}
+    for line in run.stdout.splitlines():
+        figure, value = line.split()
+        figures.setdefault(figure, []).append(float(value))
+    return figures
+
+def loadavg():
+    return float(open("/proc/loadavg").read().split()[0])
+
 names = list(programs)
-print(f"{'figure':24s}" + "".join(f" {name:>28s} {'ratio':>6s}" for name in names))
-for figure in figures:
-    floor = statistics.median(results["floor"][figure])
-    line = f"{figure:24s}"
+results = {name: [] for name in names}  # one dict of figures per round
+failures = []
+loads = []
+for index in range(rounds + 1):
+    # Each round starts with another program, so that none always follows the same one.
+    order = names[index % len(names):] + names[:index % len(names)]
+    load_before = loadavg()
+    for name in order:
+        for attempt in (1, 2):
+            try:
+                figures = run_once(name)
+                break
+            except (RuntimeError, subprocess.TimeoutExpired) as error:
+                figures = None
+                failures.append(f"round {index}, {name}, try {attempt}: {error}")
+        if index > 0:
+            results[name].append(figures)
+    if index > 0:
+        loads.append((load_before, loadavg()))
+    print(f"round {index}{' (warming up, not counted)' if index == 0 else ''}: "
+          f"load {load_before:.1f} -> {loadavg():.1f}", file=sys.stderr, flush=True)
+openbox.terminate()
+xvfb.terminate()
+shutil.rmtree(work, ignore_errors=True)
+
+def per_round(name, figure, pick=statistics.median):
+    # One value a round: the median of the round's shows where a run gives several.
+    return [pick(r[figure]) if r and figure in r else None for r in results[name]]
+
+def pooled(name, figure):
+    return [v for r in results[name] if r and figure in r for v in r[figure]]
+
+def fmt(value, scale):
+    return "" if value is None else f"{value / scale:.2f}" if scale != 1 else f"{value:.2f}"
+
+rows = [
+    ("start -> hot key armed / first paint, ms", "start_ms", 1),
+    ("start, CPU ms", "start_cpu_ms", 1),
+    ("abac typed in a terminal -> prompt back, ms", "start_to_prompt_ms", 1),
+    ("hot key -> painted, ms (median of the round's shows)", "show_ms", 1),
+    ("show, CPU ms", "show_cpu_ms", 1),
+    ("key -> changed pixels, ms", "key_to_pixels_ms", 1),
+    ("PSS while hidden, alone, MiB", "pss_hidden_kib", 1024),
+    ("PSS while shown, alone, MiB", "pss_shown_kib", 1024),
+    ("PSS while hidden, beside the machine's programs, MiB", "pss_machine_hidden_kib", 1024),
+    ("USS while hidden, MiB", "uss_hidden_kib", 1024),
+    ("USS while shown, MiB", "uss_shown_kib", 1024),
+    ("RSS while hidden, MiB", "rss_hidden_kib", 1024),
+    ("anonymous PSS while hidden, MiB", "pss_anon_hidden_kib", 1024),
+    ("threads while hidden", "threads_hidden", 1),
+    ("wake-ups/s idle, shown", "wakeups_shown_per_s", 1),
+    ("wake-ups/s idle, hidden", "wakeups_hidden_per_s", 1),
+    ("second abac beside a running one -> painted, ms", "second_start_ms", 1),
+]
+print(f"{rounds} interleaved rounds; each cell is the median of the rounds' values; "
+      f"load (1 min) per round: " + ", ".join(f"{a:.1f}-{b:.1f}" for a, b in loads))
+print("| figure | " + " | ".join(names) + " |")
+print("|---|" + "---|" * len(names))
+for title, figure, scale in rows:
+    cells = []
     for name in names:
-        values = results[name][figure]
-        mid = statistics.median(values)
-        ratio = f"{mid / floor:6.2f}" if floor else "     -"
-        line += f" {min(values):8.2f} / {mid:8.2f} / {max(values):8.2f} {ratio}"
-    print(line)
+        values = [v for v in per_round(name, figure) if v is not None]
+        cells.append(fmt(statistics.median(values), scale) if values else "")
+    if any(cells):
+        print(f"| {title} | " + " | ".join(cells) + " |")
+
+shows = {name: pooled(name, "show_ms") for name in names if pooled(name, "show_ms")}
+print()
+print("hot key -> painted, ms, every show pooled: median / max (shows)")
+for name, values in shows.items():
+    print(f"  {name:12s} {statistics.median(values):7.2f} / {max(values):7.2f} ({len(values)})")
+
+def ratios(numerator, denominator, figure, denominator_figure=None):
+    a = per_round(numerator, figure)
+    b = per_round(denominator, denominator_figure or figure)
+    return [x / y for x, y in zip(a, b) if x is not None and y]
+
+def leanest_peer(figure):
+    per = []
+    for i in range(rounds):
+        values = [results[p][i][figure][0] for p in peers if results[p][i] and figure in results[p][i]]
+        per.append(min(values) if values else None)
+    return per
+
+print()
+print("per-round ratios, median (min-max)")
+def show_ratio(title, values):
+    if values:
+        print(f"  {title:58s} {statistics.median(values):5.2f} ({min(values):.2f}-{max(values):.2f})")
+for name in ("abac-window", "before"):
+    if name not in programs:
+        continue
+    for figure, title in (("start_ms", "start"), ("show_ms", "hot key -> painted"),
+                          ("show_cpu_ms", "show, CPU"), ("key_to_pixels_ms", "key -> pixels"),
+                          ("pss_hidden_kib", "PSS hidden"), ("pss_shown_kib", "PSS shown")):
+        show_ratio(f"{name} / floor, {title}", ratios(name, "floor", figure))
+    if peers:
+        lean = leanest_peer("pss_hidden_kib")
+        own = per_round(name, "pss_hidden_kib")
+        show_ratio(f"{name} / leanest peer, PSS hidden",
+                   [x / y for x, y in zip(own, lean) if x is not None and y])
+for terminal, window in (("abac", "abac-window"), ("before abac", "before")):
+    if terminal in programs:
+        show_ratio(f"{terminal} (terminal) / {window}, start -> armed", ratios(terminal, window, "start_ms"))
+others = [r[key][0] for name in names for r in results[name] if r
+          for key in ("toolkit_programs_hidden", "toolkit_programs_shown") if key in r]
+if others:
+    print()
+    print(f"other Qt or GTK programs running on the machine at the memory reads: "
+          f"median {statistics.median(others):.0f}, max {max(others):.0f}")
+for failure in failures:
+    print("failed:", failure)
 PY

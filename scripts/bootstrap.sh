@@ -59,6 +59,8 @@ test_packages=(
   gnome-shell-extension-appindicator
   # the accessibility bus and a reader of it, as a screen reader reads the windows
   at-spi2-core python3-pyatspi libglib2.0-bin
+  # the calculators bench/outside.sh measures beside Abac
+  galculator kcalc speedcrunch
 )
 
 # --list prints the packages instead of installing them.

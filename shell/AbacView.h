@@ -20,15 +20,10 @@
 class QAction;
 class QKeyEvent;
 class QPainter;
-class QPainterPath;
 
 // With ABAC_TRACE_FRAMES set, prints "abac-trace WHAT NANOSECONDS" with the
 // monotonic time now on standard error, for the latency benchmarks (bench/popup.sh).
 void traceFrame(const char* what);
-
-// Fills a path as QPainter::fillPath does, pixel for pixel, without waking the raster
-// engine's thread pool.
-void fillOnThisThread(QPainter& painter, const QPainterPath& path, const QColor& color);
 
 // The one view of the calculator window: it owns the calculator, turns key events
 // into a character and a Ctrl flag, acts on the window-level bindings (hide, history

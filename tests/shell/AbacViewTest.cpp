@@ -3,6 +3,7 @@
 #include "settings/SettingsKeys.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "shell/SerialFill.h"
 #include "shell/ViewLayout.h"
 #include "support/TestEnvironment.h"
 
