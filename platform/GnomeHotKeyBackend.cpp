@@ -16,7 +16,10 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -33,25 +36,94 @@ constexpr const char* kGnomeSchemas[] = {
     "org.gnome.desktop.wm.keybindings", "org.gnome.shell.keybindings",
     "org.gnome.mutter.keybindings", "org.gnome.mutter.wayland.keybindings", kListSchema};
 
+// GIO is loaded when GNOME's settings are first asked for, not with the program: only
+// GNOME's hot key needs it, and loaded at start, it and the libraries it brings would
+// stay in the calculator's memory all day on every other desktop too.
+struct Gio {
+    decltype(&g_object_unref) objectUnref = nullptr;
+    decltype(&g_type_name) typeName = nullptr;
+    decltype(&g_settings_backend_get_default) backendGetDefault = nullptr;
+    decltype(&g_settings_schema_source_get_default) schemaSourceGetDefault = nullptr;
+    decltype(&g_settings_schema_source_lookup) schemaSourceLookup = nullptr;
+    decltype(&g_settings_schema_unref) schemaUnref = nullptr;
+    decltype(&g_settings_schema_list_keys) schemaListKeys = nullptr;
+    decltype(&g_settings_schema_get_key) schemaGetKey = nullptr;
+    decltype(&g_settings_schema_key_get_value_type) schemaKeyGetValueType = nullptr;
+    decltype(&g_settings_schema_key_get_summary) schemaKeyGetSummary = nullptr;
+    decltype(&g_settings_schema_key_unref) schemaKeyUnref = nullptr;
+    decltype(&g_settings_new) settingsNew = nullptr;
+    decltype(&g_settings_new_with_path) settingsNewWithPath = nullptr;
+    decltype(&g_settings_get_strv) getStrv = nullptr;
+    decltype(&g_settings_set_strv) setStrv = nullptr;
+    decltype(&g_settings_get_string) getString = nullptr;
+    decltype(&g_settings_set_string) setString = nullptr;
+    decltype(&g_settings_reset) reset = nullptr;
+    decltype(&g_settings_sync) sync = nullptr;
+};
+
+// GIO's functions, or none where the library cannot be loaded.
+const Gio* loadGio()
+{
+    static const Gio* const loaded = []() -> const Gio* {
+        void* library = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static Gio gio;
+        bool complete = true;
+        const auto resolve = [&](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        resolve(gio.objectUnref, "g_object_unref");
+        resolve(gio.typeName, "g_type_name");
+        resolve(gio.backendGetDefault, "g_settings_backend_get_default");
+        resolve(gio.schemaSourceGetDefault, "g_settings_schema_source_get_default");
+        resolve(gio.schemaSourceLookup, "g_settings_schema_source_lookup");
+        resolve(gio.schemaUnref, "g_settings_schema_unref");
+        resolve(gio.schemaListKeys, "g_settings_schema_list_keys");
+        resolve(gio.schemaGetKey, "g_settings_schema_get_key");
+        resolve(gio.schemaKeyGetValueType, "g_settings_schema_key_get_value_type");
+        resolve(gio.schemaKeyGetSummary, "g_settings_schema_key_get_summary");
+        resolve(gio.schemaKeyUnref, "g_settings_schema_key_unref");
+        resolve(gio.settingsNew, "g_settings_new");
+        resolve(gio.settingsNewWithPath, "g_settings_new_with_path");
+        resolve(gio.getStrv, "g_settings_get_strv");
+        resolve(gio.setStrv, "g_settings_set_strv");
+        resolve(gio.getString, "g_settings_get_string");
+        resolve(gio.setString, "g_settings_set_string");
+        resolve(gio.reset, "g_settings_reset");
+        resolve(gio.sync, "g_settings_sync");
+        return complete ? &gio : nullptr;
+    }();
+    return loaded;
+}
+
+// Past offered(), which loads it.
+const Gio& gio()
+{
+    return *loadGio();
+}
+
 struct Unref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { gio().objectUnref(object); }
 };
 using Settings = std::unique_ptr<GSettings, Unref>;
 
 struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { g_settings_schema_unref(schema); }
+    void operator()(GSettingsSchema* schema) const { gio().schemaUnref(schema); }
 };
 using Schema = std::unique_ptr<GSettingsSchema, SchemaUnref>;
 
 Schema lookup(const char* id)
 {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    return Schema(source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr);
+    GSettingsSchemaSource* source = gio().schemaSourceGetDefault();
+    return Schema(source ? gio().schemaSourceLookup(source, id, TRUE) : nullptr);
 }
 
 QStringList strv(GSettings* settings, const char* key)
 {
-    gchar** values = g_settings_get_strv(settings, key);
+    gchar** values = gio().getStrv(settings, key);
     QStringList list;
     for (gchar** value = values; value && *value; ++value)
         list << QString::fromUtf8(*value);
@@ -68,12 +140,12 @@ void setStrv(GSettings* settings, const char* key, const QStringList& list)
     for (const QByteArray& value : bytes)
         values.push_back(value.constData());
     values.push_back(nullptr);
-    g_settings_set_strv(settings, key, values.data());
+    gio().setStrv(settings, key, values.data());
 }
 
 QString text(GSettings* settings, const char* key)
 {
-    gchar* value = g_settings_get_string(settings, key);
+    gchar* value = gio().getString(settings, key);
     const QString result = QString::fromUtf8(value);
     g_free(value);
     return result;
@@ -81,7 +153,7 @@ QString text(GSettings* settings, const char* key)
 
 Settings entry(const QString& path)
 {
-    return Settings(g_settings_new_with_path(kEntrySchema, path.toUtf8().constData()));
+    return Settings(gio().settingsNewWithPath(kEntrySchema, path.toUtf8().constData()));
 }
 
 // An accelerator as modifiers and the key's name in lower case, so that
@@ -115,29 +187,29 @@ QString holderOf(const QString& accelerator)
         const Schema schema = lookup(id);
         if (!schema)
             continue;
-        Settings settings(g_settings_new(id));
-        gchar** keys = g_settings_schema_list_keys(schema.get());
+        Settings settings(gio().settingsNew(id));
+        gchar** keys = gio().schemaListKeys(schema.get());
         QString holder;
         for (gchar** key = keys; key && *key && holder.isEmpty(); ++key) {
-            GSettingsSchemaKey* info = g_settings_schema_get_key(schema.get(), *key);
-            const bool list = g_variant_type_equal(g_settings_schema_key_get_value_type(info),
+            GSettingsSchemaKey* info = gio().schemaGetKey(schema.get(), *key);
+            const bool list = g_variant_type_equal(gio().schemaKeyGetValueType(info),
                                                    G_VARIANT_TYPE_STRING_ARRAY);
             if (list && std::string_view(*key) != kListKey) {
                 for (const QString& bound : strv(settings.get(), *key)) {
                     if (!bound.isEmpty() && parse(bound) == wanted) {
-                        const char* summary = g_settings_schema_key_get_summary(info);
+                        const char* summary = gio().schemaKeyGetSummary(info);
                         holder = QStringLiteral("GNOME (%1)")
                                      .arg(QString::fromUtf8(summary ? summary : *key));
                     }
                 }
             }
-            g_settings_schema_key_unref(info);
+            gio().schemaKeyUnref(info);
         }
         g_strfreev(keys);
         if (!holder.isEmpty())
             return holder;
     }
-    Settings list(g_settings_new(kListSchema));
+    Settings list(gio().settingsNew(kListSchema));
     for (const QString& path : strv(list.get(), kListKey)) {
         if (path == QLatin1String(kPath) || !path.startsWith(QLatin1String(kEntryPrefix)))
             continue;
@@ -157,13 +229,15 @@ bool GnomeHotKeyBackend::offered(QString* why)
             *why = reason;
         return false;
     };
-    if (!lookup(kListSchema) || !lookup(kEntrySchema))
+    // Without GIO, which reads them, GNOME's settings are as good as not installed.
+    if (!loadGio() || !lookup(kListSchema) || !lookup(kEntrySchema))
         //: Why GNOME gives no hot key
         //% "GNOME's keyboard settings are not installed"
         return fail(qtTrId("GnomeSettingsMissing"));
-    GSettingsBackend* backend = g_settings_backend_get_default();
-    const bool kept = std::string_view(G_OBJECT_TYPE_NAME(backend)) != "GMemorySettingsBackend";
-    g_object_unref(backend);
+    GSettingsBackend* backend = gio().backendGetDefault();
+    const bool kept =
+        std::string_view(gio().typeName(G_OBJECT_TYPE(backend))) != "GMemorySettingsBackend";
+    gio().objectUnref(backend);
     if (!kept)
         //: Why GNOME gives no hot key
         //% "GNOME's settings are not kept on this system"
@@ -175,7 +249,7 @@ std::optional<HotKey> GnomeHotKeyBackend::shortcut()
 {
     if (!offered())
         return std::nullopt;
-    Settings list(g_settings_new(kListSchema));
+    Settings list(gio().settingsNew(kListSchema));
     if (!strv(list.get(), kListKey).contains(QLatin1String(kPath)))
         return std::nullopt;
     const auto [modifiers, name] = parse(text(entry(QLatin1String(kPath)).get(), "binding"));
@@ -246,16 +320,16 @@ bool GnomeHotKeyBackend::setShortcut(const HotKey& key, QString* error)
         //% "%1 is taken by %2"
         return fail(qtTrId("HotKeyTakenBy").arg(hotKeyText(key.virtualKey, key.modifiers), holder));
     const Settings shortcut = entry(QLatin1String(kPath));
-    g_settings_set_string(shortcut.get(), "name", "Abac");
-    g_settings_set_string(shortcut.get(), "command", showCommand().toUtf8().constData());
-    g_settings_set_string(shortcut.get(), "binding", binding.toUtf8().constData());
-    Settings list(g_settings_new(kListSchema));
+    gio().setString(shortcut.get(), "name", "Abac");
+    gio().setString(shortcut.get(), "command", showCommand().toUtf8().constData());
+    gio().setString(shortcut.get(), "binding", binding.toUtf8().constData());
+    Settings list(gio().settingsNew(kListSchema));
     QStringList paths = strv(list.get(), kListKey);
     if (!paths.contains(QLatin1String(kPath))) {
         paths << QLatin1String(kPath);
         setStrv(list.get(), kListKey, paths);
     }
-    g_settings_sync();
+    gio().sync();
     return true;
 }
 
@@ -267,15 +341,15 @@ bool GnomeHotKeyBackend::removeShortcut(QString* error)
             *error = why;
         return false;
     }
-    Settings list(g_settings_new(kListSchema));
+    Settings list(gio().settingsNew(kListSchema));
     QStringList paths = strv(list.get(), kListKey);
     if (paths.removeAll(QLatin1String(kPath))) {
         setStrv(list.get(), kListKey, paths);
     }
     const Settings shortcut = entry(QLatin1String(kPath));
     for (const char* key : {"name", "command", "binding"})
-        g_settings_reset(shortcut.get(), key);
-    g_settings_sync();
+        gio().reset(shortcut.get(), key);
+    gio().sync();
     return true;
 }
 

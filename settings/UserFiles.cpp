@@ -286,11 +286,13 @@ int removeStaleCopies(const QString& path)
     const QString prefix = file.fileName() + u'.';
     const QDir folder = file.absoluteDir();
     int removed = 0;
+    // Matched by hand: a name filter compiles a regular expression, whose code and
+    // compiled pages then stay with the calculator all day.
     const QStringList candidates =
-        folder.entryList({prefix + QStringLiteral("??????")},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& candidate : candidates) {
-        if (!isCopySuffix(QStringView(candidate).sliced(prefix.size())))
+        if (!candidate.startsWith(prefix) ||
+            !isCopySuffix(QStringView(candidate).sliced(prefix.size())))
             continue;
         const QByteArray native = QFile::encodeName(folder.filePath(candidate));
         struct stat status {};

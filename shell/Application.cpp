@@ -16,25 +16,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QVersionNumber>
 
 #include <optional>
 
 namespace {
 
-// The windows' icon, at the sizes task bars and window lists use. Left to Qt, a
-// scalable icon is drawn up to 128 px for the window manager, fills large enough to
-// start the raster engine's pool of painting threads.
+// The windows' icon, at the sizes task bars and window lists use, drawn at build time:
+// read as PNG, it needs no SVG library, and no drawing large enough to start the raster
+// engine's pool of painting threads. Menus and docks take the menu entry's icon,
+// which follows the icon theme.
 QIcon windowIcon()
 {
-    const QIcon drawing = QIcon::fromTheme(QStringLiteral("org.abac.Abac"),
-                                           QIcon(QStringLiteral(":/icons/org.abac.Abac.svg")));
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(drawing.pixmap(size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        // Read as PNG only: told to detect the format, the reader loads every image
+        // plugin to ask it first.
+        QImageReader reader(QStringLiteral(":/icons/window-icon/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
