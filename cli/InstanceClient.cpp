@@ -2,15 +2,13 @@
 #include "cli/InstanceClient.h"
 
 #include "cli/BusNames.h"
+#include "cli/RunningLock.h"
 #include "settings/Report.h"
 
-#include <QCryptographicHash>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <fcntl.h>
@@ -102,28 +100,13 @@ namespace {
 // debugger, SIGSTOP) holds up the others no longer than this.
 constexpr int kStartLockWaitMs = 10000;
 
-QString startLockPath()
-{
-    // One lock per bus: calculators on other buses (other sessions, tests) do not wait.
-    const QByteArray bus =
-        QCryptographicHash::hash(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QCryptographicHash::Sha1)
-            .toHex()
-            .left(16);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/abac-start-") + QLatin1String(bus) +
-               QStringLiteral(".lock");
-    return QDir::tempPath() + QStringLiteral("/abac-start-%1-").arg(getuid()) + QLatin1String(bus) +
-           QStringLiteral(".lock");
-}
-
 } // namespace
 
 StartLock::StartLock()
 {
     // Never follows a link that someone else put in a shared folder; a lock that cannot
     // be had is no reason not to start.
-    m_fd = ::open(QFile::encodeName(startLockPath()).constData(),
+    m_fd = ::open(QFile::encodeName(lockPath(u"start")).constData(),
                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd < 0)
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Programs.h"
 
+#include "cli/BackgroundStart.h"
 #include "settings/Report.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,15 @@ int exec(const std::string& name, char** argv, const std::function<void()>& prep
     if (prepare)
         prepare();
     return cannotStart(program, error);
+}
+
+int startWindow(char** argv, const std::function<void()>& prepare)
+{
+    if (!background::inForegroundOfTerminal())
+        return exec("abac-window", argv, prepare);
+    std::string program = path("abac-window");
+    argv[0] = program.data();
+    return background::start(program, argv);
 }
 
 int cannotStart(const std::string& program, int error)

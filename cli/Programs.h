@@ -15,6 +15,10 @@ std::string path(const std::string& name);
 // on standard error, after prepare() (which readies the texts in the user's language),
 // and returns the exit status 1.
 int exec(const std::string& name, char** argv, const std::function<void()>& prepare = {});
+// Starts the window program with argv: in the background when the command was typed
+// in a terminal (the prompt comes back once the calculator runs), in this process's
+// place otherwise. Returns the command's exit status.
+int startWindow(char** argv, const std::function<void()>& prepare = {});
 // Says on standard error that the program could not be started and why (an errno);
 // returns the exit status 1.
 int cannotStart(const std::string& program, int error);

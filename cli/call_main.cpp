@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `abac-call`: what `abac` hands the requests for the running calculator to, so that
 // `abac` itself loads no D-Bus library. Needs Qt Core and QtDBus only.
-#include "cli/BackgroundStart.h"
 #include "cli/CommandLine.h"
 #include "cli/InstanceClient.h"
 #include "cli/Programs.h"
@@ -14,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -60,13 +58,7 @@ int run(char** argv, const QString& method)
 {
     if (const std::optional<int> status = instance::handOver(QDBusConnection::sessionBus(), method))
         return *status;
-    // Typed in a terminal, the prompt comes back once the calculator runs.
-    if (background::inForegroundOfTerminal()) {
-        std::string program = programs::path("abac-window");
-        argv[0] = program.data();
-        return background::start(program, argv);
-    }
-    return programs::exec("abac-window", argv);
+    return programs::startWindow(argv);
 }
 
 int request(const CommandLine& command, const ClosedStreams& closed, char** argv)

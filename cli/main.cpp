@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `abac`: the command line. It links no GUI library and no D-Bus, so that
-// `--calculate` starts in a few milliseconds. Started without options, or asked to
-// reach the running calculator, it hands over to abac-call, which talks to the
-// session bus and starts abac-window when none runs.
+// `--calculate` starts in a few milliseconds. Asked to reach the running calculator,
+// it hands over to abac-call, which talks to the session bus; started without options
+// where no calculator runs, it starts abac-window itself.
 #include "cli/CalculateCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/Programs.h"
+#include "cli/RunningLock.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
 #include "settings/Report.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv)
     switch (command.mode) {
     case CommandLine::Mode::Run:
     case CommandLine::Mode::Preferences:
+        // With no calculator running, the window program starts at once, without the
+        // detour through abac-call and the bus; it still asks the bus itself, for a
+        // start that races this one.
+        if (!instance::runningLockHeld())
+            return programs::startWindow(argv, [&texts] { texts.install(); });
+        [[fallthrough]];
     case CommandLine::Mode::Show:
     case CommandLine::Mode::ShowSelection:
     case CommandLine::Mode::CalculateSelection:

@@ -3,6 +3,7 @@
 
 #include "cli/BackgroundStart.h"
 #include "cli/InstanceClient.h"
+#include "cli/RunningLock.h"
 #include "prefs/MenuController.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/PreferenceControllerBase.h"
@@ -141,6 +142,8 @@ int runApplication(int argc, char** argv)
     QString reason;
     switch (service.publish(bus, &reason)) {
     case AbacService::Published::Yes:
+        // From now on `abac` hands its requests to this calculator.
+        instance::holdRunningLock();
         break;
     case AbacService::Published::AnotherInstance:
         // Another start won without waiting for this one (it gave up waiting, or

@@ -120,6 +120,25 @@ TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
+// A killed calculator leaves the file of its lock behind, not the lock: the next start
+// is a calculator of its own, and the one after it shows that one.
+TEST_F(Instance, AfterAKilledCalculatorTheNextStartRuns)
+{
+    QProcess& killed = start(ABAC_WINDOW_BINARY);
+    ASSERT_TRUE(nameTaken());
+    killed.kill();
+    killed.waitForFinished();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !instance::running(QDBusConnection::sessionBus()); },
+                                testenv::kPatienceMs));
+
+    QProcess& next = start(ABAC_BINARY);
+    ASSERT_TRUE(nameTaken()) << next.readAllStandardError().toStdString();
+    const Finished second = abac({});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
+
 // Started at once (the login entry and a click in the menu): one calculator stays,
 // and it, not a start that lost and quit, holds the hot key.
 TEST_F(Instance, SimultaneousStartsLeaveOneCalculatorWithTheHotKey)
