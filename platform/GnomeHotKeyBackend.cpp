@@ -353,7 +353,7 @@ bool GnomeHotKeyBackend::removeShortcut(QString* error)
     return true;
 }
 
-bool GnomeHotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* error)
+bool GnomeHotKeyBackend::take(int virtualKey, int modifiers, QString* error)
 {
     const HotKey wanted{virtualKey, modifiers};
     const std::optional<HotKey> current = shortcut();

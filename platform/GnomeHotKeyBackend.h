@@ -8,7 +8,7 @@
 // reaches the running calculator. Abac writes it only when the user says so in
 // the preferences; registering here reads whether it is there with the key
 // asked for, and keeps an existing one on that key.
-class GnomeHotKeyBackend : public HotKeyBackend {
+class GnomeHotKeyBackend : public ImmediateHotKeyBackend {
     Q_OBJECT
 public:
     // Whether GNOME's keyboard settings can hold a custom shortcut here: their
@@ -25,8 +25,10 @@ public:
     // The command the shortcut runs.
     static QString showCommand();
 
-    bool registerHotKey(int virtualKey, int modifiers, QString* error) override;
     // The shortcut belongs to the user's settings and stays when Abac quits.
     void unregisterHotKey() override {}
     std::optional<HotKey> registeredHotKey() const override { return shortcut(); }
+
+protected:
+    bool take(int virtualKey, int modifiers, QString* error) override;
 };

@@ -10,6 +10,13 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
+void ImmediateHotKeyBackend::registerHotKey(int virtualKey, int modifiers)
+{
+    QString problem;
+    const bool taken = take(virtualKey, modifiers, &problem);
+    Q_EMIT registrationFinished(taken, taken ? QString() : problem);
+}
+
 QString modifierName(int modifier)
 {
     switch (modifier) {

@@ -28,10 +28,14 @@ public:
     // keys for us, with the reason in whyNone.
     static std::unique_ptr<HotKeyBackend> create(QString* whyNone = nullptr);
 
-    // Replaces any registered combination. False, with the reason in error, when the
-    // desktop refused it (for example because another program holds it); the
-    // combination registered before then stays registered and keeps working.
-    virtual bool registerHotKey(int virtualKey, int modifiers, QString* error) = 0;
+    // Asks for the combination in place of any registered one. The answer comes with
+    // registrationFinished: at once where the desktop answers at once (an X11 grab,
+    // GNOME's settings), later where it answers over the bus (the portal). A refusal
+    // (another program holds the combination, say) leaves the combination registered
+    // before working. Asked again before the answer, only the last request is answered.
+    virtual void registerHotKey(int virtualKey, int modifiers) = 0;
+    // Whether the answer to a registration is still to come.
+    virtual bool registering() const { return false; }
     virtual void unregisterHotKey() = 0;
     // The combination that works now, if any: the last one registered, or one the
     // desktop itself holds for us.
@@ -45,6 +49,21 @@ Q_SIGNALS:
     // The hot key was pressed; timestamp is the X server's time of the key event,
     // which a window needs to take the keyboard, or 0 when the desktop gave none.
     void activated(unsigned long timestamp);
+    // The answer to registerHotKey(): whether the combination was taken, else why not.
+    void registrationFinished(bool taken, const QString& problem);
+};
+
+// A backend whose desktop answers a registration at once, in take().
+class ImmediateHotKeyBackend : public HotKeyBackend {
+    Q_OBJECT
+public:
+    using HotKeyBackend::HotKeyBackend;
+    void registerHotKey(int virtualKey, int modifiers) final;
+
+protected:
+    // Replaces any registered combination; false, with the reason in problem, when the
+    // desktop refused it, and the combination registered before stays.
+    virtual bool take(int virtualKey, int modifiers, QString* problem) = 0;
 };
 
 // The hot key as the user reads it, with the desktop's names: "Super+Alt+C".

@@ -5,17 +5,20 @@
 
 #include <QDBusConnection>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class QDBusMessage;
-class QEventLoop;
+class QDBusPendingCallWatcher;
 
 // The hot key as a global shortcut of the XDG desktop portal, for Wayland sessions,
-// where the desktop alone sees every key. The portal answers each call later, with
-// a Response signal on a request object; registering waits for those answers, so it
-// reports what the desktop did, not what was asked.
+// where the desktop alone sees every key. The portal answers each call later, with a
+// Response signal on a request object; a registration goes through its calls one
+// answer at a time, on pending-call watchers, and reports what the desktop did, not
+// what was asked. Nothing waits in a loop of its own: the application runs meanwhile.
 class PortalHotKeyBackend : public HotKeyBackend {
     Q_OBJECT
 public:
@@ -33,7 +36,8 @@ public:
     // key has no name.
     static QString trigger(int virtualKey, int modifiers);
 
-    bool registerHotKey(int virtualKey, int modifiers, QString* error) override;
+    void registerHotKey(int virtualKey, int modifiers) override;
+    bool registering() const override { return m_busy; }
     void unregisterHotKey() override;
     std::optional<HotKey> registeredHotKey() const override { return m_registered; }
     bool servesHotKeys() const override { return m_servesHotKeys; }
@@ -46,14 +50,27 @@ private Q_SLOTS:
     void onActivated(const QDBusMessage& message);
 
 private:
-    // Calls a portal method that answers through a request object and waits for the
-    // answer's results; none, with the reason in error, on failure.
-    std::optional<QVariantMap> request(const QString& method, QList<QVariant> arguments,
-                                       const QString& token, QString* error);
-    QString requestPath(const QString& token) const;
+    using Results = std::optional<QVariantMap>;
+    using Then = std::function<void(const QDBusMessage& reply)>;
+
+    // The registrations, one at a time: the next waiting one, or the answer.
+    void startNext();
+    void finish(bool taken, const QString& problem = {});
+    void createSession(const HotKey& wanted);
+    void bindShortcuts(const HotKey& wanted);
     // KDE keeps the session's key in kglobalaccel, where its own settings change it
     // too; a new key goes there directly, without a new session.
-    bool assignOnKde(const HotKey& wanted, QString* error);
+    void assignOnKde(const HotKey& wanted);
+    // Calls a portal method that answers through a request object; then() gets the
+    // answer's results, or none with the reason, when it comes.
+    void request(const QString& method, QList<QVariant> arguments, const QString& token,
+                 std::function<void(Results results, const QString& problem)> then);
+    void endRequest(Results results, const QString& problem);
+    QString requestPath(const QString& token) const;
+    // One method call of the session bus, answered to then() on a watcher.
+    void call(const QDBusMessage& message, Then then);
+    // Runs then() once no Close of an earlier session is still on its way.
+    void whenClosed(std::function<void()> then);
 
     QDBusConnection m_bus;
     bool m_listening = false;
@@ -63,8 +80,19 @@ private:
     bool m_onKde = false;
     bool m_servesHotKeys = true;
     int m_requests = 0;
-    // The request being waited for: where its answer comes from, and the answer.
-    QStringList m_awaitedPaths;
-    std::optional<std::pair<uint, QVariantMap>> m_response;
-    QEventLoop* m_waiting = nullptr;
+    bool m_busy = false;
+    std::optional<HotKey> m_next;
+    // The request being answered: where its answer comes from, and who takes it.
+    struct Awaited {
+        int serial;
+        QStringList paths;
+        QString method;
+        std::function<void(Results, const QString&)> then;
+    };
+    // A new token for a request object.
+    QString nextToken() { return QStringLiteral("abac_%1").arg(++m_requests); }
+    std::optional<Awaited> m_awaited;
+    QTimer m_responseTimeout;
+    QList<QDBusPendingCallWatcher*> m_closing;
+    std::function<void()> m_afterClosing;
 };

@@ -105,7 +105,7 @@ std::vector<std::uint16_t> X11HotKeyBackend::lockVariants() const
     return variants;
 }
 
-bool X11HotKeyBackend::registerHotKey(int virtualKey, int modifiers, QString* error)
+bool X11HotKeyBackend::take(int virtualKey, int modifiers, QString* error)
 {
     const std::optional<std::uint8_t> keycode = keycodes::x11KeycodeForVirtualKey(virtualKey);
     if (!keycode) {

@@ -15,7 +15,7 @@ struct xcb_connection_t;
 // either is on, and taken again when the keyboard's mapping changes (Num Lock or
 // Super moved to another modifier bit). Key presses arrive through Qt's native event
 // filter.
-class X11HotKeyBackend : public HotKeyBackend, public QAbstractNativeEventFilter {
+class X11HotKeyBackend : public ImmediateHotKeyBackend, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     X11HotKeyBackend(xcb_connection_t* connection, std::uint32_t rootWindow);
@@ -23,10 +23,12 @@ public:
     static std::unique_ptr<X11HotKeyBackend> forApplication();
     ~X11HotKeyBackend() override;
 
-    bool registerHotKey(int virtualKey, int modifiers, QString* error) override;
     void unregisterHotKey() override;
     std::optional<HotKey> registeredHotKey() const override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+protected:
+    bool take(int virtualKey, int modifiers, QString* error) override;
 
 private:
     // Where the server maps Super, Alt and Num Lock among its eight modifier bits.

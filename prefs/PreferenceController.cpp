@@ -741,13 +741,40 @@ void PreferenceController::ok()
     QString shortcutProblem;
     applyDesktopShortcut(&shortcutProblem);
 
+    // The answer of a desktop that answers at once comes inside the commit; OK itself
+    // goes on with it below.
+    m_committing = true;
     const bool saved = commitPreferences();
+    m_committing = false;
     m_loadedTransparency = store.floatValue(AbacTransparencyKey);
     m_loadedTransparencyPosition = m_transparencySlider->value();
     m_loadedHideDelay = store.integer(AbacHideDelayKey);
     m_loadedHideDelayPosition = m_hideDelaySlider->value();
     m_storedActionsUnreadable = false;
 
+    // The hot key is registered anew on the change, and may be answered later.
+    const HotKeyStatus status = m_hotKeyStatusSource ? m_hotKeyStatusSource() : HotKeyStatus();
+    if (status.pending) {
+        m_okWaiting.emplace(saved, shortcutProblem);
+        return;
+    }
+    finishOk(saved, shortcutProblem);
+}
+
+void PreferenceController::hotKeySettled()
+{
+    if (m_committing)
+        return;
+    if (!m_okWaiting) {
+        showHotKeyProblem();
+        return;
+    }
+    const auto [saved, shortcutProblem] = *std::exchange(m_okWaiting, std::nullopt);
+    finishOk(saved, shortcutProblem);
+}
+
+void PreferenceController::finishOk(bool saved, const QString& shortcutProblem)
+{
     // Settings that did not reach the disk would be lost at the next start; closing
     // as if they were saved would hide that.
     if (saved) {

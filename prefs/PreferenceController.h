@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class HotKeyEntryView;
 class QAbstractButton;
@@ -31,6 +33,8 @@ struct HotKeyStatus {
     // The key is a shortcut in the desktop's keyboard settings (GNOME's), which OK
     // sets, changes or takes out as the user says.
     bool desktopShortcut = false;
+    // The desktop has yet to answer the last registration.
+    bool pending = false;
 };
 
 // The preferences window. It copies the settings store into its controls when it is
@@ -65,6 +69,9 @@ public:
     // Where the registration of the hot key stands; asked when the window shows and
     // after OK.
     void setHotKeyStatusSource(std::function<HotKeyStatus()> source);
+    // The desktop has answered a registration: an OK that waited for it ends now
+    // (closing the window, or saying what was refused); else the status is shown anew.
+    void hotKeySettled();
     // Puts the key-binding editor into its group, above the Add and Remove buttons.
     void setActionEditor(QWidget* editor);
     // The editor's working copy of the bindings, stored as "Actions" by OK.
@@ -142,6 +149,8 @@ private:
     void hotKeyToControls();
     // True when a hot key the desktop refused is shown.
     bool showHotKeyProblem();
+    // What OK does once the desktop has answered the registration of the hot key.
+    void finishOk(bool saved, const QString& shortcutProblem);
     void applyStartAtLogin();
     // GNOME's shortcut, as the box says; why it could not be set, in problem.
     void applyDesktopShortcut(QString* problem);
@@ -204,6 +213,10 @@ private:
     int m_loadedHideDelay = 0;
     int m_loadedHideDelayPosition = 0;
     std::function<HotKeyStatus()> m_hotKeyStatusSource;
+    // An OK waiting for the desktop's answer: whether the settings were saved, and why
+    // GNOME's shortcut could not be set.
+    std::optional<std::pair<bool, QString>> m_okWaiting;
+    bool m_committing = false;
     // Size and place when the window was last closed, for the next opening.
     QByteArray m_keptGeometry;
 };

@@ -43,9 +43,8 @@ AbacController::AbacController()
     connect(view, &AbacView::historyToggleRequested, this, &AbacController::toggleHistoryVisible);
     view->setMenuActions(m_commands->windowMenu());
     m_window->setHistoryWindow(m_historyPanel.get());
-    // After the window, which registers the new hot key first.
-    connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
-            &AbacController::followHotKey, Qt::DirectConnection);
+    // Each time the desktop has answered a registration of the hot key.
+    connect(m_window.get(), &AbacWindow::hotKeySettled, this, &AbacController::followHotKey);
     followHotKey();
     // Copies that saves interrupted by a crash or a kill left behind, whether or not
     // the history is kept now.
@@ -105,6 +104,18 @@ void AbacController::attachTray(MenuController& tray)
     tray.setHotKeyName(workingHotKeyName());
     connect(this, &AbacController::workingHotKeyChanged, &tray,
             [this, &tray] { tray.setHotKeyName(workingHotKeyName()); });
+}
+
+void AbacController::whenHotKeySettled(std::function<void()> then)
+{
+    if (!m_window->hotKeyRegistering()) {
+        then();
+        return;
+    }
+    // On a turn of its own, so that what then() does (a modal welcome, say) does not
+    // run inside the backend's answer.
+    connect(m_window.get(), &AbacWindow::hotKeySettled, this, std::move(then),
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 bool AbacController::welcomeFirstTimeUser()
@@ -199,8 +210,11 @@ void AbacController::showPreferencePanel()
             status.problem = window->hotKeyProblem();
             status.kept = window->keptHotKey();
             status.desktopShortcut = window->hotKeyIsDesktopShortcut();
+            status.pending = window->hotKeyRegistering();
             return status;
         });
+        connect(m_window.get(), &AbacWindow::hotKeySettled, m_preferenceController.get(),
+                &PreferenceController::hotKeySettled);
     }
     // Minimized by the user, it comes back as it was before: every request shows it.
     PreferenceController* window = m_preferenceController.get();

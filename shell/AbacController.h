@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class AbacCommands;
@@ -37,6 +38,9 @@ public:
     // While "First Time Use" is "Yes": the welcome alert, then the preferences. The
     // calculator window stays hidden. Returns whether it welcomed.
     bool welcomeFirstTimeUser();
+    // Runs then() once the desktop has answered the registration of the hot key: now,
+    // when it has.
+    void whenHotKeySettled(std::function<void()> then);
     // The welcome's text: the hot key, or why it does not work here.
     QString welcomeText() const;
     // The hot key as the user sees it on this desktop, for example "Super+Alt+C".

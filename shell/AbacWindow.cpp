@@ -62,6 +62,8 @@ AbacWindow::AbacWindow(std::unique_ptr<HotKeyBackend> hotKey, QString whyNoHotKe
     if (m_hotKey) {
         connect(m_hotKey.get(), &HotKeyBackend::activated, this,
                 [this](unsigned long timestamp) { activateAbac(timestamp); });
+        connect(m_hotKey.get(), &HotKeyBackend::registrationFinished, this,
+                &AbacWindow::hotKeyAnswered);
     }
     registerEventHotKey();
 }
@@ -75,27 +77,41 @@ bool AbacWindow::registerEventHotKey()
     if (!m_hotKey) {
         // Said once: a settings change cannot bring a hot key this desktop lacks.
         m_noHotKey.warn(noHotKeyAdvice());
+        Q_EMIT hotKeySettled();
         return false;
     }
-    SettingsStore& store = SettingsStore::standard();
-    const HotKey wanted{store.integer(AbacActivationKeyKey),
-                        store.integer(AbacActivationModifiersKey)};
-    const QString wantedName = store.object(AbacActivationStringKey).toString();
+    const SettingsStore& store = SettingsStore::standard();
+    m_wanted = {store.integer(AbacActivationKeyKey), store.integer(AbacActivationModifiersKey)};
+    m_wantedName = store.object(AbacActivationStringKey).toString();
     // The key that is registered already is left alone; some desktops answer each
-    // registration with a window of their own.
-    if (m_hotKey->registeredHotKey() == wanted ||
-        m_hotKey->registerHotKey(wanted.virtualKey, wanted.modifiers, &m_hotKeyProblem)) {
+    // registration with a window of their own. While an answer is still to come, the
+    // key registered now may be about to change: the backend decides.
+    if (!m_hotKey->registering() && m_hotKey->registeredHotKey() == m_wanted)
+        hotKeyAnswered(true, {});
+    else
+        m_hotKey->registerHotKey(m_wanted.virtualKey, m_wanted.modifiers);
+    return m_hotKey && !m_hotKey->registering() && m_hotKeyProblem.isEmpty();
+}
+
+void AbacWindow::hotKeyAnswered(bool taken, const QString& problem)
+{
+    if (taken) {
         m_hotKeyProblem.clear();
-        m_registered = wanted;
-        m_registeredName = wantedName;
-        return true;
+        m_registered = m_wanted;
+        m_registeredName = m_wantedName;
+        Q_EMIT hotKeySettled();
+        return;
     }
+    m_hotKeyProblem = problem;
+    SettingsStore& store = SettingsStore::standard();
     if (!m_hotKey->servesHotKeys()) {
         // No other key would fare better: the desktop has no global hot keys for us.
         m_whyNoHotKey = m_hotKeyProblem;
         m_hotKeyProblem.clear();
-        m_hotKey.reset();
-        return registerEventHotKey();
+        // It goes once it has finished saying so.
+        m_hotKey.release()->deleteLater();
+        registerEventHotKey();
+        return;
     }
     if (const std::optional<HotKey> kept = m_hotKey->registeredHotKey()) {
         m_keptHotKey = hotKeyText(kept->virtualKey, kept->modifiers);
@@ -112,13 +128,14 @@ bool AbacWindow::registerEventHotKey()
         store.setInteger(AbacActivationModifiersKey, kept->modifiers);
         store.setObject(AbacActivationStringKey, name);
         store.flush();
-        return false;
+        Q_EMIT hotKeySettled();
+        return;
     }
     //: On standard error, after "abac: ". %1 is why (HotKeyTakenBy, ...).
     //% "the hot key could not be registered: %1. Choose another one in the preferences, or "
     //% "bind a key to the command \"abac --show\" in the desktop's keyboard settings."
     warn(qtTrId("HotKeyNotRegistered").arg(m_hotKeyProblem));
-    return false;
+    Q_EMIT hotKeySettled();
 }
 
 QString AbacWindow::noHotKeyAdvice() const

@@ -43,11 +43,14 @@ public:
     // The panel whose alpha follows the window's fades.
     void setHistoryWindow(QWidget* panel) { m_historyWindow = panel; }
 
-    // Re-registers the hot key from the settings; false, with a message on standard
-    // error, when the desktop refused it. A refused key leaves the one that worked
-    // before working, and the settings are set back to it, so that they say which
-    // key calls the calculator up.
+    // Re-registers the hot key from the settings. The desktop's answer comes at once or
+    // later (hotKeySettled); true when the key is taken by the time this returns. A
+    // refused key is said on standard error and leaves the one that worked before
+    // working, and the settings are set back to it, so that they say which key calls
+    // the calculator up.
     bool registerEventHotKey();
+    // Whether the desktop's answer to the last registration is still to come.
+    bool hotKeyRegistering() const { return m_hotKey && m_hotKey->registering(); }
     // Why the last registration failed, in the desktop's words; empty when it held
     // or when there is no hot key to register at all.
     QString hotKeyProblem() const { return m_hotKeyProblem; }
@@ -77,8 +80,16 @@ public:
     // A tick is due (the window is fading, or waiting for a deadline).
     bool timerRunning() const { return m_timer.isActive(); }
 
+Q_SIGNALS:
+    // The desktop answered the last registration (or there is no hot key to register):
+    // hotKeyProblem(), keptHotKey() and workingHotKey() say how it stands now.
+    void hotKeySettled();
+
 private:
     using Clock = std::chrono::steady_clock;
+
+    // The rest of registerEventHotKey(), once the desktop has answered.
+    void hotKeyAnswered(bool taken, const QString& problem);
 
     void checkDeactivate();
     // Something changed that a tick decides on: tick at the next grid moment.
@@ -107,6 +118,9 @@ private:
     QPointer<QWidget> m_historyWindow;
     bool m_historyWindowHidden = false; // taken off the screen with this window
     bool m_preferenceWindowActive = false;
+    // The key asked for in the registration under way.
+    HotKey m_wanted;
+    QString m_wantedName;
     QString m_hotKeyProblem;
     QString m_keptHotKey;
     // The key last registered and the display name stored with it, for setting the

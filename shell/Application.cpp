@@ -170,7 +170,11 @@ int runApplication(int argc, char** argv)
 
     // The calculator runs: a command that started it from a terminal may end now.
     background::ready();
-    if (!controller.welcomeFirstTimeUser() && preferences)
-        controller.showPreferencePanel();
+    // The welcome names the hot key, or says why it does not work: it waits for the
+    // desktop's answer.
+    controller.whenHotKeySettled([&controller, preferences] {
+        if (!controller.welcomeFirstTimeUser() && preferences)
+            controller.showPreferencePanel();
+    });
     return app.exec();
 }

@@ -140,6 +140,12 @@ protected:
     {
         return controller.window()->isVisible() && controller.window()->isActiveWindow();
     }
+    // The desktop has answered the last registration of the hot key.
+    static bool settled(AbacController& controller)
+    {
+        return QTest::qWaitFor([&] { return !controller.window()->hotKeyRegistering(); },
+                               testenv::kPatienceMs);
+    }
 
     QTranslator m_texts;
 };
@@ -148,6 +154,7 @@ TEST_F(OnPlasmaWayland, TheKeyWorksAndRegisteringItAgainOpensNoSettingsWindow)
 {
     {
         AbacController controller;
+        ASSERT_TRUE(settled(controller));
         ASSERT_TRUE(controller.window()->hasHotKeyBackend());
         ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty())
             << controller.window()->hotKeyProblem().toStdString();
@@ -162,13 +169,16 @@ TEST_F(OnPlasmaWayland, TheKeyWorksAndRegisteringItAgainOpensNoSettingsWindow)
         ASSERT_TRUE(
             QTest::qWaitForWindowExposed(controller.preferenceController(), testenv::kPatienceMs));
         controller.preferenceController()->ok();
+        ASSERT_TRUE(settled(controller));
         EXPECT_FALSE(controller.preferenceController()->isVisible());
         controller.showPreferencePanel();
         controller.preferenceController()->ok();
+        ASSERT_TRUE(settled(controller));
         EXPECT_FALSE(controller.preferenceController()->isVisible());
     }
     // The next start, as at every login.
     AbacController controller;
+    ASSERT_TRUE(settled(controller));
     ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty())
         << controller.window()->hotKeyProblem().toStdString();
     EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] { return calculatorUp(controller); }));
@@ -179,12 +189,14 @@ TEST_F(OnPlasmaWayland, TheKeyWorksAndRegisteringItAgainOpensNoSettingsWindow)
 TEST_F(OnPlasmaWayland, ANewFreeKeyReplacesTheOldOne)
 {
     AbacController controller;
+    ASSERT_TRUE(settled(controller));
     ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty());
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     capture(preferences->hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
     preferences->ok();
+    ASSERT_TRUE(settled(controller));
     EXPECT_FALSE(preferences->isVisible());
     EXPECT_TRUE(controller.window()->hotKeyProblem().isEmpty())
         << controller.window()->hotKeyProblem().toStdString();
@@ -201,12 +213,14 @@ TEST_F(OnPlasmaWayland, ANewFreeKeyReplacesTheOldOne)
 TEST_F(OnPlasmaWayland, AKeyPlasmaHoldsLeavesTheOldOneWorkingAndNamesTheHolder)
 {
     AbacController controller;
+    ASSERT_TRUE(settled(controller));
     ASSERT_TRUE(controller.window()->hotKeyProblem().isEmpty());
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
     capture(preferences->hotKeyView(), 45, Qt::Key_K, QStringLiteral("k"));
     preferences->ok();
+    ASSERT_TRUE(settled(controller));
 
     EXPECT_TRUE(preferences->isVisible()) << "stays open where the key can be changed";
     const QString said = preferences->hotKeyProblemLabel()->text();
@@ -225,10 +239,30 @@ TEST_F(OnPlasmaWayland, AKeyPlasmaHoldsLeavesTheOldOneWorkingAndNamesTheHolder)
     EXPECT_EQ(systemSettingsOpened(), QStringList());
 }
 
+// The first start's welcome comes once the portal has answered, on a turn of its own,
+// and so says that a key Plasma holds does not work, where it would otherwise name it.
+TEST_F(OnPlasmaWayland, TheWelcomeWaitsForThePortalsAnswer)
+{
+    SettingsStore& store = SettingsStore::standard();
+    store.setObject(AbacFirstTimeKey, AbacYes);
+    store.setInteger(AbacActivationKeyKey, 40); // the K key, with Super+Alt
+    store.setObject(AbacActivationStringKey, QStringLiteral("K"));
+    AbacController controller;
+    EXPECT_TRUE(controller.window()->hotKeyRegistering()) << "the portal answered at once";
+    QString welcome;
+    controller.whenHotKeySettled([&] { welcome = controller.welcomeText(); });
+    EXPECT_TRUE(welcome.isEmpty()) << "welcomed before the answer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !welcome.isEmpty(); }, testenv::kPatienceMs));
+    EXPECT_TRUE(welcome.contains(u"Super+Alt+K, does not work here: Super+Alt+K is taken by "
+                                 u"Keyboard Layout Switcher"))
+        << welcome.toStdString();
+}
+
 TEST_F(OnPlasmaWayland, AnEmptyKeyFoundAtStartIsRepaired)
 {
     {
         AbacController controller;
+        ASSERT_TRUE(settled(controller));
         ASSERT_EQ(desktopKey(), u"Meta+Alt+C");
     }
     // What an earlier version left behind: the shortcut with no key at all.
@@ -239,6 +273,7 @@ TEST_F(OnPlasmaWayland, AnEmptyKeyFoundAtStartIsRepaired)
     ASSERT_EQ(desktopKey(), u"");
 
     AbacController controller;
+    ASSERT_TRUE(settled(controller));
     EXPECT_TRUE(controller.window()->hotKeyProblem().isEmpty())
         << controller.window()->hotKeyProblem().toStdString();
     EXPECT_EQ(desktopKey(), u"Meta+Alt+C");
@@ -248,6 +283,7 @@ TEST_F(OnPlasmaWayland, AnEmptyKeyFoundAtStartIsRepaired)
 TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator)
 {
     AbacController controller;
+    ASSERT_TRUE(settled(controller));
     QMenu menu;
     menu.addActions(controller.commands().trayMenu());
     MenuController tray(&menu);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs on Xvfb with a private session bus on which the desktop portal, its KDE
 // backend and kglobalaccel5 start on demand; the keys are real X key presses.
-#include "platform/PortalHotKeyBackend.h"
+#include "HotKeyAnswer.h"
+
 #include "platform/KeyCodes.h"
+#include "platform/PortalHotKeyBackend.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "shell/AbacWindow.h"
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,8 @@ TEST_F(OnAWaylandSession, TheHotKeyShowsTheWindowAndFollowsTheSettings)
     auto* portal = dynamic_cast<PortalHotKeyBackend*>(backend.get());
     ASSERT_NE(portal, nullptr) << why.toStdString();
     AbacWindow window(std::move(backend));
+    const auto answered = [&] { return !window.hotKeyRegistering(); };
+    ASSERT_TRUE(QTest::qWaitFor(answered, testenv::kPatienceMs));
     ASSERT_TRUE(window.hotKeyProblem().isEmpty()) << window.hotKeyProblem().toStdString();
     EXPECT_EQ(portal->boundTrigger(), u"Meta+Alt+C");
 
@@ -84,6 +89,7 @@ TEST_F(OnAWaylandSession, TheHotKeyShowsTheWindowAndFollowsTheSettings)
     SettingsStore::standard().setInteger(AbacActivationModifiersKey,
                                          kControlModifier | kOptionModifier);
     testenv::setSetting(AbacActivationKeyKey, 40); // the K key
+    ASSERT_TRUE(QTest::qWaitFor(answered, testenv::kPatienceMs));
     ASSERT_TRUE(window.hotKeyProblem().isEmpty()) << window.hotKeyProblem().toStdString();
     EXPECT_EQ(portal->boundTrigger(), u"Ctrl+Alt+K");
     EXPECT_TRUE(pressUntil(QStringLiteral("ctrl+alt+k"), [&] { return window.isVisible(); }));
@@ -93,12 +99,29 @@ TEST_F(OnAWaylandSession, TheHotKeyShowsTheWindowAndFollowsTheSettings)
     EXPECT_FALSE(window.isVisible()) << "the old combination still shows the window";
 }
 
+// The registration holds nothing up: the call returns at once, the program goes on
+// (a timer due now runs), and the portal's answer comes on a later turn.
+TEST_F(OnAWaylandSession, RegisteringLeavesTheProgramRunningUntilThePortalAnswers)
+{
+    PortalHotKeyBackend portal(QDBusConnection::sessionBus());
+    QSignalSpy answers(&portal, &HotKeyBackend::registrationFinished);
+    bool ranBeforeTheAnswer = false;
+    QTimer::singleShot(0, [&] { ranBeforeTheAnswer = answers.isEmpty(); });
+    portal.registerHotKey(8, kCommandModifier | kOptionModifier);
+    EXPECT_TRUE(portal.registering());
+    EXPECT_TRUE(answers.isEmpty()) << "answered inside the call";
+    ASSERT_TRUE(answers.wait(testenv::kPatienceMs));
+    EXPECT_TRUE(ranBeforeTheAnswer);
+    EXPECT_TRUE(answers.first().at(0).toBool()) << answers.first().at(1).toString().toStdString();
+    EXPECT_FALSE(portal.registering());
+}
+
 TEST_F(OnAWaylandSession, OtherKeysAndUnboundShortcutsDoNotActivate)
 {
     PortalHotKeyBackend portal(QDBusConnection::sessionBus());
     QSignalSpy activations(&portal, &HotKeyBackend::activated);
     QString error;
-    ASSERT_TRUE(portal.registerHotKey(8, kCommandModifier | kOptionModifier, &error))
+    ASSERT_TRUE(registered(portal, 8, kCommandModifier | kOptionModifier, &error))
         << error.toStdString();
     ASSERT_TRUE(pressUntil(QStringLiteral("super+alt+c"), [&] { return !activations.isEmpty(); }));
     activations.clear();
@@ -127,15 +150,15 @@ TEST_F(OnAWaylandSession, ChangingTheKeyOverAndOverKeepsThePortalServing)
     PortalHotKeyBackend portal(QDBusConnection::sessionBus());
     QSignalSpy activations(&portal, &HotKeyBackend::activated);
     QString error;
-    ASSERT_TRUE(portal.registerHotKey(8, kCommandModifier | kOptionModifier, &error))
+    ASSERT_TRUE(registered(portal, 8, kCommandModifier | kOptionModifier, &error))
         << error.toStdString();
     const uint process = portalProcess();
     ASSERT_NE(process, 0u);
     for (int change = 0; change < 30; ++change) {
         SCOPED_TRACE(change);
         const bool onK = change % 2 == 0;
-        ASSERT_TRUE(portal.registerHotKey(
-            onK ? 40 : 8,
+        ASSERT_TRUE(registered(
+            portal, onK ? 40 : 8,
             onK ? kControlModifier | kOptionModifier : kCommandModifier | kOptionModifier, &error))
             << error.toStdString();
     }
@@ -163,7 +186,7 @@ TEST_F(OnAWaylandSession, KeysOfEveryKindAreBoundToThatKey)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.press);
         QString error;
-        ASSERT_TRUE(portal.registerHotKey(row.virtualKey, row.modifiers, &error))
+        ASSERT_TRUE(registered(portal, row.virtualKey, row.modifiers, &error))
             << error.toStdString();
         activations.clear();
         EXPECT_TRUE(
@@ -176,7 +199,7 @@ TEST_F(OnAWaylandSession, AKeyWithoutANameIsRefusedNotClaimed)
 {
     PortalHotKeyBackend portal(QDBusConnection::sessionBus());
     QString error;
-    EXPECT_FALSE(portal.registerHotKey(52, kCommandModifier, &error)); // no key has 52
+    EXPECT_FALSE(registered(portal, 52, kCommandModifier, &error)); // no key has 52
     EXPECT_FALSE(error.isEmpty());
 }
 

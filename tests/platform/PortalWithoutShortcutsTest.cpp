@@ -2,6 +2,8 @@
 // The desktop portal with Debian's KDE backend on a session that is not KDE, as on
 // sway where that backend is installed: the portal lists global shortcuts,
 // but the backend serves them only on KDE, so no shortcut session opens.
+#include "HotKeyAnswer.h"
+
 #include "platform/KeyCodes.h"
 #include "platform/PortalHotKeyBackend.h"
 #include "prefs/HotKeyEntryView.h"
@@ -34,7 +36,7 @@ TEST(APortalWithoutAShortcutBackend, RefusesTheHotKeyAndSaysWhy)
 
     PortalHotKeyBackend portal(bus);
     QString error;
-    EXPECT_FALSE(portal.registerHotKey(8, kCommandModifier | kOptionModifier, &error));
+    EXPECT_FALSE(registered(portal, 8, kCommandModifier | kOptionModifier, &error));
     EXPECT_TRUE(error.contains(u"shortcut session")) << error.toStdString();
     EXPECT_TRUE(portal.boundTrigger().isEmpty());
 }
@@ -74,6 +76,8 @@ TEST(APortalWithoutAShortcutBackend, OkClosesThePreferencesAndTheKeyControlsSayW
     testenv::resetSettings();
     {
         AbacController controller;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.window()->hotKeyRegistering(); },
+                                    testenv::kPatienceMs));
         EXPECT_FALSE(controller.window()->hasHotKeyBackend());
         controller.showPreferencePanel();
         PreferenceController* window = controller.preferenceController();
