@@ -6,615 +6,620 @@
     <message id="ActionHide">
         <source>Hide</source>
         <extracomment>The name of a key binding&apos;s action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message id="ActionClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message id="ActionLock">
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixieren</translation>
     </message>
     <message id="ActionQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message id="ActionStoreMemory">
         <source>Store memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Speicher ablegen</translation>
     </message>
     <message id="ActionGetMemory">
         <source>Recall memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher abrufen</translation>
     </message>
     <message id="ActionClearMemory">
         <source>Clear memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher löschen</translation>
     </message>
     <message id="ActionTan">
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message id="ActionAtan">
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens</translation>
     </message>
     <message id="ActionTanh">
         <source>Hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens hyperbolicus</translation>
     </message>
     <message id="ActionSin">
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message id="ActionAsin">
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message id="ActionSinh">
         <source>Hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus hyperbolicus</translation>
     </message>
     <message id="ActionCos">
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message id="ActionAcos">
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message id="ActionCosh">
         <source>Hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus hyperbolicus</translation>
     </message>
     <message id="ActionSqrt">
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message id="ActionLn">
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlicher Logarithmus</translation>
     </message>
     <message id="ActionLog2">
         <source>Base-2 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmus zur Basis 2</translation>
     </message>
     <message id="ActionLog10">
         <source>Base-10 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmus zur Basis 10</translation>
     </message>
     <message id="ActionPi">
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message id="ActionShowHideHistory">
         <source>Show or hide the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf anzeigen oder ausblenden</translation>
     </message>
     <message id="KeyClear">
         <source>Clear</source>
         <extracomment>The Clear key of a keypad (where others have NumLock), as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message id="KeyDelete">
         <source>Delete</source>
         <extracomment>The forward Delete key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message id="KeyEscape">
         <source>Escape</source>
         <extracomment>The Escape key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message id="BindingWithCtrl">
         <source>Ctrl %1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key pressed with Ctrl, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg %1: %2</translation>
     </message>
     <message id="Binding">
         <source>%1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message id="BindingsUnreadable">
         <source>the stored key bindings (&quot;Actions&quot;) cannot be read; using the standard bindings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. &quot;Actions&quot; is the setting&apos;s name in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die gespeicherten Tastenbelegungen („Actions“) können nicht gelesen werden; es gelten die Standardbelegungen.</translation>
     </message>
     <message id="FileIsLink">
         <source>it is a symbolic link</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine symbolische Verknüpfung</translation>
     </message>
     <message id="FileNotRegular">
         <source>it is not a regular file</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message id="FileTooLarge">
         <source>it is larger than %1 bytes</source>
         <extracomment>Why a file of the user&apos;s was not read. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist größer als %1 Byte</translation>
     </message>
     <message id="NotASetting">
         <source>line %1 is not a setting</source>
         <extracomment>Why the settings file could not be read. %1 is a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist keine Einstellung</translation>
     </message>
     <message id="NoHomeForSettings">
         <source>there is no home directory for the settings (HOME is not set and the user has none in the password database); using the default settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Benutzerverzeichnis für die Einstellungen (HOME ist nicht gesetzt, und die Passwortdatenbank nennt keines); es gelten die Standardeinstellungen.</translation>
     </message>
     <message id="SettingsUnreadable">
         <source>the settings file %1 cannot be read: %2; using the default settings. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 kann nicht gelesen werden: %2; es gelten die Standardeinstellungen. Sie wird beim nächsten Speichern der Einstellungen nach %1.bad verschoben (oder unter den ersten freien der Namen .bad.1, .bad.2, …).</translation>
     </message>
     <message id="SettingsPartlyUnreadable">
         <source>the settings file %1 cannot be read: %2; using the settings that can be read. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>As SettingsUnreadable, where some of the settings could be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 kann nicht gelesen werden: %2; es gelten die Einstellungen, die sich lesen lassen. Sie wird beim nächsten Speichern der Einstellungen nach %1.bad verschoben (oder unter den ersten freien der Namen .bad.1, .bad.2, …).</translation>
     </message>
     <message id="SettingsNotSavedNoHome">
         <source>the settings were not saved: there is no home directory</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen wurden nicht gespeichert: es gibt kein Benutzerverzeichnis</translation>
     </message>
     <message id="SettingsNotSaved">
         <source>the settings were not saved: %1; %2 keeps what it held</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why, %2 the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen wurden nicht gespeichert: %1; %2 behält seinen bisherigen Inhalt</translation>
     </message>
     <message id="SettingsKeptAside">
         <source>the settings file that could not be read is kept as %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei, die nicht gelesen werden konnte, liegt jetzt unter %1</translation>
     </message>
     <message id="CannotMakeFolder">
         <source>cannot make the folder %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message id="CannotWriteIn">
         <source>cannot write in %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message id="CannotWriteFile">
         <source>cannot write %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht beiseitegelegt werden: %2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
     </message>
     <message id="AsideNamesTaken">
         <source>every name from %1.bad to %1.bad.%2 is taken</source>
         <extracomment>Why a file that could not be read was not moved aside. %1 is the file, %2 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle Namen von %1.bad bis %1.bad.%2 sind vergeben</translation>
     </message>
     <message id="LineTooLong">
         <source>line %1 not calculated: it is longer than %2 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 nicht berechnet: sie ist länger als %2 Byte</translation>
     </message>
     <message id="TextTooLongToCalculate">
         <source>the text not calculated: it is longer than %1 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text wurde nicht berechnet: er ist länger als %1 Byte</translation>
     </message>
     <message id="LineNotCalculated">
         <source>line %1 not calculated: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 nicht berechnet: %2</translation>
     </message>
     <message id="TextNotCalculated">
         <source>the text not calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text wurde nicht berechnet: %1</translation>
     </message>
     <message id="CannotReadInput">
         <source>cannot read the standard input: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message id="HistoryDamaged">
         <source>it is damaged or not a history</source>
         <extracomment>Why a kept file could not be read, in HistoryNotRead and HistoryMovedAside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt oder enthält keinen Verlauf</translation>
     </message>
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der gespeicherte Verlauf %1 konnte weder gelesen (%2) noch beiseitegelegt werden (%3); der Verlauf beginnt leer und wird in dieser Sitzung nicht gespeichert.</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 the name it has now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der gespeicherte Verlauf %1 konnte nicht gelesen werden (%2); er wurde nach %3 verschoben, und der Verlauf beginnt leer.</translation>
     </message>
     <message id="NoHomeForHistory">
         <source>there is no home folder to keep it in</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Benutzerverzeichnis dafür</translation>
     </message>
     <message id="HistoryFileLeftAlone">
         <source>the file there could not be read nor moved aside, and is left as it is</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei dort konnte weder gelesen noch beiseitegelegt werden und bleibt, wie sie ist</translation>
     </message>
     <message id="RefusedIncomplete">
         <source>the text ends before the expression is complete</source>
         <extracomment>Why a text from another program was not calculated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text endet, bevor der Ausdruck vollständig ist</translation>
     </message>
     <message id="CharacterShown">
         <source>&quot;%1&quot; (%2)</source>
         <extracomment>A character in a refusal (%2 of RefusedChangesNothing and the others): %1 the character, %2 its code (&quot;U+0078&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2)</translation>
     </message>
     <message id="CharacterLineBreak">
         <source>a line break (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+000A&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeilenumbruch (%1)</translation>
     </message>
     <message id="CharacterTab">
         <source>a tab (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+0009&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Tabulator (%1)</translation>
     </message>
     <message id="CharacterSpace">
         <source>a space (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+00A0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen (%1)</translation>
     </message>
     <message id="RefusedChangesNothing">
         <source>character %1, %2, changes nothing in the expression</source>
         <extracomment>Why a text from another program was not calculated: %1 the character&apos;s place (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1, %2, ändert nichts am Ausdruck</translation>
     </message>
     <message id="RefusedJoinsNumbers">
         <source>character %1, %2, stands between the digits of one number</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1, %2, steht zwischen den Ziffern einer Zahl</translation>
     </message>
     <message id="RefusedGrouping">
         <source>character %1, %2, is not where a thousands separator goes</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1, %2, steht nicht dort, wo ein Tausendertrennzeichen hingehört</translation>
     </message>
     <message id="RefusedAfterBracket">
         <source>character %1, %2, follows a closing bracket without an operator</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1, %2, folgt ohne Operator auf eine schließende Klammer</translation>
     </message>
     <message id="RefusedKey">
         <source>character %1, %2, is a key, not text</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1, %2, ist eine Taste, kein Text</translation>
     </message>
     <message id="LimitNesting">
         <source>brackets and functions are nested more than %1 deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klammern und Funktionen sind mehr als %1 Ebenen tief verschachtelt</translation>
     </message>
     <message id="LimitDepth">
         <source>the end of the expression is nested more than %1 levels deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Ende des Ausdrucks ist mehr als %1 Ebenen tief verschachtelt</translation>
     </message>
     <message id="LimitNumberLength">
         <source>a number is longer than %1 characters</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ist länger als %1 Zeichen</translation>
     </message>
     <message id="CannotWriteResults">
         <source>cannot write the results: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Ergebnisse können nicht geschrieben werden: %1</translation>
     </message>
     <message id="OpenerStatus">
         <source>xdg-open: status %1</source>
         <extracomment>Why Help opened nothing, when xdg-open said nothing. %1 is its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>xdg-open: Status %1</translation>
     </message>
     <message id="GnomeSettingsMissing">
         <source>GNOME&apos;s keyboard settings are not installed</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Tastatureinstellungen von GNOME sind nicht installiert</translation>
     </message>
     <message id="GnomeSettingsNotKept">
         <source>GNOME&apos;s settings are not kept on this system</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen von GNOME werden auf diesem System nicht gespeichert</translation>
     </message>
     <message id="KeyUnknownToGnome">
         <source>the hot key (key number %1) has no name GNOME knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Tastenkürzel (Taste Nummer %1) hat keinen Namen, den GNOME kennt</translation>
     </message>
     <message id="HotKeyTakenBy">
         <source>%1 is taken by %2</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;), %2 the shortcut or program that has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits durch %2 belegt</translation>
     </message>
     <message id="GnomeShortcutNotSet">
         <source>it is not set in GNOME&apos;s keyboard settings</source>
         <extracomment>Why the hot key does not work on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht in den Tastatureinstellungen von GNOME eingerichtet</translation>
     </message>
     <message id="ModifierSuper">
         <source>Super</source>
         <extracomment>The modifier key with the logo, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message id="ModifierCtrl">
         <source>Ctrl</source>
         <extracomment>The Control modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message id="ModifierAlt">
         <source>Alt</source>
         <extracomment>The Alt modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message id="ModifierShift">
         <source>Shift</source>
         <extracomment>The Shift modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message id="PortalOffersNoShortcuts">
         <source>on this Wayland session the desktop portal offers no global shortcuts (%1)</source>
         <extracomment>Why the desktop gives no hot key. %1 is the portal&apos;s answer (PortalNoSession, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in dieser Wayland-Sitzung bietet das Desktop-Portal keine globalen Tastenkürzel an (%1)</translation>
     </message>
     <message id="NoX11Display">
         <source>the application has no X11 display</source>
         <extracomment>Why the desktop gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Anwendung hat keine X11-Anzeige</translation>
+    </message>
+    <message id="CannotCreateFolder">
+        <source>cannot create the folder</source>
+        <extracomment>Why the start at login could not be set, after the entry&apos;s path</extracomment>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner auf Tastendruck</translation>
     </message>
     <message id="PortalShortcutDescription">
         <source>Show the calculator</source>
         <extracomment>The hot key&apos;s name in the desktop&apos;s own shortcut settings (KDE&apos;s System Settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner anzeigen</translation>
     </message>
     <message id="PortalNoBus">
         <source>no D-Bus session bus</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein D-Bus-Sitzungsbus</translation>
     </message>
     <message id="PortalNoVersion">
         <source>the portal reports no usable version</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Portal meldet keine brauchbare Version</translation>
     </message>
     <message id="PortalCannotListen">
         <source>cannot listen to the desktop portal&apos;s answers</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Antworten des Desktop-Portals können nicht empfangen werden</translation>
     </message>
     <message id="PortalRefused">
         <source>the desktop portal refused %1: %2</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method, %2 its words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat %1 abgelehnt: %2</translation>
     </message>
     <message id="PortalNoAnswer">
         <source>the desktop portal did not answer %1</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat auf %1 nicht geantwortet</translation>
     </message>
     <message id="PortalDeclined">
         <source>the shortcut was declined on the desktop</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Tastenkürzel wurde in der Arbeitsumgebung abgelehnt</translation>
     </message>
     <message id="PortalNoShortcuts">
         <source>the desktop portal opened no shortcut session (this desktop does not seem to provide global shortcuts)</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat keine Tastenkürzel-Sitzung geöffnet (diese Arbeitsumgebung scheint keine globalen Tastenkürzel anzubieten)</translation>
     </message>
     <message id="PortalEndedUnanswered">
         <source>the desktop portal ended %1 unanswered</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat %1 ohne Antwort beendet</translation>
     </message>
     <message id="PortalCannotListenToSignals">
         <source>cannot listen to the desktop portal&apos;s shortcut signals</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Tastenkürzel-Signale des Desktop-Portals können nicht empfangen werden</translation>
     </message>
     <message id="KeyUnknownToPortal">
         <source>the hot key (key number %1) has no name the desktop portal knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Tastenkürzel (Taste Nummer %1) hat keinen Namen, den das Desktop-Portal kennt</translation>
     </message>
     <message id="PortalNoSession">
         <source>the desktop portal opened no shortcut session</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat keine Tastenkürzel-Sitzung geöffnet</translation>
     </message>
     <message id="PortalBoundNoKey">
         <source>the desktop bound no key for %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key as the portal names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsumgebung hat %1 keine Taste zugewiesen</translation>
     </message>
     <message id="PortalKeepsItsKey">
         <source>the desktop keeps its own key for the shortcut (%1); change it in the desktop&apos;s keyboard settings</source>
         <extracomment>Why a hot key was not taken. %1 is the key the desktop keeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsumgebung behält ihre eigene Taste für das Tastenkürzel (%1); ändern Sie sie in den Tastatureinstellungen der Arbeitsumgebung</translation>
     </message>
     <message id="PortalBoundNoShortcut">
         <source>the desktop portal bound no shortcut</source>
         <extracomment>Why a hot key was not taken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat kein Tastenkürzel zugewiesen</translation>
     </message>
     <message id="HotKeyNotTaken">
         <source>the desktop did not take %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsumgebung hat %1 nicht übernommen</translation>
     </message>
     <message id="KeyUnknownToX11">
         <source>the hot key (key number %1) has no X11 key</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Tastenkürzel (Taste Nummer %1) hat keine X11-Taste</translation>
     </message>
     <message id="HotKeyTakenByAnotherProgram">
         <source>%1 is taken by another program</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits durch ein anderes Programm belegt</translation>
     </message>
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
         <source>&amp;Remove</source>
         <extracomment>The button under the key bindings&apos; table that removes the chosen binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeyNone">
         <source>No key</source>
         <extracomment>The first choice of the binding table&apos;s key list: the binding has no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Taste</translation>
     </message>
     <message id="ActionNone">
         <source>No action</source>
         <extracomment>The first choice of the binding table&apos;s action list: the binding does nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktion</translation>
     </message>
     <message id="ActionMacro">
         <source>Macro</source>
         <extracomment>A choice of the binding table&apos;s action list: the key types a text of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message id="ColumnKey">
         <source>Key</source>
         <extracomment>A column of the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message id="ColumnCtrl">
         <source>Ctrl</source>
         <extracomment>A column of the key bindings&apos; table: whether the key is pressed with Ctrl</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message id="ColumnAction">
         <source>Action</source>
         <extracomment>A column of the key bindings&apos; table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message id="ColumnDescription">
         <source>Description</source>
         <extracomment>A column of the key bindings&apos; table: the binding&apos;s text in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message id="ColumnMacro">
         <source>Macro</source>
         <extracomment>A column of the key bindings&apos; table: the text a macro types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message id="HotKeyFieldName">
         <source>Hot key</source>
         <extracomment>The hot key field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message id="AbacText">
         <source>Abac</source>
         <extracomment>The tray icon&apos;s tooltip while there is no hot key: the program&apos;s name
 ----------
 The calculator&apos;s caption: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="TrayToolTip">
         <source>Abac: %1 shows the calculator</source>
         <extracomment>The tray icon&apos;s tooltip. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac: %1 zeigt den Taschenrechner</translation>
     </message>
     <message id="GnomeShortcutCheckbox">
         <source>Set this key in GNOME&apos;s keyboard settings</source>
         <extracomment>A checkbox of the preferences on GNOME; WelcomeGnomeText quotes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste in den Tastatureinstellungen von GNOME festlegen</translation>
     </message>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter GNOME ist das Tastenkürzel ein Eintrag in den Tastatureinstellungen von GNOME, der „abac --show“ ausführt. Ist das Feld angekreuzt, legt OK ihn dort an oder ändert ihn; ist es nicht angekreuzt, entfernt OK ihn.</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Außer bei 1E-%1 &lt; x &lt; 1E%1</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
         <extracomment>In the preferences. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays, %3 the other way to call the calculator up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, daher behält Abac sein Tastenkürzel %2. Um es zu ändern, wählen Sie eine freie Taste und drücken OK, oder %3.</translation>
     </message>
     <message id="ScientificNotationNeverRule">
         <source>Every result is shown in full, never as a number times a power of ten.</source>
         <extracomment>The scientific notation list&apos;s tooltip for Never</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Ergebnis wird ausgeschrieben, nie als Zahl mal Zehnerpotenz.</translation>
     </message>
     <message id="ScientificNotationRule">
         <source>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</source>
         <extracomment>The scientific notation list&apos;s tooltip. %1 is the number of digits chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse von 1E%1 an aufwärts, von 1E-%1 an abwärts, 0 und negative Ergebnisse werden als Zahl mal Zehnerpotenz angezeigt, die übrigen ausgeschrieben.</translation>
     </message>
     <message id="MenuShowCalculator">
         <source>Show Calculator</source>
         <extracomment>A command of the tray menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner anzeigen</translation>
     </message>
     <message id="MenuShowHistory">
         <source>Show History</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf anzeigen</translation>
     </message>
     <message id="MenuPreferences">
         <source>Preferences…</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message id="MenuHelp">
         <source>Help</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu: opens the user&apos;s guide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message id="MenuQuit">
         <source>Quit</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message id="MenuCopy">
         <source>Copy</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message id="MenuCut">
         <source>Cut</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message id="MenuPaste">
         <source>Paste</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message id="WelcomeGnomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -623,7 +628,11 @@ On GNOME its hot key is a shortcut in GNOME&apos;s own keyboard settings, which 
 
 In the preferences you can also choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Abac, dem Taschenrechner, der im Hintergrund wartet, bis Sie ihn rufen.
+
+Unter GNOME ist sein Tastenkürzel ein Eintrag in den Tastatureinstellungen von GNOME, der den Befehl „abac --show“ ausführt. Als Nächstes öffnen sich die Einstellungen: Lassen Sie „Diese Taste in den Tastatureinstellungen von GNOME festlegen“ angekreuzt und drücken Sie OK, dann ruft %1 den Taschenrechner in jeder Anwendung auf. Geben Sie eine Rechnung wie 12*(3+4) ein und drücken Sie die Eingabetaste. Strg+C kopiert das Ergebnis; das Fenster verschwindet danach von selbst.
+
+In den Einstellungen können Sie außerdem ein anderes Tastenkürzel wählen und festlegen, wo das Fenster erscheint und wie Zahlen angezeigt werden. Später erreichen Sie sie mit einem Rechtsklick auf den Taschenrechner.</translation>
     </message>
     <message id="WelcomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -632,7 +641,11 @@ Press %1 in any application to bring it up, type a calculation such as 12*(3+4) 
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Abac, dem Taschenrechner, der im Hintergrund wartet, bis Sie ihn rufen.
+
+Drücken Sie in einer beliebigen Anwendung %1, um ihn aufzurufen, geben Sie eine Rechnung wie 12*(3+4) ein und drücken Sie die Eingabetaste. Strg+C kopiert das Ergebnis; das Fenster verschwindet danach von selbst.
+
+Als Nächstes öffnen sich die Einstellungen: Dort können Sie ein anderes Tastenkürzel wählen und festlegen, wo das Fenster erscheint und wie Zahlen angezeigt werden. Später erreichen Sie sie mit einem Rechtsklick auf den Taschenrechner.</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -641,170 +654,177 @@ Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the com
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome where the hot key does not work. %1 is the hot key (&quot;Super+Alt+C&quot;), %2 why it does not work (HotKeyTakenBy, NoGlobalShortcuts, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Abac, dem Taschenrechner, der im Hintergrund wartet, bis Sie ihn rufen.
+
+Sein Tastenkürzel %1 funktioniert hier nicht: %2. Um Abac aufzurufen, legen Sie in den Tastatureinstellungen der Arbeitsumgebung eine Taste für den Befehl „abac --show“ fest. Geben Sie dann eine Rechnung wie 12*(3+4) ein und drücken Sie die Eingabetaste. Strg+C kopiert das Ergebnis; das Fenster verschwindet danach von selbst.
+
+Als Nächstes öffnen sich die Einstellungen: Dort können Sie ein anderes Tastenkürzel wählen und festlegen, wo das Fenster erscheint und wie Zahlen angezeigt werden. Später erreichen Sie sie mit einem Rechtsklick auf den Taschenrechner.</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the guide&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Benutzerhandbuch %1 ist nicht installiert.</translation>
     </message>
     <message id="HelpNoOpener">
         <source>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</source>
         <extracomment>Why Help opened nothing, in HelpNotOpened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Programm, mit dem es sich öffnen ließe (xdg-open aus xdg-utils ist nicht installiert)</translation>
     </message>
     <message id="HelpNotOpened">
         <source>Abac could not open its user&apos;s guide: %1.
 
 The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</source>
         <extracomment>An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener&apos;s own words), %2 the guide&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac konnte sein Benutzerhandbuch nicht öffnen: %1.
+
+Das Handbuch ist die PDF-Datei %2. Öffnen Sie sie mit einem beliebigen PDF-Betrachter, oder installieren Sie einen (und xdg-utils, falls es fehlt), um sie über „Hilfe“ zu öffnen.</translation>
     </message>
     <message id="HistoryNotKept">
         <source>the history could not be kept in %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Verlauf konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message id="KeptHistoryNotDeleted">
         <source>the kept history %1 could not be deleted.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der gespeicherte Verlauf %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message id="BusObjectsTaken">
         <source>the objects %1 and %2 are taken on this connection</source>
         <extracomment>Why the calculator has no session bus, in NoSessionBus. %1 and %2 are bus paths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Objekte %1 und %2 sind auf dieser Verbindung bereits vergeben</translation>
     </message>
     <message id="SelectionHoldsNothing">
         <source>the selection holds nothing to calculate</source>
         <extracomment>Why the desktop&apos;s selection gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Auswahl enthält nichts zu berechnen</translation>
     </message>
     <message id="TextTooLong">
         <source>the text is longer than %1 bytes</source>
         <extracomment>Why a text handed to the calculator was refused. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist länger als %1 Byte</translation>
     </message>
     <message id="NothingSelected">
         <source>nothing is selected</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist nichts ausgewählt</translation>
     </message>
     <message id="SelectionHoldsNoText">
         <source>the selection holds no text</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Auswahl enthält keinen Text</translation>
     </message>
     <message id="SelectionTimedOut">
         <source>the program that holds the selection did not hand it over within %1 s</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate. %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Programm, das die Auswahl hält, hat sie nicht innerhalb von %1 s übergeben</translation>
     </message>
     <message id="NoDisplayForSelection">
         <source>there is no X display to read the selection from</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine X-Anzeige, aus der die Auswahl gelesen werden könnte</translation>
     </message>
     <message id="TextHoldsNothing">
         <source>the text holds nothing to calculate</source>
         <extracomment>Why a text handed to the calculator gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text enthält nichts zu berechnen</translation>
     </message>
     <message id="CopiedText">
         <source>Copied</source>
         <extracomment>The calculator&apos;s caption for a second after a copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message id="PreferencesText">
         <source>Preferences…</source>
         <extracomment>The calculator&apos;s caption that opens the preferences when clicked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message id="HotKeyStays">
         <source>%1; the hot key stays %2.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Tastenkürzel bleibt %2.</translation>
     </message>
     <message id="HotKeyNotRegistered">
         <source>the hot key could not be registered: %1. Choose another one in the preferences, or bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Tastenkürzel konnte nicht registriert werden: %1. Wählen Sie in den Einstellungen ein anderes, oder legen Sie in den Tastatureinstellungen der Arbeitsumgebung eine Taste für den Befehl „abac --show“ fest.</translation>
     </message>
     <message id="NoHotKeyAdvice">
         <source>no global hot key: %1. Bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings to call the calculator up.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the desktop gives no hot key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein globales Tastenkürzel: %1. Legen Sie in den Tastatureinstellungen der Arbeitsumgebung eine Taste für den Befehl „abac --show“ fest, um den Taschenrechner aufzurufen.</translation>
     </message>
     <message id="NoGlobalHotKeys">
         <source>this desktop offers no global hot keys</source>
         <extracomment>Why there is no hot key, in NoHotKeyAdvice, WelcomeNoHotKeyText and the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diese Arbeitsumgebung bietet keine globalen Tastenkürzel</translation>
     </message>
     <message id="NoDisplay">
         <source>no X11 display to show the calculator on (is DISPLAY set?).
 abac --calculate works without one; see abac --help.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine X11-Anzeige, auf der der Taschenrechner erscheinen könnte (ist DISPLAY gesetzt?).
+abac --calculate funktioniert auch ohne; siehe abac --help.</translation>
     </message>
     <message id="WaylandDeclined">
         <source>QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its corner or kept above other windows; the calculator runs on X11 (XWayland) instead.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QT_QPA_PLATFORM verlangt Wayland, aber ein Wayland-Fenster lässt sich weder in seine Ecke setzen noch über anderen Fenstern halten; der Taschenrechner läuft stattdessen unter X11 (XWayland).</translation>
     </message>
     <message id="WaylandWindow">
         <source>no X11 display (XWayland): the calculator runs as a Wayland window, which the desktop places where it likes and may cover with other windows.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine X11-Anzeige (XWayland): der Taschenrechner läuft als Wayland-Fenster, das die Arbeitsumgebung nach Belieben platziert und mit anderen Fenstern verdecken kann.</translation>
     </message>
     <message id="InvalidSystemVersion">
         <source>Abac needs a newer Qt than the one installed (6.4 or later).</source>
         <extracomment>An alert at start-up when the installed Qt is too old</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac benötigt ein neueres Qt als das installierte (6.4 oder neuer).</translation>
     </message>
     <message id="RunningDoesNotAnswer">
         <source>the calculator running in this session does not answer: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der in dieser Sitzung laufende Taschenrechner antwortet nicht: %1</translation>
     </message>
     <message id="BusNameHeld">
         <source>another calculator holds the session bus name but does not answer; other programs cannot reach this one.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein anderer Taschenrechner hält den Namen auf dem Sitzungsbus, antwortet aber nicht; andere Programme können diesen nicht erreichen.</translation>
     </message>
     <message id="NoSessionBus">
         <source>no session bus (%1); other programs cannot reach the calculator.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (the bus library&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Sitzungsbus (%1); andere Programme können den Taschenrechner nicht erreichen.</translation>
     </message>
     <message id="CannotStart">
         <source>cannot start %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
     <message id="CannotStartProgram">
         <source>cannot start %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden</translation>
     </message>
     <message id="TextRefused">
         <source>the calculator refused the text: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the calculator&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Taschenrechner hat den Text abgelehnt: %1</translation>
     </message>
     <message id="NothingCalculated">
         <source>nothing calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NothingSelected, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nichts berechnet: %1</translation>
     </message>
     <message id="NoCalculatorReached">
         <source>no running calculator can be reached: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NoBusToReach, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein laufender Taschenrechner erreichbar: %1</translation>
     </message>
     <message id="CallHelperOnly">
         <source>abac-call: started by abac for the running calculator only</source>
         <extracomment>On standard error when abac-call, the helper of abac, is started by hand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abac-call: wird von abac nur für den laufenden Taschenrechner gestartet</translation>
     </message>
     <message id="CommandLineUsage">
         <source>Usage: abac [OPTION]
@@ -849,147 +869,192 @@ left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
         <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: abac [OPTION]
+Ein Taschenrechner für die Tastatur, der auf Tastendruck erscheint. Ohne
+Optionen gestartet, wartet er im Hintergrund, bis sein Tastenkürzel
+(Super+Alt+C, sofern nicht geändert) ihn zeigt.
+
+  --calculate [TEXT]  TEXT oder jede Zeile der Standardeingabe mit Ihren
+                      Einstellungen und Tastenbelegungen berechnen und je
+                      Zeile ein Ergebnis ausgeben
+  --preferences       die Einstellungen des laufenden Taschenrechners öffnen
+                      oder den Taschenrechner mit geöffneten Einstellungen
+                      starten
+
+Diese wenden sich über den Sitzungsbus an den laufenden Taschenrechner:
+  --show [TEXT]          den Taschenrechner zeigen, mit TEXT eingetippt, falls
+                         angegeben
+  --show-selection       den Taschenrechner mit dem ausgewählten Text zeigen
+  --calculate-selection  den Taschenrechner mit dem ausgewählten Text
+                         berechnet zeigen
+  --replace-selection    den ausgewählten Text berechnen, das Ergebnis in die
+                         Zwischenablage legen (um es über der Auswahl
+                         einzufügen) und ausgeben
+Der ausgewählte Text ist die primäre Auswahl der Arbeitsumgebung: was in
+einem beliebigen Programm markiert ist (die Zwischenablage, wo die
+Arbeitsumgebung keine primäre Auswahl kennt).
+
+  --help              diese Hilfe zeigen und beenden
+  --version           die Version zeigen und beenden
+
+Texte werden so gelesen, wie andere Programme sie schreiben: Malkreuz und
+Malpunkt stehen für *, Geteiltzeichen und Schrägstrich für /, das
+Minuszeichen (U+2212) für - (Binde- und Gedankenstriche nicht), Ziffern
+anderer Schriften für 0-9, und zwischen den Teilen eines Ausdrucks dürfen
+Leerzeichen stehen. Wo das Ergebnis nicht angezeigt wird (--calculate,
+--replace-selection), wird ein Text nur berechnet, wenn jedes Zeichen darin
+zählt: Ein Zeichen, das nichts ändert (ein Buchstabe ohne Tastenbelegung,
+ein zweiter Operator), ein Leerzeichen zwischen den Ziffern einer Zahl, ein
+Tausendertrennzeichen, wo keine Tausender enden, oder ein Text, der nicht
+mit einem Ergebnis endet, wird abgelehnt, und die Standardfehlerausgabe
+nennt das Zeichen und seine Stelle.
+
+Rückgabewert: 0 bei Erfolg, 1, wenn der Taschenrechner nicht starten kann
+oder kein laufender Taschenrechner erreichbar ist, 2 bei falschem Aufruf, 3,
+wenn ein Text abgelehnt wurde: kein Ausdruck, länger als 1 MiB oder jenseits
+einer der Grenzen des Taschenrechners (eine abgelehnte Zeile von --calculate
+wird mit einer leeren Zeile beantwortet, und die Standardfehlerausgabe sagt,
+welche Zeile und warum), 4, wenn --replace-selection nichts zu berechnen fand
+(nichts ausgewählt, kein Text oder nur Leerzeichen in der Auswahl, oder das
+Programm, das sie hält, hat sie nicht innerhalb einer Sekunde übergeben; die
+Zwischenablage bleibt unberührt), 74, wenn die Eingabe nicht gelesen oder die
+Ergebnisse nicht geschrieben werden können.
+</translation>
     </message>
     <message id="UnknownOption">
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is what the user typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message id="TooManyTexts">
         <source>&apos;%1&apos; takes at most one TEXT; quote it</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option; TEXT as in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nimmt höchstens einen TEXT; setzen Sie ihn in Anführungszeichen</translation>
     </message>
     <message id="UnwantedArgument">
         <source>&apos;%1&apos; takes no argument</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nimmt kein Argument</translation>
     </message>
     <message id="HistoryTitle">
         <source>Abac History</source>
         <extracomment>The history panel&apos;s window title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac-Verlauf</translation>
     </message>
     <message id="NoBusToReach">
         <source>there is no session bus (%1)</source>
         <extracomment>Why no running calculator can be reached. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Sitzungsbus (%1)</translation>
     </message>
     <message id="AbacViewMemory">
         <source>Memory: %1</source>
         <extracomment>What a screen reader says of the memory marker. %1 is the number in the memory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speicher: %1</translation>
     </message>
     <message id="AbacViewLocked">
         <source>Locked: stays open</source>
         <extracomment>What a screen reader says of a locked calculator, which does not hide by itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixiert: bleibt offen</translation>
     </message>
     <message id="AbacViewStatusSeparator">
         <source>, </source>
         <extracomment>What a screen reader says between the parts of the calculator&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="AbacViewBindings">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the list of key bindings shown in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegungen</translation>
     </message>
     <message id="AbacViewMemoryCleared">
         <source>Memory cleared</source>
         <extracomment>What a screen reader says when the memory was cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speicher gelöscht</translation>
     </message>
     <message id="AbacViewUnlocked">
         <source>Unlocked</source>
         <extracomment>What a screen reader says when the lock was taken off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fixiert</translation>
     </message>
     <message id="AbacViewName">
         <source>Abac</source>
         <extracomment>What a screen reader calls the calculator&apos;s display: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="HistoryTextName">
         <source>History</source>
         <extracomment>What a screen reader calls the history panel&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message id="CtrlCellOn">
         <source>With Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit Strg</translation>
     </message>
     <message id="CtrlCellOff">
         <source>Without Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is not ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Strg</translation>
     </message>
     <message id="BindingTableName">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegungen</translation>
     </message>
     <message id="PlaceGroupName">
         <source>Place</source>
         <extracomment>What a screen reader calls the group of the window&apos;s five places in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message id="DesktopGenericName">
         <source>Calculator</source>
         <extracomment>The menu entry&apos;s GenericName: the kind of program, as menus list it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner</translation>
     </message>
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechner;Taschenrechner;Rechnen;Mathematik;Arithmetik;Tastenkürzel;calculator;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner anzeigen</translation>
     </message>
     <message id="DesktopPreferencesAction">
         <source>Preferences</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message id="MetainfoSummary">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The one-line summary software centres show under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner auf Tastendruck</translation>
     </message>
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
         <extracomment>The description in software centres, its first paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac wartet im Hintergrund. Ein globales Tastenkürzel ruft ein randloses, durchscheinendes Fenster auf; Sie tippen einen Ausdruck direkt auf der Tastatur, drücken die Eingabetaste, kopieren das Ergebnis, und das Fenster verschwindet von selbst.</translation>
     </message>
     <message id="MetainfoMemory">
         <source>A memory register and a history browsed with the arrow keys</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speicher und ein Verlauf, den Sie mit den Pfeiltasten durchblättern</translation>
     </message>
     <message id="MetainfoBindings">
         <source>Key bindings, macros and scientific functions of your own choosing</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegungen, Makros und wissenschaftliche Funktionen nach Ihrer Wahl</translation>
     </message>
     <message id="MetainfoNumbers">
         <source>Numbers shown in your locale&apos;s format, exactly as they are read back</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen im Format Ihres Gebietsschemas, genau so, wie sie wieder eingelesen werden</translation>
     </message>
     <message id="MetainfoCommandLine">
         <source>The same calculator for scripts and editors on the command line</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="NoHomeForLoginEntry">
-        <source>there is no home folder to keep the entry in</source>
-        <extracomment>Why the start at login could not be set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Taschenrechner auf der Befehlszeile, für Skripte und Editoren</translation>
     </message>
 </context>
 <context>

@@ -6,615 +6,620 @@
     <message id="ActionHide">
         <source>Hide</source>
         <extracomment>The name of a key binding&apos;s action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message id="ActionClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message id="ActionLock">
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message id="ActionQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message id="ActionStoreMemory">
         <source>Store memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en mémoire</translation>
     </message>
     <message id="ActionGetMemory">
         <source>Recall memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler la mémoire</translation>
     </message>
     <message id="ActionClearMemory">
         <source>Clear memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la mémoire</translation>
     </message>
     <message id="ActionTan">
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message id="ActionAtan">
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc tangente</translation>
     </message>
     <message id="ActionTanh">
         <source>Hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente hyperbolique</translation>
     </message>
     <message id="ActionSin">
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message id="ActionAsin">
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc sinus</translation>
     </message>
     <message id="ActionSinh">
         <source>Hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus hyperbolique</translation>
     </message>
     <message id="ActionCos">
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message id="ActionAcos">
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc cosinus</translation>
     </message>
     <message id="ActionCosh">
         <source>Hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus hyperbolique</translation>
     </message>
     <message id="ActionSqrt">
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine carrée</translation>
     </message>
     <message id="ActionLn">
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme népérien</translation>
     </message>
     <message id="ActionLog2">
         <source>Base-2 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme en base 2</translation>
     </message>
     <message id="ActionLog10">
         <source>Base-10 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme décimal</translation>
     </message>
     <message id="ActionPi">
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message id="ActionShowHideHistory">
         <source>Show or hide the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer l’historique</translation>
     </message>
     <message id="KeyClear">
         <source>Clear</source>
         <extracomment>The Clear key of a keypad (where others have NumLock), as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message id="KeyDelete">
         <source>Delete</source>
         <extracomment>The forward Delete key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message id="KeyEscape">
         <source>Escape</source>
         <extracomment>The Escape key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message id="BindingWithCtrl">
         <source>Ctrl %1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key pressed with Ctrl, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl %1 : %2</translation>
     </message>
     <message id="Binding">
         <source>%1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message id="BindingsUnreadable">
         <source>the stored key bindings (&quot;Actions&quot;) cannot be read; using the standard bindings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. &quot;Actions&quot; is the setting&apos;s name in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les associations de touches enregistrées (« Actions ») sont illisibles ; les associations standard sont utilisées.</translation>
     </message>
     <message id="FileIsLink">
         <source>it is a symbolic link</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien symbolique</translation>
     </message>
     <message id="FileNotRegular">
         <source>it is not a regular file</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message id="FileTooLarge">
         <source>it is larger than %1 bytes</source>
         <extracomment>Why a file of the user&apos;s was not read. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il fait plus de %1 octets</translation>
     </message>
     <message id="NotASetting">
         <source>line %1 is not a setting</source>
         <extracomment>Why the settings file could not be read. %1 is a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n’est pas un paramètre</translation>
     </message>
     <message id="NoHomeForSettings">
         <source>there is no home directory for the settings (HOME is not set and the user has none in the password database); using the default settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de dossier personnel pour les paramètres (HOME n’est pas défini et la base des utilisateurs n’en indique aucun) ; les paramètres par défaut sont utilisés.</translation>
     </message>
     <message id="SettingsUnreadable">
         <source>the settings file %1 cannot be read: %2; using the default settings. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres %1 est illisible : %2 ; les paramètres par défaut sont utilisés. Il sera mis de côté sous le nom %1.bad (ou le premier nom libre parmi .bad.1, .bad.2, …) au prochain enregistrement des paramètres.</translation>
     </message>
     <message id="SettingsPartlyUnreadable">
         <source>the settings file %1 cannot be read: %2; using the settings that can be read. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>As SettingsUnreadable, where some of the settings could be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres %1 est illisible : %2 ; les paramètres lisibles sont utilisés. Il sera mis de côté sous le nom %1.bad (ou le premier nom libre parmi .bad.1, .bad.2, …) au prochain enregistrement des paramètres.</translation>
     </message>
     <message id="SettingsNotSavedNoHome">
         <source>the settings were not saved: there is no home directory</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres n’ont pas été enregistrés : il n’y a pas de dossier personnel</translation>
     </message>
     <message id="SettingsNotSaved">
         <source>the settings were not saved: %1; %2 keeps what it held</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why, %2 the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres n’ont pas été enregistrés : %1 ; %2 garde son contenu</translation>
     </message>
     <message id="SettingsKeptAside">
         <source>the settings file that could not be read is kept as %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres illisible est conservé sous le nom %1</translation>
     </message>
     <message id="CannotMakeFolder">
         <source>cannot make the folder %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1 : %2</translation>
     </message>
     <message id="CannotWriteIn">
         <source>cannot write in %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans %1 : %2</translation>
     </message>
     <message id="CannotWriteFile">
         <source>cannot write %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être mis de côté : %2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer %1 : %2</translation>
     </message>
     <message id="AsideNamesTaken">
         <source>every name from %1.bad to %1.bad.%2 is taken</source>
         <extracomment>Why a file that could not be read was not moved aside. %1 is the file, %2 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tous les noms de %1.bad à %1.bad.%2 sont pris</translation>
     </message>
     <message id="LineTooLong">
         <source>line %1 not calculated: it is longer than %2 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 non calculée : elle fait plus de %2 octets</translation>
     </message>
     <message id="TextTooLongToCalculate">
         <source>the text not calculated: it is longer than %1 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>texte non calculé : il fait plus de %1 octets</translation>
     </message>
     <message id="LineNotCalculated">
         <source>line %1 not calculated: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 non calculée : %2</translation>
     </message>
     <message id="TextNotCalculated">
         <source>the text not calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>texte non calculé : %1</translation>
     </message>
     <message id="CannotReadInput">
         <source>cannot read the standard input: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l’entrée standard : %1</translation>
     </message>
     <message id="HistoryDamaged">
         <source>it is damaged or not a history</source>
         <extracomment>Why a kept file could not be read, in HistoryNotRead and HistoryMovedAside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé ou ce n’est pas un historique</translation>
     </message>
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’historique conservé %1 n’a pu être ni lu (%2) ni mis de côté (%3) ; l’historique commence vide et n’est pas conservé pendant cette session.</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 the name it has now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’historique conservé %1 n’a pas pu être lu (%2) ; il a été déplacé vers %3 et l’historique commence vide.</translation>
     </message>
     <message id="NoHomeForHistory">
         <source>there is no home folder to keep it in</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de dossier personnel où le conserver</translation>
     </message>
     <message id="HistoryFileLeftAlone">
         <source>the file there could not be read nor moved aside, and is left as it is</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier qui s’y trouve n’a pu être ni lu ni mis de côté, et reste tel quel</translation>
     </message>
     <message id="RefusedIncomplete">
         <source>the text ends before the expression is complete</source>
         <extracomment>Why a text from another program was not calculated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le texte s’arrête avant que l’expression soit complète</translation>
     </message>
     <message id="CharacterShown">
         <source>&quot;%1&quot; (%2)</source>
         <extracomment>A character in a refusal (%2 of RefusedChangesNothing and the others): %1 the character, %2 its code (&quot;U+0078&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » (%2)</translation>
     </message>
     <message id="CharacterLineBreak">
         <source>a line break (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+000A&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un saut de ligne (%1)</translation>
     </message>
     <message id="CharacterTab">
         <source>a tab (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+0009&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une tabulation (%1)</translation>
     </message>
     <message id="CharacterSpace">
         <source>a space (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+00A0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une espace (%1)</translation>
     </message>
     <message id="RefusedChangesNothing">
         <source>character %1, %2, changes nothing in the expression</source>
         <extracomment>Why a text from another program was not calculated: %1 the character&apos;s place (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1, %2, ne change rien à l’expression</translation>
     </message>
     <message id="RefusedJoinsNumbers">
         <source>character %1, %2, stands between the digits of one number</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1, %2, se trouve entre les chiffres d’un même nombre</translation>
     </message>
     <message id="RefusedGrouping">
         <source>character %1, %2, is not where a thousands separator goes</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1, %2, n’est pas à la place d’un séparateur de milliers</translation>
     </message>
     <message id="RefusedAfterBracket">
         <source>character %1, %2, follows a closing bracket without an operator</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1, %2, suit une parenthèse fermante sans opérateur</translation>
     </message>
     <message id="RefusedKey">
         <source>character %1, %2, is a key, not text</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1, %2, est une touche, pas du texte</translation>
     </message>
     <message id="LimitNesting">
         <source>brackets and functions are nested more than %1 deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les parenthèses et les fonctions sont imbriquées sur plus de %1 niveaux</translation>
     </message>
     <message id="LimitDepth">
         <source>the end of the expression is nested more than %1 levels deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fin de l’expression est imbriquée sur plus de %1 niveaux</translation>
     </message>
     <message id="LimitNumberLength">
         <source>a number is longer than %1 characters</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un nombre fait plus de %1 caractères</translation>
     </message>
     <message id="CannotWriteResults">
         <source>cannot write the results: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire les résultats : %1</translation>
     </message>
     <message id="OpenerStatus">
         <source>xdg-open: status %1</source>
         <extracomment>Why Help opened nothing, when xdg-open said nothing. %1 is its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>xdg-open : code de retour %1</translation>
     </message>
     <message id="GnomeSettingsMissing">
         <source>GNOME&apos;s keyboard settings are not installed</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres du clavier de GNOME ne sont pas installés</translation>
     </message>
     <message id="GnomeSettingsNotKept">
         <source>GNOME&apos;s settings are not kept on this system</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres de GNOME ne sont pas conservés sur ce système</translation>
     </message>
     <message id="KeyUnknownToGnome">
         <source>the hot key (key number %1) has no name GNOME knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci (touche numéro %1) n’a pas de nom connu de GNOME</translation>
     </message>
     <message id="HotKeyTakenBy">
         <source>%1 is taken by %2</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;), %2 the shortcut or program that has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà pris par %2</translation>
     </message>
     <message id="GnomeShortcutNotSet">
         <source>it is not set in GNOME&apos;s keyboard settings</source>
         <extracomment>Why the hot key does not work on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’est pas défini dans les paramètres du clavier de GNOME</translation>
     </message>
     <message id="ModifierSuper">
         <source>Super</source>
         <extracomment>The modifier key with the logo, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message id="ModifierCtrl">
         <source>Ctrl</source>
         <extracomment>The Control modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="ModifierAlt">
         <source>Alt</source>
         <extracomment>The Alt modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message id="ModifierShift">
         <source>Shift</source>
         <extracomment>The Shift modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message id="PortalOffersNoShortcuts">
         <source>on this Wayland session the desktop portal offers no global shortcuts (%1)</source>
         <extracomment>Why the desktop gives no hot key. %1 is the portal&apos;s answer (PortalNoSession, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans cette session Wayland, le portail du bureau n’offre pas de raccourcis globaux (%1)</translation>
     </message>
     <message id="NoX11Display">
         <source>the application has no X11 display</source>
         <extracomment>Why the desktop gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’application n’a pas d’affichage X11</translation>
+    </message>
+    <message id="CannotCreateFolder">
+        <source>cannot create the folder</source>
+        <extracomment>Why the start at login could not be set, after the entry&apos;s path</extracomment>
+        <translation>impossible de créer le dossier</translation>
     </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice rapide au clavier</translation>
     </message>
     <message id="PortalShortcutDescription">
         <source>Show the calculator</source>
         <extracomment>The hot key&apos;s name in the desktop&apos;s own shortcut settings (KDE&apos;s System Settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la calculatrice</translation>
     </message>
     <message id="PortalNoBus">
         <source>no D-Bus session bus</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de bus de session D-Bus</translation>
     </message>
     <message id="PortalNoVersion">
         <source>the portal reports no usable version</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail n’indique aucune version utilisable</translation>
     </message>
     <message id="PortalCannotListen">
         <source>cannot listen to the desktop portal&apos;s answers</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écouter les réponses du portail du bureau</translation>
     </message>
     <message id="PortalRefused">
         <source>the desktop portal refused %1: %2</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method, %2 its words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau a refusé %1 : %2</translation>
     </message>
     <message id="PortalNoAnswer">
         <source>the desktop portal did not answer %1</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n’a pas répondu à %1</translation>
     </message>
     <message id="PortalDeclined">
         <source>the shortcut was declined on the desktop</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci a été refusé sur le bureau</translation>
     </message>
     <message id="PortalNoShortcuts">
         <source>the desktop portal opened no shortcut session (this desktop does not seem to provide global shortcuts)</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n’a ouvert aucune session de raccourcis (ce bureau ne semble pas offrir de raccourcis globaux)</translation>
     </message>
     <message id="PortalEndedUnanswered">
         <source>the desktop portal ended %1 unanswered</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau a terminé %1 sans réponse</translation>
     </message>
     <message id="PortalCannotListenToSignals">
         <source>cannot listen to the desktop portal&apos;s shortcut signals</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écouter les signaux de raccourcis du portail du bureau</translation>
     </message>
     <message id="KeyUnknownToPortal">
         <source>the hot key (key number %1) has no name the desktop portal knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci (touche numéro %1) n’a pas de nom connu du portail du bureau</translation>
     </message>
     <message id="PortalNoSession">
         <source>the desktop portal opened no shortcut session</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n’a ouvert aucune session de raccourcis</translation>
     </message>
     <message id="PortalBoundNoKey">
         <source>the desktop bound no key for %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key as the portal names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le bureau n’a associé aucune touche à %1</translation>
     </message>
     <message id="PortalKeepsItsKey">
         <source>the desktop keeps its own key for the shortcut (%1); change it in the desktop&apos;s keyboard settings</source>
         <extracomment>Why a hot key was not taken. %1 is the key the desktop keeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le bureau garde sa propre touche pour ce raccourci (%1) ; modifiez-la dans les paramètres du clavier du bureau</translation>
     </message>
     <message id="PortalBoundNoShortcut">
         <source>the desktop portal bound no shortcut</source>
         <extracomment>Why a hot key was not taken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n’a associé aucun raccourci</translation>
     </message>
     <message id="HotKeyNotTaken">
         <source>the desktop did not take %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le bureau n’a pas accepté %1</translation>
     </message>
     <message id="KeyUnknownToX11">
         <source>the hot key (key number %1) has no X11 key</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci (touche numéro %1) n’a pas de touche X11</translation>
     </message>
     <message id="HotKeyTakenByAnotherProgram">
         <source>%1 is taken by another program</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà pris par un autre programme</translation>
     </message>
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
         <source>&amp;Remove</source>
         <extracomment>The button under the key bindings&apos; table that removes the chosen binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeyNone">
         <source>No key</source>
         <extracomment>The first choice of the binding table&apos;s key list: the binding has no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune touche</translation>
     </message>
     <message id="ActionNone">
         <source>No action</source>
         <extracomment>The first choice of the binding table&apos;s action list: the binding does nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action</translation>
     </message>
     <message id="ActionMacro">
         <source>Macro</source>
         <extracomment>A choice of the binding table&apos;s action list: the key types a text of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message id="ColumnKey">
         <source>Key</source>
         <extracomment>A column of the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touche</translation>
     </message>
     <message id="ColumnCtrl">
         <source>Ctrl</source>
         <extracomment>A column of the key bindings&apos; table: whether the key is pressed with Ctrl</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="ColumnAction">
         <source>Action</source>
         <extracomment>A column of the key bindings&apos; table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message id="ColumnDescription">
         <source>Description</source>
         <extracomment>A column of the key bindings&apos; table: the binding&apos;s text in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message id="ColumnMacro">
         <source>Macro</source>
         <extracomment>A column of the key bindings&apos; table: the text a macro types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message id="HotKeyFieldName">
         <source>Hot key</source>
         <extracomment>The hot key field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci clavier</translation>
     </message>
     <message id="AbacText">
         <source>Abac</source>
         <extracomment>The tray icon&apos;s tooltip while there is no hot key: the program&apos;s name
 ----------
 The calculator&apos;s caption: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="TrayToolTip">
         <source>Abac: %1 shows the calculator</source>
         <extracomment>The tray icon&apos;s tooltip. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac : %1 affiche la calculatrice</translation>
     </message>
     <message id="GnomeShortcutCheckbox">
         <source>Set this key in GNOME&apos;s keyboard settings</source>
         <extracomment>A checkbox of the preferences on GNOME; WelcomeGnomeText quotes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir cette touche dans les paramètres du clavier de GNOME</translation>
     </message>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sous GNOME, le raccourci est un raccourci des paramètres du clavier de GNOME qui lance « abac --show ». Case cochée, OK l’y définit ou le modifie ; décochée, OK l’en retire.</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sauf si 1E-%1 &lt; x &lt; 1E%1</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
         <extracomment>In the preferences. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays, %3 the other way to call the calculator up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, donc Abac garde son raccourci %2. Pour le changer, choisissez une touche libre et appuyez sur OK, ou %3.</translation>
     </message>
     <message id="ScientificNotationNeverRule">
         <source>Every result is shown in full, never as a number times a power of ten.</source>
         <extracomment>The scientific notation list&apos;s tooltip for Never</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque résultat s’affiche en entier, jamais comme un nombre multiplié par une puissance de dix.</translation>
     </message>
     <message id="ScientificNotationRule">
         <source>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</source>
         <extracomment>The scientific notation list&apos;s tooltip. %1 is the number of digits chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats à partir de 1E%1, jusqu’à 1E-%1, 0 et les résultats négatifs s’affichent comme un nombre multiplié par une puissance de dix ; les autres en entier.</translation>
     </message>
     <message id="MenuShowCalculator">
         <source>Show Calculator</source>
         <extracomment>A command of the tray menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la calculatrice</translation>
     </message>
     <message id="MenuShowHistory">
         <source>Show History</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’historique</translation>
     </message>
     <message id="MenuPreferences">
         <source>Preferences…</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préférences…</translation>
     </message>
     <message id="MenuHelp">
         <source>Help</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu: opens the user&apos;s guide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message id="MenuQuit">
         <source>Quit</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message id="MenuCopy">
         <source>Copy</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message id="MenuCut">
         <source>Cut</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message id="MenuPaste">
         <source>Paste</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message id="WelcomeGnomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -623,7 +628,11 @@ On GNOME its hot key is a shortcut in GNOME&apos;s own keyboard settings, which 
 
 In the preferences you can also choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Abac, la calculatrice qui attend en arrière-plan que vous l’appeliez.
+
+Sous GNOME, son raccourci est un raccourci des paramètres du clavier de GNOME, qui lance la commande « abac --show ». Les préférences s’ouvrent ensuite : laissez « Définir cette touche dans les paramètres du clavier de GNOME » coché et appuyez sur OK, et %1 fera apparaître la calculatrice dans n’importe quelle application. Tapez un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat ; la fenêtre se masque ensuite d’elle-même.
+
+Dans les préférences, vous pouvez aussi choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
     </message>
     <message id="WelcomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -632,7 +641,11 @@ Press %1 in any application to bring it up, type a calculation such as 12*(3+4) 
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Abac, la calculatrice qui attend en arrière-plan que vous l’appeliez.
+
+Appuyez sur %1 dans n’importe quelle application pour la faire apparaître, tapez un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat ; la fenêtre se masque ensuite d’elle-même.
+
+Les préférences s’ouvrent ensuite : vous pouvez y choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -641,170 +654,177 @@ Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the com
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome where the hot key does not work. %1 is the hot key (&quot;Super+Alt+C&quot;), %2 why it does not work (HotKeyTakenBy, NoGlobalShortcuts, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Abac, la calculatrice qui attend en arrière-plan que vous l’appeliez.
+
+Son raccourci, %1, ne fonctionne pas ici : %2. Pour faire apparaître Abac, associez une touche à la commande « abac --show » dans les paramètres du clavier du bureau. Tapez ensuite un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat ; la fenêtre se masque ensuite d’elle-même.
+
+Les préférences s’ouvrent ensuite : vous pouvez y choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the guide&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le guide de l’utilisateur %1 n’est pas installé.</translation>
     </message>
     <message id="HelpNoOpener">
         <source>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</source>
         <extracomment>Why Help opened nothing, in HelpNotOpened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme ne peut l’ouvrir (xdg-open, du paquet xdg-utils, n’est pas installé)</translation>
     </message>
     <message id="HelpNotOpened">
         <source>Abac could not open its user&apos;s guide: %1.
 
 The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</source>
         <extracomment>An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener&apos;s own words), %2 the guide&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac n’a pas pu ouvrir son guide de l’utilisateur : %1.
+
+Le guide est le fichier PDF %2. Ouvrez-le avec n’importe quel lecteur PDF, ou installez-en un (et xdg-utils s’il manque) pour l’ouvrir depuis Aide.</translation>
     </message>
     <message id="HistoryNotKept">
         <source>the history could not be kept in %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’historique n’a pas pu être conservé dans %1 : %2</translation>
     </message>
     <message id="KeptHistoryNotDeleted">
         <source>the kept history %1 could not be deleted.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’historique conservé %1 n’a pas pu être supprimé.</translation>
     </message>
     <message id="BusObjectsTaken">
         <source>the objects %1 and %2 are taken on this connection</source>
         <extracomment>Why the calculator has no session bus, in NoSessionBus. %1 and %2 are bus paths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les objets %1 et %2 sont déjà pris sur cette connexion</translation>
     </message>
     <message id="SelectionHoldsNothing">
         <source>the selection holds nothing to calculate</source>
         <extracomment>Why the desktop&apos;s selection gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sélection ne contient rien à calculer</translation>
     </message>
     <message id="TextTooLong">
         <source>the text is longer than %1 bytes</source>
         <extracomment>Why a text handed to the calculator was refused. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le texte fait plus de %1 octets</translation>
     </message>
     <message id="NothingSelected">
         <source>nothing is selected</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rien n’est sélectionné</translation>
     </message>
     <message id="SelectionHoldsNoText">
         <source>the selection holds no text</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sélection ne contient pas de texte</translation>
     </message>
     <message id="SelectionTimedOut">
         <source>the program that holds the selection did not hand it over within %1 s</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate. %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le programme qui détient la sélection ne l’a pas transmise en %1 s</translation>
     </message>
     <message id="NoDisplayForSelection">
         <source>there is no X display to read the selection from</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas d’affichage X où lire la sélection</translation>
     </message>
     <message id="TextHoldsNothing">
         <source>the text holds nothing to calculate</source>
         <extracomment>Why a text handed to the calculator gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le texte ne contient rien à calculer</translation>
     </message>
     <message id="CopiedText">
         <source>Copied</source>
         <extracomment>The calculator&apos;s caption for a second after a copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message id="PreferencesText">
         <source>Preferences…</source>
         <extracomment>The calculator&apos;s caption that opens the preferences when clicked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préférences…</translation>
     </message>
     <message id="HotKeyStays">
         <source>%1; the hot key stays %2.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le raccourci reste %2.</translation>
     </message>
     <message id="HotKeyNotRegistered">
         <source>the hot key could not be registered: %1. Choose another one in the preferences, or bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci n’a pas pu être enregistré : %1. Choisissez-en un autre dans les préférences, ou associez une touche à la commande « abac --show » dans les paramètres du clavier du bureau.</translation>
     </message>
     <message id="NoHotKeyAdvice">
         <source>no global hot key: %1. Bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings to call the calculator up.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the desktop gives no hot key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de raccourci global : %1. Associez une touche à la commande « abac --show » dans les paramètres du clavier du bureau pour faire apparaître la calculatrice.</translation>
     </message>
     <message id="NoGlobalHotKeys">
         <source>this desktop offers no global hot keys</source>
         <extracomment>Why there is no hot key, in NoHotKeyAdvice, WelcomeNoHotKeyText and the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau n’offre pas de raccourcis globaux</translation>
     </message>
     <message id="NoDisplay">
         <source>no X11 display to show the calculator on (is DISPLAY set?).
 abac --calculate works without one; see abac --help.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas d’affichage X11 où montrer la calculatrice (DISPLAY est-il défini ?).
+abac --calculate fonctionne sans ; voir abac --help.</translation>
     </message>
     <message id="WaylandDeclined">
         <source>QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its corner or kept above other windows; the calculator runs on X11 (XWayland) instead.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QT_QPA_PLATFORM demande Wayland, mais une fenêtre Wayland ne peut être ni placée dans son coin ni maintenue au-dessus des autres fenêtres ; la calculatrice fonctionne donc sous X11 (XWayland).</translation>
     </message>
     <message id="WaylandWindow">
         <source>no X11 display (XWayland): the calculator runs as a Wayland window, which the desktop places where it likes and may cover with other windows.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas d’affichage X11 (XWayland) : la calculatrice fonctionne comme une fenêtre Wayland, que le bureau place où il veut et peut recouvrir d’autres fenêtres.</translation>
     </message>
     <message id="InvalidSystemVersion">
         <source>Abac needs a newer Qt than the one installed (6.4 or later).</source>
         <extracomment>An alert at start-up when the installed Qt is too old</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac a besoin d’une version de Qt plus récente que celle qui est installée (6.4 ou ultérieure).</translation>
     </message>
     <message id="RunningDoesNotAnswer">
         <source>the calculator running in this session does not answer: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la calculatrice lancée dans cette session ne répond pas : %1</translation>
     </message>
     <message id="BusNameHeld">
         <source>another calculator holds the session bus name but does not answer; other programs cannot reach this one.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une autre calculatrice détient le nom sur le bus de session mais ne répond pas ; les autres programmes ne peuvent pas joindre celle-ci.</translation>
     </message>
     <message id="NoSessionBus">
         <source>no session bus (%1); other programs cannot reach the calculator.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (the bus library&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de bus de session (%1) ; les autres programmes ne peuvent pas joindre la calculatrice.</translation>
     </message>
     <message id="CannotStart">
         <source>cannot start %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lancer %1 : %2</translation>
     </message>
     <message id="CannotStartProgram">
         <source>cannot start %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lancer %1</translation>
     </message>
     <message id="TextRefused">
         <source>the calculator refused the text: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the calculator&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la calculatrice a refusé le texte : %1</translation>
     </message>
     <message id="NothingCalculated">
         <source>nothing calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NothingSelected, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rien n’a été calculé : %1</translation>
     </message>
     <message id="NoCalculatorReached">
         <source>no running calculator can be reached: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NoBusToReach, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune calculatrice lancée n’est joignable : %1</translation>
     </message>
     <message id="CallHelperOnly">
         <source>abac-call: started by abac for the running calculator only</source>
         <extracomment>On standard error when abac-call, the helper of abac, is started by hand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abac-call : lancé par abac pour la calculatrice en cours d’exécution seulement</translation>
     </message>
     <message id="CommandLineUsage">
         <source>Usage: abac [OPTION]
@@ -849,147 +869,192 @@ left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
         <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : abac [OPTION]
+Une calculatrice pour le clavier, qui apparaît sur demande. Lancée sans option,
+elle attend en arrière-plan que son raccourci (Super+Alt+C, sauf changement)
+l’affiche.
+
+  --calculate [TEXTE]  calculer TEXTE, ou chaque ligne de l’entrée standard,
+                       avec vos paramètres et vos associations de touches, et
+                       écrire un résultat par ligne
+  --preferences        ouvrir les préférences de la calculatrice en cours
+                       d’exécution, ou lancer la calculatrice avec elles
+
+Ces options s’adressent à la calculatrice en cours, par le bus de session :
+  --show [TEXTE]         afficher la calculatrice, avec TEXTE tapé s’il est
+                         donné
+  --show-selection       afficher la calculatrice avec le texte sélectionné
+                         tapé
+  --calculate-selection  afficher la calculatrice avec le texte sélectionné
+                         calculé
+  --replace-selection    calculer le texte sélectionné, mettre le résultat
+                         dans le presse-papiers (pour le coller sur la
+                         sélection) et l’écrire
+Le texte sélectionné est la sélection primaire du bureau : ce qui est
+sélectionné dans n’importe quel programme (le presse-papiers là où le bureau
+n’a pas de sélection primaire).
+
+  --help               afficher cette aide et quitter
+  --version            afficher la version et quitter
+
+Les textes sont lus comme les autres programmes les écrivent : le signe de
+multiplication et le point médian valent *, le signe de division et la barre
+oblique /, le signe moins (U+2212) - (pas les traits d’union ni les tirets),
+les chiffres d’autres écritures 0-9, et des espaces peuvent séparer les
+parties d’une expression. Là où le résultat n’est pas affiché (--calculate,
+--replace-selection), un texte n’est calculé que si chacun de ses caractères
+compte : un caractère qui ne change rien (une lettre sans association de
+touche, un second opérateur), une espace entre les chiffres d’un même nombre,
+un séparateur de milliers là où ne finit aucun millier, ou un texte qui ne
+finit pas sur un résultat est refusé, et la sortie d’erreur nomme le
+caractère et sa place.
+
+Code de retour : 0 en cas de succès, 1 si la calculatrice ne peut pas
+démarrer ou si aucune calculatrice en cours n’est joignable, 2 en cas
+d’utilisation incorrecte, 3 si un texte a été refusé : pas une expression,
+plus de 1 Mio, ou au-delà d’une des limites de la calculatrice (une ligne
+refusée de --calculate reçoit une ligne vide en réponse, et la sortie
+d’erreur dit laquelle et pourquoi), 4 si --replace-selection n’a rien trouvé
+à calculer (rien de sélectionné, pas de texte ou seulement des espaces dans
+la sélection, ou le programme qui la détient ne l’a pas transmise dans la
+seconde ; le presse-papiers reste intact), 74 si l’entrée ne peut pas être
+lue ou si les résultats ne peuvent pas être écrits.
+</translation>
     </message>
     <message id="UnknownOption">
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is what the user typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message id="TooManyTexts">
         <source>&apos;%1&apos; takes at most one TEXT; quote it</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option; TEXT as in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » prend au plus un TEXTE ; mettez-le entre guillemets</translation>
     </message>
     <message id="UnwantedArgument">
         <source>&apos;%1&apos; takes no argument</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne prend pas d’argument</translation>
     </message>
     <message id="HistoryTitle">
         <source>Abac History</source>
         <extracomment>The history panel&apos;s window title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique d’Abac</translation>
     </message>
     <message id="NoBusToReach">
         <source>there is no session bus (%1)</source>
         <extracomment>Why no running calculator can be reached. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de bus de session (%1)</translation>
     </message>
     <message id="AbacViewMemory">
         <source>Memory: %1</source>
         <extracomment>What a screen reader says of the memory marker. %1 is the number in the memory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire : %1</translation>
     </message>
     <message id="AbacViewLocked">
         <source>Locked: stays open</source>
         <extracomment>What a screen reader says of a locked calculator, which does not hide by itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillée : reste ouverte</translation>
     </message>
     <message id="AbacViewStatusSeparator">
         <source>, </source>
         <extracomment>What a screen reader says between the parts of the calculator&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="AbacViewBindings">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the list of key bindings shown in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associations de touches</translation>
     </message>
     <message id="AbacViewMemoryCleared">
         <source>Memory cleared</source>
         <extracomment>What a screen reader says when the memory was cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire effacée</translation>
     </message>
     <message id="AbacViewUnlocked">
         <source>Unlocked</source>
         <extracomment>What a screen reader says when the lock was taken off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillée</translation>
     </message>
     <message id="AbacViewName">
         <source>Abac</source>
         <extracomment>What a screen reader calls the calculator&apos;s display: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="HistoryTextName">
         <source>History</source>
         <extracomment>What a screen reader calls the history panel&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message id="CtrlCellOn">
         <source>With Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec Ctrl</translation>
     </message>
     <message id="CtrlCellOff">
         <source>Without Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is not ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans Ctrl</translation>
     </message>
     <message id="BindingTableName">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associations de touches</translation>
     </message>
     <message id="PlaceGroupName">
         <source>Place</source>
         <extracomment>What a screen reader calls the group of the window&apos;s five places in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message id="DesktopGenericName">
         <source>Calculator</source>
         <extracomment>The menu entry&apos;s GenericName: the kind of program, as menus list it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice</translation>
     </message>
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calculatrice;calcul;arithmétique;mathématiques;raccourci;calculator;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la calculatrice</translation>
     </message>
     <message id="DesktopPreferencesAction">
         <source>Preferences</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message id="MetainfoSummary">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The one-line summary software centres show under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice rapide au clavier</translation>
     </message>
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
         <extracomment>The description in software centres, its first paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac attend en arrière-plan. Un raccourci global fait apparaître une fenêtre translucide sans bordure ; vous tapez une expression directement au clavier, appuyez sur Entrée, copiez le résultat, et la fenêtre se masque d’elle-même.</translation>
     </message>
     <message id="MetainfoMemory">
         <source>A memory register and a history browsed with the arrow keys</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une mémoire et un historique que l’on parcourt avec les flèches</translation>
     </message>
     <message id="MetainfoBindings">
         <source>Key bindings, macros and scientific functions of your own choosing</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associations de touches, macros et fonctions scientifiques à votre convenance</translation>
     </message>
     <message id="MetainfoNumbers">
         <source>Numbers shown in your locale&apos;s format, exactly as they are read back</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Des nombres au format de votre région, relus exactement comme ils s’affichent</translation>
     </message>
     <message id="MetainfoCommandLine">
         <source>The same calculator for scripts and editors on the command line</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="NoHomeForLoginEntry">
-        <source>there is no home folder to keep the entry in</source>
-        <extracomment>Why the start at login could not be set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La même calculatrice en ligne de commande, pour les scripts et les éditeurs</translation>
     </message>
 </context>
 <context>
