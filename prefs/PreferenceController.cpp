@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationVisibility.h"
 #include "platform/GnomeHotKeyBackend.h"
+#include "platform/HotKeyBackend.h"
 #include "platform/KeyCodes.h"
 #include "platform/LoginStart.h"
 #include "platform/TrayHostWatch.h"
@@ -55,10 +56,18 @@ struct TaggedItem {
 };
 
 constexpr TaggedItem kFadeItems[] = {
-    {1, QT_TRANSLATE_NOOP("PreferenceController", "No fading")},
-    {2, QT_TRANSLATE_NOOP("PreferenceController", "Fade in only")},
-    {3, QT_TRANSLATE_NOOP("PreferenceController", "Fade out only")},
-    {4, QT_TRANSLATE_NOOP("PreferenceController", "Fade in and out")},
+    //: A choice of the preferences' Fading list
+    //% "No fading"
+    {1, QT_TRID_NOOP("FadeNone")},
+    //: A choice of the preferences' Fading list
+    //% "Fade in only"
+    {2, QT_TRID_NOOP("FadeIn")},
+    //: A choice of the preferences' Fading list
+    //% "Fade out only"
+    {3, QT_TRID_NOOP("FadeOut")},
+    //: A choice of the preferences' Fading list
+    //% "Fade in and out"
+    {4, QT_TRID_NOOP("FadeInAndOut")},
 };
 
 constexpr int kPrecisionTags[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15};
@@ -159,7 +168,9 @@ const std::array<QString, 5>& PreferenceController::screenLocations()
 
 PreferenceController::PreferenceController(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Abac Preferences"));
+    //: The preferences window's title
+    //% "Abac Preferences"
+    setWindowTitle(qtTrId("PreferencesTitle"));
     setObjectName(QStringLiteral("Preferences"));
     buildWindow();
     auto* editor =
@@ -246,7 +257,9 @@ void PreferenceController::buildWindow()
 
 QWidget* PreferenceController::buildWindowGroup()
 {
-    auto* group = new QGroupBox(tr("Calculator window"), this);
+    //: A group of the preferences: where and how the calculator window shows
+    //% "Calculator window"
+    auto* group = new QGroupBox(qtTrId("WindowGroup"), this);
     auto* form = new QGridLayout(group);
 
     // The buttons sit where their screen places are. A screen reader reads them as
@@ -259,8 +272,19 @@ QWidget* PreferenceController::buildWindowGroup()
     corners->setContentsMargins(0, 0, 0, 0);
     corners->setSpacing(2);
     const QPoint cells[] = {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
-    const QString names[] = {tr("Top left"), tr("Top right"), tr("Centre"), tr("Bottom left"),
-                             tr("Bottom right")};
+    const QString names[] = {
+        //: One of the calculator window's five places on the screen, a button's tooltip
+        //% "Top left"
+        qtTrId("PlaceTopLeft"),
+        //% "Top right"
+        qtTrId("PlaceTopRight"),
+        //% "Centre"
+        qtTrId("PlaceCentre"),
+        //% "Bottom left"
+        qtTrId("PlaceBottomLeft"),
+        //% "Bottom right"
+        qtTrId("PlaceBottomRight"),
+    };
     // No QButtonGroup: Qt would give Tab focus to only one checkable button of a
     // group and, the group not being exclusive, let arrows reach none of the others.
     for (std::size_t i = 0; i < m_cornerButtons.size(); ++i) {
@@ -275,14 +299,19 @@ QWidget* PreferenceController::buildWindowGroup()
         corners->addWidget(button, cells[i].y(), cells[i].x());
         m_cornerButtons[i] = button;
     }
-    form->addWidget(new QLabel(tr("Place:"), group), 0, 0, Qt::AlignTop);
+    //: Before the five buttons of the calculator window's places
+    //% "Place:"
+    form->addWidget(new QLabel(qtTrId("PlaceCaption"), group), 0, 0, Qt::AlignTop);
     form->addWidget(places, 0, 1, 1, 2, Qt::AlignLeft);
 
     m_transparencySlider = new QSlider(Qt::Horizontal, group);
     m_transparencySlider->setRange(kTransparencyMinimum, kTransparencySteps);
     m_transparencySlider->setPageStep(10);
     m_transparencyLabel = new QLabel(group);
-    auto* transparencyCaption = new QLabel(tr("&Opacity of the boxes:"), group);
+    //: Before the slider of the calculator's boxes' opacity
+    //~ window preferences
+    //% "&Opacity of the boxes:"
+    auto* transparencyCaption = new QLabel(qtTrId("OpacityCaption"), group);
     transparencyCaption->setBuddy(m_transparencySlider);
     form->addWidget(transparencyCaption, 1, 0);
     form->addWidget(m_transparencySlider, 1, 1);
@@ -293,7 +322,10 @@ QWidget* PreferenceController::buildWindowGroup()
     m_hideDelaySlider->setPageStep(1);
     m_hideDelaySlider->setTickPosition(QSlider::TicksBelow);
     m_hideDelayLabel = new QLabel(group);
-    auto* hideDelayCaption = new QLabel(tr("&Hide after:"), group);
+    //: Before the slider of the time without keys after which the calculator hides
+    //~ window preferences
+    //% "&Hide after:"
+    auto* hideDelayCaption = new QLabel(qtTrId("HideAfterCaption"), group);
     hideDelayCaption->setBuddy(m_hideDelaySlider);
     form->addWidget(hideDelayCaption, 2, 0);
     form->addWidget(m_hideDelaySlider, 2, 1);
@@ -312,8 +344,11 @@ QWidget* PreferenceController::buildWindowGroup()
 
     m_fadePopup = new QComboBox(group);
     for (const TaggedItem& item : kFadeItems)
-        m_fadePopup->addItem(tr(item.text), item.tag);
-    auto* fadeCaption = new QLabel(tr("&Fading:"), group);
+        m_fadePopup->addItem(qtTrId(item.text), item.tag);
+    //: Before the list of fades: whether the calculator fades in and out
+    //~ window preferences
+    //% "&Fading:"
+    auto* fadeCaption = new QLabel(qtTrId("FadingCaption"), group);
     fadeCaption->setBuddy(m_fadePopup);
     form->addWidget(fadeCaption, 3, 0);
     form->addWidget(m_fadePopup, 3, 1, 1, 2);
@@ -323,15 +358,19 @@ QWidget* PreferenceController::buildWindowGroup()
 
 QWidget* PreferenceController::buildHotKeyGroup()
 {
-    auto* group = new QGroupBox(tr("Hot key"), this);
+    //: A group of the preferences: the global key that shows the calculator
+    //% "Hot key"
+    auto* group = new QGroupBox(qtTrId("HotKeyGroup"), this);
     auto* box = new QVBoxLayout(group);
     auto* row = new QHBoxLayout;
     m_hotKeyView = new HotKeyEntryView(group);
-    m_hotKeyView->setToolTip(tr("Click here and press the key that shows the calculator"));
-    m_cmdCheckbox = new QCheckBox(tr("Super"), group);
-    m_altCheckbox = new QCheckBox(tr("Alt"), group);
-    m_shiftCheckbox = new QCheckBox(tr("Shift"), group);
-    m_ctrlCheckbox = new QCheckBox(tr("Ctrl"), group);
+    //: The hot key field's tooltip
+    //% "Click here and press the key that shows the calculator"
+    m_hotKeyView->setToolTip(qtTrId("HotKeyFieldTip"));
+    m_cmdCheckbox = new QCheckBox(modifierName(keycodes::kCommandModifier), group);
+    m_altCheckbox = new QCheckBox(modifierName(keycodes::kOptionModifier), group);
+    m_shiftCheckbox = new QCheckBox(modifierName(keycodes::kShiftModifier), group);
+    m_ctrlCheckbox = new QCheckBox(modifierName(keycodes::kControlModifier), group);
     row->addWidget(m_cmdCheckbox);
     row->addWidget(m_altCheckbox);
     row->addWidget(m_shiftCheckbox);
@@ -339,8 +378,9 @@ QWidget* PreferenceController::buildHotKeyGroup()
     row->addWidget(new QLabel(QStringLiteral("+"), group));
     row->addWidget(m_hotKeyView, 1);
     box->addLayout(row);
-    auto* hint =
-        new QLabel(tr("Click the field and press the key that brings up the calculator."), group);
+    //: Under the hot key field
+    //% "Click the field and press the key that brings up the calculator."
+    auto* hint = new QLabel(qtTrId("HotKeyHint"), group);
     hint->setWordWrap(true);
     box->addWidget(hint);
     //: A checkbox of the preferences on GNOME; WelcomeGnomeText quotes it
@@ -373,18 +413,39 @@ QWidget* PreferenceController::buildHotKeyGroup()
 
 QWidget* PreferenceController::buildBehaviourGroup()
 {
-    m_behaviourGroup = new QGroupBox(tr("Behaviour"), this);
+    //: A group of the preferences: what the calculator does
+    //% "Behaviour"
+    m_behaviourGroup = new QGroupBox(qtTrId("BehaviourGroup"), this);
     auto* box = new QVBoxLayout(m_behaviourGroup);
-    m_clearOnHideCheckbox =
-        new QCheckBox(tr("&Clear the calculator when it hides"), m_behaviourGroup);
-    m_hideOnCopyCheckbox = new QCheckBox(tr("Hide after co&pying the result"), m_behaviourGroup);
-    m_calculateImmediatelyCheckbox = new QCheckBox(tr("Calculate &while typing"), m_behaviourGroup);
-    m_showActionDescriptions =
-        new QCheckBox(tr("Show the &key bindings in the calculator"), m_behaviourGroup);
-    m_showMenuIconCheckbox = new QCheckBox(tr("Show the &tray icon"), m_behaviourGroup);
-    m_startAtLoginCheckbox = new QCheckBox(tr("Start Abac at &login"), m_behaviourGroup);
-    m_keepHistoryCheckbox =
-        new QCheckBox(tr("Keep the history when Abac &quits"), m_behaviourGroup);
+    //: A checkbox of the preferences
+    //~ window preferences
+    //% "&Clear the calculator when it hides"
+    m_clearOnHideCheckbox = new QCheckBox(qtTrId("ClearOnHideCheckbox"), m_behaviourGroup);
+    //: A checkbox of the preferences
+    //~ window preferences
+    //% "Hide after co&pying the result"
+    m_hideOnCopyCheckbox = new QCheckBox(qtTrId("HideOnCopyCheckbox"), m_behaviourGroup);
+    //: A checkbox of the preferences: results show as the expression is typed
+    //~ window preferences
+    //% "Calculate &while typing"
+    m_calculateImmediatelyCheckbox =
+        new QCheckBox(qtTrId("CalculateWhileTypingCheckbox"), m_behaviourGroup);
+    //: A checkbox of the preferences: the calculator lists its key bindings
+    //~ window preferences
+    //% "Show the &key bindings in the calculator"
+    m_showActionDescriptions = new QCheckBox(qtTrId("ShowBindingsCheckbox"), m_behaviourGroup);
+    //: A checkbox of the preferences: the icon in the desktop's tray (notification area)
+    //~ window preferences
+    //% "Show the &tray icon"
+    m_showMenuIconCheckbox = new QCheckBox(qtTrId("ShowTrayIconCheckbox"), m_behaviourGroup);
+    //: A checkbox of the preferences: the calculator starts when the user logs in
+    //~ window preferences
+    //% "Start Abac at &login"
+    m_startAtLoginCheckbox = new QCheckBox(qtTrId("StartAtLoginCheckbox"), m_behaviourGroup);
+    //: A checkbox of the preferences: the history is kept for the next start
+    //~ window preferences
+    //% "Keep the history when Abac &quits"
+    m_keepHistoryCheckbox = new QCheckBox(qtTrId("KeepHistoryCheckbox"), m_behaviourGroup);
     box->addWidget(m_clearOnHideCheckbox);
     box->addWidget(m_hideOnCopyCheckbox);
     box->addWidget(m_calculateImmediatelyCheckbox);
@@ -393,11 +454,14 @@ QWidget* PreferenceController::buildBehaviourGroup()
     // their height.
     auto* trayLine = new QHBoxLayout;
     trayLine->addWidget(m_showMenuIconCheckbox);
-    m_noTrayNote = new QLabel(tr("(no tray is running)"), m_behaviourGroup);
-    m_noTrayNote->setToolTip(tr("No tray is running on this desktop, so the icon cannot be "
-                                "shown; it appears as soon as a tray starts. On GNOME, an "
-                                "extension for tray icons, such as AppIndicator support, adds "
-                                "one."));
+    //: Beside ShowTrayIconCheckbox while the desktop has no tray
+    //% "(no tray is running)"
+    m_noTrayNote = new QLabel(qtTrId("NoTrayNote"), m_behaviourGroup);
+    //: NoTrayNote's tooltip
+    //% "No tray is running on this desktop, so the icon cannot be shown; it appears as soon "
+    //% "as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator "
+    //% "support, adds one."
+    m_noTrayNote->setToolTip(qtTrId("NoTrayExplained"));
     trayLine->addWidget(m_noTrayNote, 1);
     box->addLayout(trayLine);
     const auto followTrays = [this](bool present) {
@@ -416,39 +480,55 @@ QWidget* PreferenceController::buildBehaviourGroup()
 
 QWidget* PreferenceController::buildNumbersGroup()
 {
-    auto* group = new QGroupBox(tr("Numbers"), this);
+    //: A group of the preferences: how numbers are shown
+    //% "Numbers"
+    auto* group = new QGroupBox(qtTrId("NumbersGroup"), this);
     auto* form = new QGridLayout(group);
 
     m_displayPrecisionPopup = new QComboBox(group);
     for (int tag : kPrecisionTags)
         m_displayPrecisionPopup->addItem(QString::number(tag), tag);
-    auto* precisionCaption = new QLabel(tr("&Decimal places, at most:"), group);
+    //: Before the list of the largest number of digits after the decimal separator
+    //~ window preferences
+    //% "&Decimal places, at most:"
+    auto* precisionCaption = new QLabel(qtTrId("DecimalPlacesCaption"), group);
     precisionCaption->setBuddy(m_displayPrecisionPopup);
     form->addWidget(precisionCaption, 0, 0);
     form->addWidget(m_displayPrecisionPopup, 0, 1);
 
-    m_groupThousandsCheckbox = new QCheckBox(tr("&Group thousands"), group);
+    //: A checkbox of the preferences: thousands separators in the numbers shown
+    //~ window preferences
+    //% "&Group thousands"
+    m_groupThousandsCheckbox = new QCheckBox(qtTrId("GroupThousandsCheckbox"), group);
     form->addWidget(m_groupThousandsCheckbox, 1, 0, 1, 2);
     m_sampleFormatting = new QLabel(group);
     m_sampleFormatting->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addWidget(new QLabel(tr("Sample:"), group), 2, 0);
+    //: Before a number shown as the settings above it would show it
+    //% "Sample:"
+    form->addWidget(new QLabel(qtTrId("SampleCaption"), group), 2, 0);
     form->addWidget(m_sampleFormatting, 2, 1);
 
     m_scientificNotationPopup = new QComboBox(group);
-    m_scientificNotationPopup->addItem(tr("Never"), 0);
+    //: The first choice of the scientific notation list
+    //% "Never"
+    m_scientificNotationPopup->addItem(qtTrId("ScientificNever"), 0);
     // The bounds themselves, 0 and negative results fall outside the range.
     for (int tag : kScientificTags)
         //: A choice of the preferences' scientific notation list. %1 is a number of digits:
         //: results outside the range are shown as a number times a power of ten.
         //% "Unless 1E-%1 < x < 1E%1"
         m_scientificNotationPopup->addItem(qtTrId("ScientificNotationItem").arg(tag), tag);
-    auto* scientificCaption = new QLabel(tr("&Scientific notation:"), group);
+    //: Before the list of when results are shown as a number times a power of ten
+    //~ window preferences
+    //% "&Scientific notation:"
+    auto* scientificCaption = new QLabel(qtTrId("ScientificCaption"), group);
     scientificCaption->setBuddy(m_scientificNotationPopup);
     form->addWidget(scientificCaption, 3, 0);
     form->addWidget(m_scientificNotationPopup, 3, 1);
     m_scientificSampleFormatting = new QLabel(group);
     m_scientificSampleFormatting->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addWidget(new QLabel(tr("Sample:"), group), 4, 0);
+    //% "Sample:"
+    form->addWidget(new QLabel(qtTrId("SampleCaption"), group), 4, 0);
     form->addWidget(m_scientificSampleFormatting, 4, 1);
     form->setRowStretch(5, 1);
 
@@ -463,15 +543,21 @@ QWidget* PreferenceController::buildNumbersGroup()
 
 QWidget* PreferenceController::buildKeyBindingGroup()
 {
-    m_keyBindingGroup = new QGroupBox(tr("Key bindings"), this);
+    //: A group of the preferences: the table of keys and what they do
+    //% "Key bindings"
+    m_keyBindingGroup = new QGroupBox(qtTrId("KeyBindingsGroup"), this);
     m_keyBindingLayout = new QVBoxLayout(m_keyBindingGroup);
     // Holds the place of the binding table until the editor is installed.
     m_actionEditor = new QWidget(m_keyBindingGroup);
     m_actionEditor->setMinimumHeight(120);
     m_keyBindingLayout->addWidget(m_actionEditor, 1);
     auto* buttons = new QHBoxLayout;
-    m_addActionButton = new QPushButton(tr("&Add"), m_keyBindingGroup);
-    m_removeActionButton = new QPushButton(tr("&Remove"), m_keyBindingGroup);
+    //~ window preferences
+    //% "&Add"
+    m_addActionButton = new QPushButton(qtTrId("AddActionButton"), m_keyBindingGroup);
+    //~ window preferences
+    //% "&Remove"
+    m_removeActionButton = new QPushButton(qtTrId("RemoveActionButton"), m_keyBindingGroup);
     for (QPushButton* button : {m_addActionButton, m_removeActionButton}) {
         button->setEnabled(false); // until an editor acts on them
         buttons->addWidget(button);
@@ -486,9 +572,15 @@ QWidget* PreferenceController::buildButtonRow()
     auto* row = new QWidget(this);
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
-    m_emailButton = linkButton(tr("Contact"), url(ABAC_CONTACT_URL), row);
-    m_websiteButton = linkButton(tr("Website"), url(ABAC_WEBSITE_URL), row);
-    m_donateButton = linkButton(tr("Donate"), url(ABAC_DONATE_URL), row);
+    //: A button of the preferences that writes an e-mail to the makers
+    //% "Contact"
+    m_emailButton = linkButton(qtTrId("ContactButton"), url(ABAC_CONTACT_URL), row);
+    //: A button of the preferences that opens the makers' website
+    //% "Website"
+    m_websiteButton = linkButton(qtTrId("WebsiteButton"), url(ABAC_WEBSITE_URL), row);
+    //: A button of the preferences that opens the makers' donation page
+    //% "Donate"
+    m_donateButton = linkButton(qtTrId("DonateButton"), url(ABAC_DONATE_URL), row);
     connect(m_emailButton, &QPushButton::clicked, this, &PreferenceController::openEmail);
     connect(m_websiteButton, &QPushButton::clicked, this, &PreferenceController::openWebsite);
     connect(m_donateButton, &QPushButton::clicked, this, &PreferenceController::openDonate);
@@ -566,12 +658,14 @@ bool PreferenceController::showHotKeyProblem()
         m_hotKeyProblem->setVisible(false);
         return false;
     }
-    const QString fallback = tr("bind a key to the command \"abac --show\" in the "
-                                "desktop's keyboard settings");
+    //: The other way to call the calculator up, the last part of HotKeyUnavailableText,
+    //: HotKeyKeptText and HotKeyNotWorkingText
+    //% "bind a key to the command \"abac --show\" in the desktop's keyboard settings"
+    const QString fallback = qtTrId("HotKeyFallback");
     if (!status.available) {
-        m_hotKeyProblem->setText(
-            tr("Abac cannot set a hot key here: %1. To call it up with a key, %2.")
-                .arg(status.problem, fallback));
+        //: In the preferences. %1 is why the desktop gives no hot key, %2 HotKeyFallback.
+        //% "Abac cannot set a hot key here: %1. To call it up with a key, %2."
+        m_hotKeyProblem->setText(qtTrId("HotKeyUnavailableText").arg(status.problem, fallback));
     } else if (!status.kept.isEmpty()) {
         //: In the preferences. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the
         //: hot key that stays, %3 the other way to call the calculator up.
@@ -580,9 +674,11 @@ bool PreferenceController::showHotKeyProblem()
         m_hotKeyProblem->setText(
             qtTrId("HotKeyKeptText").arg(status.problem, status.kept, fallback));
     } else {
-        m_hotKeyProblem->setText(tr("The hot key does not work: %1. Choose another key or other "
-                                    "modifiers and press OK, or %2.")
-                                     .arg(status.problem, fallback));
+        //: In the preferences. %1 is why the key does not work (HotKeyTakenBy, ...), %2
+        //: HotKeyFallback.
+        //% "The hot key does not work: %1. Choose another key or other modifiers and press "
+        //% "OK, or %2."
+        m_hotKeyProblem->setText(qtTrId("HotKeyNotWorkingText").arg(status.problem, fallback));
     }
     m_hotKeyProblem->setVisible(true);
     return status.available;
@@ -590,12 +686,19 @@ bool PreferenceController::showHotKeyProblem()
 
 QString PreferenceController::transparencyText(int position)
 {
-    return tr("%1 %").arg(position * 100 / kTransparencySteps);
+    //: Beside the opacity slider. %1 is a number from 10 to 100.
+    //% "%1 %"
+    return qtTrId("OpacityValue").arg(position * 100 / kTransparencySteps);
 }
 
 QString PreferenceController::hideDelayText(int seconds)
 {
-    return seconds >= kEndlessDelay ? tr("never") : tr("%n s", nullptr, seconds);
+    //: Beside the hide slider at its end: the calculator never hides by itself
+    //% "never"
+    const QString never = qtTrId("HideNever");
+    //: Beside the hide slider: %n seconds, in the unit's short form
+    //% "%n s"
+    return seconds >= kEndlessDelay ? never : qtTrId("HideAfterSeconds", seconds);
 }
 
 void PreferenceController::updateSliderLabels()
@@ -780,9 +883,11 @@ void PreferenceController::finishOk(bool saved, const QString& shortcutProblem)
     if (saved) {
         m_saveProblem->setVisible(false);
     } else {
-        m_saveProblem->setText(tr("Abac could not save the settings to %1, so they last only "
-                                  "until Abac quits. Press OK to try again.")
-                                   .arg(SettingsStore::standard().filePath()));
+        //: In the preferences after OK. %1 is the settings file.
+        //% "Abac could not save the settings to %1, so they last only until Abac quits. Press "
+        //% "OK to try again."
+        m_saveProblem->setText(
+            qtTrId("SettingsNotSavedText").arg(SettingsStore::standard().filePath()));
         m_saveProblem->setVisible(true);
     }
     // A hot key the desktop refused is said here, where it can be changed, rather
@@ -791,9 +896,9 @@ void PreferenceController::finishOk(bool saved, const QString& shortcutProblem)
     const bool keyRefused =
         showHotKeyProblem() && !(m_desktopShortcut && !m_desktopShortcutCheckbox->isChecked());
     if (!shortcutProblem.isEmpty()) {
-        m_hotKeyProblem->setText(tr("The hot key does not work: %1. Choose another key or other "
-                                    "modifiers and press OK.")
-                                     .arg(shortcutProblem));
+        //: In the preferences on GNOME after OK. %1 is why (HotKeyTakenBy, ...).
+        //% "The hot key does not work: %1. Choose another key or other modifiers and press OK."
+        m_hotKeyProblem->setText(qtTrId("ShortcutNotWorkingText").arg(shortcutProblem));
         m_hotKeyProblem->setVisible(true);
     }
     if (keyRefused || !shortcutProblem.isEmpty()) {
@@ -817,7 +922,9 @@ void PreferenceController::applyStartAtLogin()
     QString error;
     const QString command = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     if (!loginstart::setEnabled(wanted, command, &error))
-        warn(QStringLiteral("the start at login could not be changed: %1").arg(error));
+        //: On standard error, after "abac: ". %1 is why.
+        //% "the start at login could not be changed: %1"
+        warn(qtTrId("StartAtLoginNotChanged").arg(error));
     m_startAtLoginCheckbox->setChecked(loginstart::isEnabled());
 }
 
@@ -834,9 +941,9 @@ void PreferenceController::applyDesktopShortcut(QString* problem)
     } else if (!m_desktopShortcutCheckbox->isChecked() && present) {
         QString error;
         if (!GnomeHotKeyBackend::removeShortcut(&error))
-            warn(QStringLiteral("the shortcut could not be taken out of GNOME's keyboard "
-                                "settings: %1")
-                     .arg(error));
+            //: On standard error, after "abac: ". %1 is why.
+            //% "the shortcut could not be taken out of GNOME's keyboard settings: %1"
+            warn(qtTrId("GnomeShortcutNotRemoved").arg(error));
     }
 }
 

@@ -53,10 +53,15 @@ QStringList userLanguages()
 
 QString chooseLanguage(const QStringList& languages, const QString& folder)
 {
-    for (QString tag : languages) {
-        tag.replace(u'-', u'_');
-        if (QFileInfo(cataloguePath(folder, tag)).isFile())
-            return tag;
+    // Each tag, then its shorter forms before the next tag, as gettext looks: Qt lists
+    // an Austrian's "de-AT" and "de-Latn-AT", but not "de".
+    for (const QString& tag : languages) {
+        QStringList parts = tag.split(u'-');
+        for (; !parts.isEmpty(); parts.removeLast()) {
+            const QString name = parts.join(u'_');
+            if (QFileInfo(cataloguePath(folder, name)).isFile())
+                return name;
+        }
     }
     return kEnglish;
 }

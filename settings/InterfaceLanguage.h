@@ -18,7 +18,8 @@ namespace interfacelanguage {
 QStringList userLanguages();
 
 // The catalogue name ("de", "pt_BR", "en") of the first language in `languages` that
-// `folder` holds Abac's texts for; "en" when it holds none of them.
+// `folder` holds Abac's texts for, a tag's own language coming before the next tag
+// ("de-AT" finds "de"); "en" when it holds none of them.
 QString chooseLanguage(const QStringList& languages, const QString& folder);
 
 // Where Abac's catalogues (abac_<language>.qm) are: beside the program in the build

@@ -1056,219 +1056,257 @@ Ergebnisse nicht geschrieben werden können.
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
         <translation>Derselbe Taschenrechner auf der Befehlszeile, für Skripte und Editoren</translation>
     </message>
-</context>
-<context>
-    <name>PreferenceController</name>
-    <message>
+    <message id="FadeNone">
         <source>No fading</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Kein Überblenden</translation>
     </message>
-    <message>
+    <message id="FadeIn">
         <source>Fade in only</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Nur einblenden</translation>
     </message>
-    <message>
+    <message id="FadeOut">
         <source>Fade out only</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Nur ausblenden</translation>
     </message>
-    <message>
+    <message id="FadeInAndOut">
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Ein- und ausblenden</translation>
     </message>
-    <message>
+    <message id="PreferencesTitle">
         <source>Abac Preferences</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The preferences window&apos;s title</extracomment>
+        <translation>Abac-Einstellungen</translation>
     </message>
-    <message>
+    <message id="WindowGroup">
         <source>Calculator window</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: where and how the calculator window shows</extracomment>
+        <translation>Taschenrechnerfenster</translation>
     </message>
-    <message>
+    <message id="PlaceTopLeft">
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <extracomment>One of the calculator window&apos;s five places on the screen, a button&apos;s tooltip</extracomment>
+        <translation>Oben links</translation>
     </message>
-    <message>
+    <message id="PlaceTopRight">
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
-    <message>
+    <message id="PlaceCentre">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
-    <message>
+    <message id="PlaceBottomLeft">
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
-    <message>
+    <message id="PlaceBottomRight">
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
-    <message>
+    <message id="PlaceCaption">
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the five buttons of the calculator window&apos;s places</extracomment>
+        <translation>Position:</translation>
     </message>
-    <message>
+    <message id="OpacityCaption">
         <source>&amp;Opacity of the boxes:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
+        <translation>&amp;Deckkraft der Felder:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
+        <translation>&amp;Ausblenden nach:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="FadingCaption">
         <source>&amp;Fading:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the list of fades: whether the calculator fades in and out</extracomment>
+        <translation>Ü&amp;berblenden:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HotKeyGroup">
         <source>Hot key</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: the global key that shows the calculator</extracomment>
+        <translation>Tastenkürzel</translation>
     </message>
-    <message>
+    <message id="HotKeyFieldTip">
         <source>Click here and press the key that shows the calculator</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The hot key field&apos;s tooltip</extracomment>
+        <translation>Hier klicken und die Taste drücken, die den Taschenrechner zeigt</translation>
     </message>
-    <message>
-        <source>Super</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message id="HotKeyHint">
         <source>Click the field and press the key that brings up the calculator.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the hot key field</extracomment>
+        <translation>Klicken Sie in das Feld und drücken Sie die Taste, die den Taschenrechner aufrufen soll.</translation>
     </message>
-    <message>
+    <message id="BehaviourGroup">
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: what the calculator does</extracomment>
+        <translation>Verhalten</translation>
     </message>
-    <message>
+    <message id="ClearOnHideCheckbox">
         <source>&amp;Clear the calculator when it hides</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences</extracomment>
+        <translation>Beim Ausblenden den Rechner &amp;leeren</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HideOnCopyCheckbox">
         <source>Hide after co&amp;pying the result</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences</extracomment>
+        <translation>Nach dem &amp;Kopieren des Ergebnisses ausblenden</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="CalculateWhileTypingCheckbox">
         <source>Calculate &amp;while typing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: results show as the expression is typed</extracomment>
+        <translation>Schon beim &amp;Tippen berechnen</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="ShowBindingsCheckbox">
         <source>Show the &amp;key bindings in the calculator</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the calculator lists its key bindings</extracomment>
+        <translation>Tastenbelegungen im Taschenrechner an&amp;zeigen</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="ShowTrayIconCheckbox">
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the icon in the desktop&apos;s tray (notification area)</extracomment>
+        <translation>Symbol im &amp;Systemabschnitt anzeigen</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="StartAtLoginCheckbox">
         <source>Start Abac at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the calculator starts when the user logs in</extracomment>
+        <translation>Abac bei der A&amp;nmeldung starten</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="KeepHistoryCheckbox">
         <source>Keep the history when Abac &amp;quits</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the history is kept for the next start</extracomment>
+        <translation>&amp;Verlauf beim Beenden von Abac behalten</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="NoTrayNote">
         <source>(no tray is running)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Beside ShowTrayIconCheckbox while the desktop has no tray</extracomment>
+        <translation>(kein Systemabschnitt aktiv)</translation>
     </message>
-    <message>
+    <message id="NoTrayExplained">
         <source>No tray is running on this desktop, so the icon cannot be shown; it appears as soon as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator support, adds one.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>NoTrayNote&apos;s tooltip</extracomment>
+        <translation>In dieser Arbeitsumgebung läuft kein Systemabschnitt, daher kann das Symbol nicht angezeigt werden; es erscheint, sobald einer startet. Unter GNOME fügt eine Erweiterung für Symbole im Systemabschnitt, etwa die AppIndicator-Unterstützung, einen hinzu.</translation>
     </message>
-    <message>
+    <message id="NumbersGroup">
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: how numbers are shown</extracomment>
+        <translation>Zahlen</translation>
     </message>
-    <message>
+    <message id="DecimalPlacesCaption">
         <source>&amp;Decimal places, at most:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the list of the largest number of digits after the decimal separator</extracomment>
+        <translation>Nachk&amp;ommastellen, höchstens:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="GroupThousandsCheckbox">
         <source>&amp;Group thousands</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: thousands separators in the numbers shown</extracomment>
+        <translation>Tausender &amp;gruppieren</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="SampleCaption">
         <source>Sample:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before a number shown as the settings above it would show it</extracomment>
+        <translation>Beispiel:</translation>
     </message>
-    <message>
+    <message id="ScientificNever">
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The first choice of the scientific notation list</extracomment>
+        <translation>Nie</translation>
     </message>
-    <message>
+    <message id="ScientificCaption">
         <source>&amp;Scientific notation:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the list of when results are shown as a number times a power of ten</extracomment>
+        <translation>Wissenschaftliche Schreib&amp;weise:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="KeyBindingsGroup">
         <source>Key bindings</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: the table of keys and what they do</extracomment>
+        <translation>Tastenbelegungen</translation>
     </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message id="ContactButton">
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the preferences that writes an e-mail to the makers</extracomment>
+        <translation>Kontakt</translation>
     </message>
-    <message>
+    <message id="WebsiteButton">
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the preferences that opens the makers&apos; website</extracomment>
+        <translation>Webseite</translation>
     </message>
-    <message>
+    <message id="DonateButton">
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the preferences that opens the makers&apos; donation page</extracomment>
+        <translation>Spenden</translation>
     </message>
-    <message>
+    <message id="HotKeyFallback">
         <source>bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The other way to call the calculator up, the last part of HotKeyUnavailableText, HotKeyKeptText and HotKeyNotWorkingText</extracomment>
+        <translation>legen Sie in den Tastatureinstellungen der Arbeitsumgebung eine Taste für den Befehl „abac --show“ fest</translation>
     </message>
-    <message>
+    <message id="HotKeyUnavailableText">
         <source>Abac cannot set a hot key here: %1. To call it up with a key, %2.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences. %1 is why the desktop gives no hot key, %2 HotKeyFallback.</extracomment>
+        <translation>Abac kann hier kein Tastenkürzel einrichten: %1. Um Abac per Taste aufzurufen, %2.</translation>
     </message>
-    <message>
+    <message id="HotKeyNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK, or %2.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences. %1 is why the key does not work (HotKeyTakenBy, ...), %2 HotKeyFallback.</extracomment>
+        <translation>Das Tastenkürzel funktioniert nicht: %1. Wählen Sie eine andere Taste oder andere Zusatztasten und drücken Sie OK, oder %2.</translation>
     </message>
-    <message>
+    <message id="OpacityValue">
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Beside the opacity slider. %1 is a number from 10 to 100.</extracomment>
+        <translation>%1 %</translation>
     </message>
-    <message>
+    <message id="HideNever">
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Beside the hide slider at its end: the calculator never hides by itself</extracomment>
+        <translation>nie</translation>
     </message>
-    <message numerus="yes">
+    <message id="HideAfterSeconds" numerus="yes">
         <source>%n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>Beside the hide slider: %n seconds, in the unit&apos;s short form</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
-    <message>
+    <message id="SettingsNotSavedText">
         <source>Abac could not save the settings to %1, so they last only until Abac quits. Press OK to try again.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences after OK. %1 is the settings file.</extracomment>
+        <translation>Abac konnte die Einstellungen nicht in %1 speichern; sie gelten daher nur, bis Abac beendet wird. Drücken Sie OK, um es erneut zu versuchen.</translation>
     </message>
-    <message>
+    <message id="ShortcutNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences on GNOME after OK. %1 is why (HotKeyTakenBy, ...).</extracomment>
+        <translation>Das Tastenkürzel funktioniert nicht: %1. Wählen Sie eine andere Taste oder andere Zusatztasten und drücken Sie OK.</translation>
+    </message>
+    <message id="StartAtLoginNotChanged">
+        <source>the start at login could not be changed: %1</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
+        <translation>der Start bei der Anmeldung konnte nicht geändert werden: %1</translation>
+    </message>
+    <message id="GnomeShortcutNotRemoved">
+        <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
+        <translation>das Tastenkürzel konnte nicht aus den Tastatureinstellungen von GNOME entfernt werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -382,6 +382,11 @@
         <extracomment>Why the desktop gives no hot key</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="CannotCreateFolder">
+        <source>cannot create the folder</source>
+        <extracomment>Why the start at login could not be set, after the entry&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
@@ -987,223 +992,256 @@ written.
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="NoHomeForLoginEntry">
-        <source>there is no home folder to keep the entry in</source>
-        <extracomment>Why the start at login could not be set</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PreferenceController</name>
-    <message>
+    <message id="FadeNone">
         <source>No fading</source>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="FadeIn">
         <source>Fade in only</source>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="FadeOut">
         <source>Fade out only</source>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="FadeInAndOut">
         <source>Fade in and out</source>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PreferencesTitle">
         <source>Abac Preferences</source>
+        <extracomment>The preferences window&apos;s title</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="WindowGroup">
         <source>Calculator window</source>
+        <extracomment>A group of the preferences: where and how the calculator window shows</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PlaceTopLeft">
         <source>Top left</source>
+        <extracomment>One of the calculator window&apos;s five places on the screen, a button&apos;s tooltip</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PlaceTopRight">
         <source>Top right</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PlaceCentre">
         <source>Centre</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PlaceBottomLeft">
         <source>Bottom left</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PlaceBottomRight">
         <source>Bottom right</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="PlaceCaption">
         <source>Place:</source>
+        <extracomment>Before the five buttons of the calculator window&apos;s places</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="OpacityCaption">
         <source>&amp;Opacity of the boxes:</source>
+        <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
+        <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="FadingCaption">
         <source>&amp;Fading:</source>
+        <extracomment>Before the list of fades: whether the calculator fades in and out</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HotKeyGroup">
         <source>Hot key</source>
+        <extracomment>A group of the preferences: the global key that shows the calculator</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="HotKeyFieldTip">
         <source>Click here and press the key that shows the calculator</source>
+        <extracomment>The hot key field&apos;s tooltip</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Super</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message id="HotKeyHint">
         <source>Click the field and press the key that brings up the calculator.</source>
+        <extracomment>Under the hot key field</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="BehaviourGroup">
         <source>Behaviour</source>
+        <extracomment>A group of the preferences: what the calculator does</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="ClearOnHideCheckbox">
         <source>&amp;Clear the calculator when it hides</source>
+        <extracomment>A checkbox of the preferences</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HideOnCopyCheckbox">
         <source>Hide after co&amp;pying the result</source>
+        <extracomment>A checkbox of the preferences</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="CalculateWhileTypingCheckbox">
         <source>Calculate &amp;while typing</source>
+        <extracomment>A checkbox of the preferences: results show as the expression is typed</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="ShowBindingsCheckbox">
         <source>Show the &amp;key bindings in the calculator</source>
+        <extracomment>A checkbox of the preferences: the calculator lists its key bindings</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="ShowTrayIconCheckbox">
         <source>Show the &amp;tray icon</source>
+        <extracomment>A checkbox of the preferences: the icon in the desktop&apos;s tray (notification area)</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="StartAtLoginCheckbox">
         <source>Start Abac at &amp;login</source>
+        <extracomment>A checkbox of the preferences: the calculator starts when the user logs in</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="KeepHistoryCheckbox">
         <source>Keep the history when Abac &amp;quits</source>
+        <extracomment>A checkbox of the preferences: the history is kept for the next start</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="NoTrayNote">
         <source>(no tray is running)</source>
+        <extracomment>Beside ShowTrayIconCheckbox while the desktop has no tray</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="NoTrayExplained">
         <source>No tray is running on this desktop, so the icon cannot be shown; it appears as soon as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator support, adds one.</source>
+        <extracomment>NoTrayNote&apos;s tooltip</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="NumbersGroup">
         <source>Numbers</source>
+        <extracomment>A group of the preferences: how numbers are shown</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="DecimalPlacesCaption">
         <source>&amp;Decimal places, at most:</source>
+        <extracomment>Before the list of the largest number of digits after the decimal separator</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="GroupThousandsCheckbox">
         <source>&amp;Group thousands</source>
+        <extracomment>A checkbox of the preferences: thousands separators in the numbers shown</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="SampleCaption">
         <source>Sample:</source>
+        <extracomment>Before a number shown as the settings above it would show it</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="ScientificNever">
         <source>Never</source>
+        <extracomment>The first choice of the scientific notation list</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="ScientificCaption">
         <source>&amp;Scientific notation:</source>
+        <extracomment>Before the list of when results are shown as a number times a power of ten</extracomment>
         <translation type="unfinished"></translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="KeyBindingsGroup">
         <source>Key bindings</source>
+        <extracomment>A group of the preferences: the table of keys and what they do</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message id="ContactButton">
         <source>Contact</source>
+        <extracomment>A button of the preferences that writes an e-mail to the makers</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="WebsiteButton">
         <source>Website</source>
+        <extracomment>A button of the preferences that opens the makers&apos; website</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="DonateButton">
         <source>Donate</source>
+        <extracomment>A button of the preferences that opens the makers&apos; donation page</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="HotKeyFallback">
         <source>bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings</source>
+        <extracomment>The other way to call the calculator up, the last part of HotKeyUnavailableText, HotKeyKeptText and HotKeyNotWorkingText</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="HotKeyUnavailableText">
         <source>Abac cannot set a hot key here: %1. To call it up with a key, %2.</source>
+        <extracomment>In the preferences. %1 is why the desktop gives no hot key, %2 HotKeyFallback.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="HotKeyNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK, or %2.</source>
+        <extracomment>In the preferences. %1 is why the key does not work (HotKeyTakenBy, ...), %2 HotKeyFallback.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="OpacityValue">
         <source>%1 %</source>
+        <extracomment>Beside the opacity slider. %1 is a number from 10 to 100.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="HideNever">
         <source>never</source>
+        <extracomment>Beside the hide slider at its end: the calculator never hides by itself</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message id="HideAfterSeconds" numerus="yes">
         <source>%n s</source>
+        <extracomment>Beside the hide slider: %n seconds, in the unit&apos;s short form</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
-    <message>
+    <message id="SettingsNotSavedText">
         <source>Abac could not save the settings to %1, so they last only until Abac quits. Press OK to try again.</source>
+        <extracomment>In the preferences after OK. %1 is the settings file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message id="ShortcutNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK.</source>
+        <extracomment>In the preferences on GNOME after OK. %1 is why (HotKeyTakenBy, ...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="StartAtLoginNotChanged">
+        <source>the start at login could not be changed: %1</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="GnomeShortcutNotRemoved">
+        <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

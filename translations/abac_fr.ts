@@ -110,17 +110,17 @@
     <message id="BindingWithCtrl">
         <source>Ctrl %1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key pressed with Ctrl, %2 what it does</extracomment>
-        <translation>Ctrl %1 : %2</translation>
+        <translation>Ctrl %1&#xa0;: %2</translation>
     </message>
     <message id="Binding">
         <source>%1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key, %2 what it does</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message id="BindingsUnreadable">
         <source>the stored key bindings (&quot;Actions&quot;) cannot be read; using the standard bindings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. &quot;Actions&quot; is the setting&apos;s name in the file.</extracomment>
-        <translation>les associations de touches enregistrées (« Actions ») sont illisibles ; les associations standard sont utilisées.</translation>
+        <translation>les associations de touches enregistrées («&#xa0;Actions&#xa0;») sont illisibles&#x202f;; les associations standard sont utilisées.</translation>
     </message>
     <message id="FileIsLink">
         <source>it is a symbolic link</source>
@@ -145,27 +145,27 @@
     <message id="NoHomeForSettings">
         <source>there is no home directory for the settings (HOME is not set and the user has none in the password database); using the default settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>il n’y a pas de dossier personnel pour les paramètres (HOME n’est pas défini et la base des utilisateurs n’en indique aucun) ; les paramètres par défaut sont utilisés.</translation>
+        <translation>il n’y a pas de dossier personnel pour les paramètres (HOME n’est pas défini et la base des utilisateurs n’en indique aucun)&#x202f;; les paramètres par défaut sont utilisés.</translation>
     </message>
     <message id="SettingsUnreadable">
         <source>the settings file %1 cannot be read: %2; using the default settings. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it cannot be read.</extracomment>
-        <translation>le fichier de paramètres %1 est illisible : %2 ; les paramètres par défaut sont utilisés. Il sera mis de côté sous le nom %1.bad (ou le premier nom libre parmi .bad.1, .bad.2, …) au prochain enregistrement des paramètres.</translation>
+        <translation>le fichier de paramètres %1 est illisible&#xa0;: %2&#x202f;; les paramètres par défaut sont utilisés. Il sera mis de côté sous le nom %1.bad (ou le premier nom libre parmi .bad.1, .bad.2, …) au prochain enregistrement des paramètres.</translation>
     </message>
     <message id="SettingsPartlyUnreadable">
         <source>the settings file %1 cannot be read: %2; using the settings that can be read. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>As SettingsUnreadable, where some of the settings could be read</extracomment>
-        <translation>le fichier de paramètres %1 est illisible : %2 ; les paramètres lisibles sont utilisés. Il sera mis de côté sous le nom %1.bad (ou le premier nom libre parmi .bad.1, .bad.2, …) au prochain enregistrement des paramètres.</translation>
+        <translation>le fichier de paramètres %1 est illisible&#xa0;: %2&#x202f;; les paramètres lisibles sont utilisés. Il sera mis de côté sous le nom %1.bad (ou le premier nom libre parmi .bad.1, .bad.2, …) au prochain enregistrement des paramètres.</translation>
     </message>
     <message id="SettingsNotSavedNoHome">
         <source>the settings were not saved: there is no home directory</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>les paramètres n’ont pas été enregistrés : il n’y a pas de dossier personnel</translation>
+        <translation>les paramètres n’ont pas été enregistrés&#xa0;: il n’y a pas de dossier personnel</translation>
     </message>
     <message id="SettingsNotSaved">
         <source>the settings were not saved: %1; %2 keeps what it held</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why, %2 the settings file.</extracomment>
-        <translation>les paramètres n’ont pas été enregistrés : %1 ; %2 garde son contenu</translation>
+        <translation>les paramètres n’ont pas été enregistrés&#xa0;: %1&#x202f;; %2 garde son contenu</translation>
     </message>
     <message id="SettingsKeptAside">
         <source>the settings file that could not be read is kept as %1</source>
@@ -175,27 +175,27 @@
     <message id="CannotMakeFolder">
         <source>cannot make the folder %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message id="CannotWriteIn">
         <source>cannot write in %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible d’écrire dans %1 : %2</translation>
+        <translation>impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
     <message id="CannotWriteFile">
         <source>cannot write %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation>%1 n’a pas pu être mis de côté : %2</translation>
+        <translation>%1 n’a pas pu être mis de côté&#xa0;: %2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de remplacer %1 : %2</translation>
+        <translation>impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message id="AsideNamesTaken">
         <source>every name from %1.bad to %1.bad.%2 is taken</source>
@@ -205,27 +205,27 @@
     <message id="LineTooLong">
         <source>line %1 not calculated: it is longer than %2 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 a number of bytes.</extracomment>
-        <translation>ligne %1 non calculée : elle fait plus de %2 octets</translation>
+        <translation>ligne %1 non calculée&#xa0;: elle fait plus de %2 octets</translation>
     </message>
     <message id="TextTooLongToCalculate">
         <source>the text not calculated: it is longer than %1 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is a number of bytes.</extracomment>
-        <translation>texte non calculé : il fait plus de %1 octets</translation>
+        <translation>texte non calculé&#xa0;: il fait plus de %1 octets</translation>
     </message>
     <message id="LineNotCalculated">
         <source>line %1 not calculated: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 why (RefusedKey, ...).</extracomment>
-        <translation>ligne %1 non calculée : %2</translation>
+        <translation>ligne %1 non calculée&#xa0;: %2</translation>
     </message>
     <message id="TextNotCalculated">
         <source>the text not calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is why (RefusedKey, ...).</extracomment>
-        <translation>texte non calculé : %1</translation>
+        <translation>texte non calculé&#xa0;: %1</translation>
     </message>
     <message id="CannotReadInput">
         <source>cannot read the standard input: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>impossible de lire l’entrée standard : %1</translation>
+        <translation>impossible de lire l’entrée standard&#xa0;: %1</translation>
     </message>
     <message id="HistoryDamaged">
         <source>it is damaged or not a history</source>
@@ -235,12 +235,12 @@
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation>l’historique conservé %1 n’a pu être ni lu (%2) ni mis de côté (%3) ; l’historique commence vide et n’est pas conservé pendant cette session.</translation>
+        <translation>l’historique conservé %1 n’a pu être ni lu (%2) ni mis de côté (%3)&#x202f;; l’historique commence vide et n’est pas conservé pendant cette session.</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 the name it has now.</extracomment>
-        <translation>l’historique conservé %1 n’a pas pu être lu (%2) ; il a été déplacé vers %3 et l’historique commence vide.</translation>
+        <translation>l’historique conservé %1 n’a pas pu être lu (%2)&#x202f;; il a été déplacé vers %3 et l’historique commence vide.</translation>
     </message>
     <message id="NoHomeForHistory">
         <source>there is no home folder to keep it in</source>
@@ -260,7 +260,7 @@
     <message id="CharacterShown">
         <source>&quot;%1&quot; (%2)</source>
         <extracomment>A character in a refusal (%2 of RefusedChangesNothing and the others): %1 the character, %2 its code (&quot;U+0078&quot;)</extracomment>
-        <translation>« %1 » (%2)</translation>
+        <translation>«&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message id="CharacterLineBreak">
         <source>a line break (%1)</source>
@@ -320,12 +320,12 @@
     <message id="CannotWriteResults">
         <source>cannot write the results: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>impossible d’écrire les résultats : %1</translation>
+        <translation>impossible d’écrire les résultats&#xa0;: %1</translation>
     </message>
     <message id="OpenerStatus">
         <source>xdg-open: status %1</source>
         <extracomment>Why Help opened nothing, when xdg-open said nothing. %1 is its exit status.</extracomment>
-        <translation>xdg-open : code de retour %1</translation>
+        <translation>xdg-open&#xa0;: code de retour %1</translation>
     </message>
     <message id="GnomeSettingsMissing">
         <source>GNOME&apos;s keyboard settings are not installed</source>
@@ -415,7 +415,7 @@
     <message id="PortalRefused">
         <source>the desktop portal refused %1: %2</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method, %2 its words.</extracomment>
-        <translation>le portail du bureau a refusé %1 : %2</translation>
+        <translation>le portail du bureau a refusé %1&#xa0;: %2</translation>
     </message>
     <message id="PortalNoAnswer">
         <source>the desktop portal did not answer %1</source>
@@ -460,7 +460,7 @@
     <message id="PortalKeepsItsKey">
         <source>the desktop keeps its own key for the shortcut (%1); change it in the desktop&apos;s keyboard settings</source>
         <extracomment>Why a hot key was not taken. %1 is the key the desktop keeps.</extracomment>
-        <translation>le bureau garde sa propre touche pour ce raccourci (%1) ; modifiez-la dans les paramètres du clavier du bureau</translation>
+        <translation>le bureau garde sa propre touche pour ce raccourci (%1)&#x202f;; modifiez-la dans les paramètres du clavier du bureau</translation>
     </message>
     <message id="PortalBoundNoShortcut">
         <source>the desktop portal bound no shortcut</source>
@@ -549,7 +549,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="TrayToolTip">
         <source>Abac: %1 shows the calculator</source>
         <extracomment>The tray icon&apos;s tooltip. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation>Abac : %1 affiche la calculatrice</translation>
+        <translation>Abac&#xa0;: %1 affiche la calculatrice</translation>
     </message>
     <message id="GnomeShortcutCheckbox">
         <source>Set this key in GNOME&apos;s keyboard settings</source>
@@ -559,7 +559,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation>Sous GNOME, le raccourci est un raccourci des paramètres du clavier de GNOME qui lance « abac --show ». Case cochée, OK l’y définit ou le modifie ; décochée, OK l’en retire.</translation>
+        <translation>Sous GNOME, le raccourci est un raccourci des paramètres du clavier de GNOME qui lance «&#xa0;abac --show&#xa0;». Case cochée, OK l’y définit ou le modifie&#x202f;; décochée, OK l’en retire.</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
@@ -579,7 +579,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="ScientificNotationRule">
         <source>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</source>
         <extracomment>The scientific notation list&apos;s tooltip. %1 is the number of digits chosen.</extracomment>
-        <translation>Les résultats à partir de 1E%1, jusqu’à 1E-%1, 0 et les résultats négatifs s’affichent comme un nombre multiplié par une puissance de dix ; les autres en entier.</translation>
+        <translation>Les résultats à partir de 1E%1, jusqu’à 1E-%1, 0 et les résultats négatifs s’affichent comme un nombre multiplié par une puissance de dix&#x202f;; les autres en entier.</translation>
     </message>
     <message id="MenuShowCalculator">
         <source>Show Calculator</source>
@@ -630,7 +630,7 @@ In the preferences you can also choose another hot key, where the window appears
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
         <translation>Bienvenue dans Abac, la calculatrice qui attend en arrière-plan que vous l’appeliez.
 
-Sous GNOME, son raccourci est un raccourci des paramètres du clavier de GNOME, qui lance la commande « abac --show ». Les préférences s’ouvrent ensuite : laissez « Définir cette touche dans les paramètres du clavier de GNOME » coché et appuyez sur OK, et %1 fera apparaître la calculatrice dans n’importe quelle application. Tapez un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat ; la fenêtre se masque ensuite d’elle-même.
+Sous GNOME, son raccourci est un raccourci des paramètres du clavier de GNOME, qui lance la commande «&#xa0;abac --show&#xa0;». Les préférences s’ouvrent ensuite&#xa0;: laissez «&#xa0;Définir cette touche dans les paramètres du clavier de GNOME&#xa0;» coché et appuyez sur OK, et %1 fera apparaître la calculatrice dans n’importe quelle application. Tapez un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat&#x202f;; la fenêtre se masque ensuite d’elle-même.
 
 Dans les préférences, vous pouvez aussi choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
     </message>
@@ -643,9 +643,9 @@ The preferences open next: there you can choose another hot key, where the windo
         <extracomment>The first start&apos;s welcome, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
         <translation>Bienvenue dans Abac, la calculatrice qui attend en arrière-plan que vous l’appeliez.
 
-Appuyez sur %1 dans n’importe quelle application pour la faire apparaître, tapez un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat ; la fenêtre se masque ensuite d’elle-même.
+Appuyez sur %1 dans n’importe quelle application pour la faire apparaître, tapez un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat&#x202f;; la fenêtre se masque ensuite d’elle-même.
 
-Les préférences s’ouvrent ensuite : vous pouvez y choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
+Les préférences s’ouvrent ensuite&#xa0;: vous pouvez y choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -656,9 +656,9 @@ The preferences open next: there you can choose another hot key, where the windo
         <extracomment>The first start&apos;s welcome where the hot key does not work. %1 is the hot key (&quot;Super+Alt+C&quot;), %2 why it does not work (HotKeyTakenBy, NoGlobalShortcuts, ...).</extracomment>
         <translation>Bienvenue dans Abac, la calculatrice qui attend en arrière-plan que vous l’appeliez.
 
-Son raccourci, %1, ne fonctionne pas ici : %2. Pour faire apparaître Abac, associez une touche à la commande « abac --show » dans les paramètres du clavier du bureau. Tapez ensuite un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat ; la fenêtre se masque ensuite d’elle-même.
+Son raccourci, %1, ne fonctionne pas ici&#xa0;: %2. Pour faire apparaître Abac, associez une touche à la commande «&#xa0;abac --show&#xa0;» dans les paramètres du clavier du bureau. Tapez ensuite un calcul comme 12*(3+4) et appuyez sur Entrée. Ctrl+C copie le résultat&#x202f;; la fenêtre se masque ensuite d’elle-même.
 
-Les préférences s’ouvrent ensuite : vous pouvez y choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
+Les préférences s’ouvrent ensuite&#xa0;: vous pouvez y choisir un autre raccourci, l’endroit où la fenêtre apparaît et la façon d’afficher les nombres. Plus tard, vous les retrouverez d’un clic droit sur la calculatrice.</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
@@ -675,14 +675,14 @@ Les préférences s’ouvrent ensuite : vous pouvez y choisir un autre raccourc
 
 The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</source>
         <extracomment>An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener&apos;s own words), %2 the guide&apos;s path.</extracomment>
-        <translation>Abac n’a pas pu ouvrir son guide de l’utilisateur : %1.
+        <translation>Abac n’a pas pu ouvrir son guide de l’utilisateur&#xa0;: %1.
 
 Le guide est le fichier PDF %2. Ouvrez-le avec n’importe quel lecteur PDF, ou installez-en un (et xdg-utils s’il manque) pour l’ouvrir depuis Aide.</translation>
     </message>
     <message id="HistoryNotKept">
         <source>the history could not be kept in %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why.</extracomment>
-        <translation>l’historique n’a pas pu être conservé dans %1 : %2</translation>
+        <translation>l’historique n’a pas pu être conservé dans %1&#xa0;: %2</translation>
     </message>
     <message id="KeptHistoryNotDeleted">
         <source>the kept history %1 could not be deleted.</source>
@@ -717,7 +717,7 @@ Le guide est le fichier PDF %2. Ouvrez-le avec n’importe quel lecteur PDF, ou 
     <message id="SelectionTimedOut">
         <source>the program that holds the selection did not hand it over within %1 s</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate. %1 is a number of seconds.</extracomment>
-        <translation>le programme qui détient la sélection ne l’a pas transmise en %1 s</translation>
+        <translation>le programme qui détient la sélection ne l’a pas transmise en %1&#xa0;s</translation>
     </message>
     <message id="NoDisplayForSelection">
         <source>there is no X display to read the selection from</source>
@@ -742,17 +742,17 @@ Le guide est le fichier PDF %2. Ouvrez-le avec n’importe quel lecteur PDF, ou 
     <message id="HotKeyStays">
         <source>%1; the hot key stays %2.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays.</extracomment>
-        <translation>%1 ; le raccourci reste %2.</translation>
+        <translation>%1&#x202f;; le raccourci reste %2.</translation>
     </message>
     <message id="HotKeyNotRegistered">
         <source>the hot key could not be registered: %1. Choose another one in the preferences, or bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation>le raccourci n’a pas pu être enregistré : %1. Choisissez-en un autre dans les préférences, ou associez une touche à la commande « abac --show » dans les paramètres du clavier du bureau.</translation>
+        <translation>le raccourci n’a pas pu être enregistré&#xa0;: %1. Choisissez-en un autre dans les préférences, ou associez une touche à la commande «&#xa0;abac --show&#xa0;» dans les paramètres du clavier du bureau.</translation>
     </message>
     <message id="NoHotKeyAdvice">
         <source>no global hot key: %1. Bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings to call the calculator up.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the desktop gives no hot key.</extracomment>
-        <translation>pas de raccourci global : %1. Associez une touche à la commande « abac --show » dans les paramètres du clavier du bureau pour faire apparaître la calculatrice.</translation>
+        <translation>pas de raccourci global&#xa0;: %1. Associez une touche à la commande «&#xa0;abac --show&#xa0;» dans les paramètres du clavier du bureau pour faire apparaître la calculatrice.</translation>
     </message>
     <message id="NoGlobalHotKeys">
         <source>this desktop offers no global hot keys</source>
@@ -763,18 +763,18 @@ Le guide est le fichier PDF %2. Ouvrez-le avec n’importe quel lecteur PDF, ou 
         <source>no X11 display to show the calculator on (is DISPLAY set?).
 abac --calculate works without one; see abac --help.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>pas d’affichage X11 où montrer la calculatrice (DISPLAY est-il défini ?).
-abac --calculate fonctionne sans ; voir abac --help.</translation>
+        <translation>pas d’affichage X11 où montrer la calculatrice (DISPLAY est-il défini&#x202f;?).
+abac --calculate fonctionne sans&#x202f;; voir abac --help.</translation>
     </message>
     <message id="WaylandDeclined">
         <source>QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its corner or kept above other windows; the calculator runs on X11 (XWayland) instead.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>QT_QPA_PLATFORM demande Wayland, mais une fenêtre Wayland ne peut être ni placée dans son coin ni maintenue au-dessus des autres fenêtres ; la calculatrice fonctionne donc sous X11 (XWayland).</translation>
+        <translation>QT_QPA_PLATFORM demande Wayland, mais une fenêtre Wayland ne peut être ni placée dans son coin ni maintenue au-dessus des autres fenêtres&#x202f;; la calculatrice fonctionne donc sous X11 (XWayland).</translation>
     </message>
     <message id="WaylandWindow">
         <source>no X11 display (XWayland): the calculator runs as a Wayland window, which the desktop places where it likes and may cover with other windows.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>pas d’affichage X11 (XWayland) : la calculatrice fonctionne comme une fenêtre Wayland, que le bureau place où il veut et peut recouvrir d’autres fenêtres.</translation>
+        <translation>pas d’affichage X11 (XWayland)&#xa0;: la calculatrice fonctionne comme une fenêtre Wayland, que le bureau place où il veut et peut recouvrir d’autres fenêtres.</translation>
     </message>
     <message id="InvalidSystemVersion">
         <source>Abac needs a newer Qt than the one installed (6.4 or later).</source>
@@ -784,22 +784,22 @@ abac --calculate fonctionne sans ; voir abac --help.</translation>
     <message id="RunningDoesNotAnswer">
         <source>the calculator running in this session does not answer: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the bus library&apos;s words.</extracomment>
-        <translation>la calculatrice lancée dans cette session ne répond pas : %1</translation>
+        <translation>la calculatrice lancée dans cette session ne répond pas&#xa0;: %1</translation>
     </message>
     <message id="BusNameHeld">
         <source>another calculator holds the session bus name but does not answer; other programs cannot reach this one.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>une autre calculatrice détient le nom sur le bus de session mais ne répond pas ; les autres programmes ne peuvent pas joindre celle-ci.</translation>
+        <translation>une autre calculatrice détient le nom sur le bus de session mais ne répond pas&#x202f;; les autres programmes ne peuvent pas joindre celle-ci.</translation>
     </message>
     <message id="NoSessionBus">
         <source>no session bus (%1); other programs cannot reach the calculator.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (the bus library&apos;s words).</extracomment>
-        <translation>pas de bus de session (%1) ; les autres programmes ne peuvent pas joindre la calculatrice.</translation>
+        <translation>pas de bus de session (%1)&#x202f;; les autres programmes ne peuvent pas joindre la calculatrice.</translation>
     </message>
     <message id="CannotStart">
         <source>cannot start %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de lancer %1 : %2</translation>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message id="CannotStartProgram">
         <source>cannot start %1</source>
@@ -809,22 +809,22 @@ abac --calculate fonctionne sans ; voir abac --help.</translation>
     <message id="TextRefused">
         <source>the calculator refused the text: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the calculator&apos;s reason.</extracomment>
-        <translation>la calculatrice a refusé le texte : %1</translation>
+        <translation>la calculatrice a refusé le texte&#xa0;: %1</translation>
     </message>
     <message id="NothingCalculated">
         <source>nothing calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NothingSelected, ...).</extracomment>
-        <translation>rien n’a été calculé : %1</translation>
+        <translation>rien n’a été calculé&#xa0;: %1</translation>
     </message>
     <message id="NoCalculatorReached">
         <source>no running calculator can be reached: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NoBusToReach, ...).</extracomment>
-        <translation>aucune calculatrice lancée n’est joignable : %1</translation>
+        <translation>aucune calculatrice lancée n’est joignable&#xa0;: %1</translation>
     </message>
     <message id="CallHelperOnly">
         <source>abac-call: started by abac for the running calculator only</source>
         <extracomment>On standard error when abac-call, the helper of abac, is started by hand</extracomment>
-        <translation>abac-call : lancé par abac pour la calculatrice en cours d’exécution seulement</translation>
+        <translation>abac-call&#xa0;: lancé par abac pour la calculatrice en cours d’exécution seulement</translation>
     </message>
     <message id="CommandLineUsage">
         <source>Usage: abac [OPTION]
@@ -869,7 +869,7 @@ left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
         <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
-        <translation>Utilisation : abac [OPTION]
+        <translation>Utilisation&#xa0;: abac [OPTION]
 Une calculatrice pour le clavier, qui apparaît sur demande. Lancée sans option,
 elle attend en arrière-plan que son raccourci (Super+Alt+C, sauf changement)
 l’affiche.
@@ -880,7 +880,7 @@ l’affiche.
   --preferences        ouvrir les préférences de la calculatrice en cours
                        d’exécution, ou lancer la calculatrice avec elles
 
-Ces options s’adressent à la calculatrice en cours, par le bus de session :
+Ces options s’adressent à la calculatrice en cours, par le bus de session&#xa0;:
   --show [TEXTE]         afficher la calculatrice, avec TEXTE tapé s’il est
                          donné
   --show-selection       afficher la calculatrice avec le texte sélectionné
@@ -890,51 +890,51 @@ Ces options s’adressent à la calculatrice en cours, par le bus de session :
   --replace-selection    calculer le texte sélectionné, mettre le résultat
                          dans le presse-papiers (pour le coller sur la
                          sélection) et l’écrire
-Le texte sélectionné est la sélection primaire du bureau : ce qui est
+Le texte sélectionné est la sélection primaire du bureau&#xa0;: ce qui est
 sélectionné dans n’importe quel programme (le presse-papiers là où le bureau
 n’a pas de sélection primaire).
 
   --help               afficher cette aide et quitter
   --version            afficher la version et quitter
 
-Les textes sont lus comme les autres programmes les écrivent : le signe de
+Les textes sont lus comme les autres programmes les écrivent&#xa0;: le signe de
 multiplication et le point médian valent *, le signe de division et la barre
 oblique /, le signe moins (U+2212) - (pas les traits d’union ni les tirets),
 les chiffres d’autres écritures 0-9, et des espaces peuvent séparer les
 parties d’une expression. Là où le résultat n’est pas affiché (--calculate,
 --replace-selection), un texte n’est calculé que si chacun de ses caractères
-compte : un caractère qui ne change rien (une lettre sans association de
+compte&#xa0;: un caractère qui ne change rien (une lettre sans association de
 touche, un second opérateur), une espace entre les chiffres d’un même nombre,
 un séparateur de milliers là où ne finit aucun millier, ou un texte qui ne
 finit pas sur un résultat est refusé, et la sortie d’erreur nomme le
 caractère et sa place.
 
-Code de retour : 0 en cas de succès, 1 si la calculatrice ne peut pas
+Code de retour&#xa0;: 0 en cas de succès, 1 si la calculatrice ne peut pas
 démarrer ou si aucune calculatrice en cours n’est joignable, 2 en cas
-d’utilisation incorrecte, 3 si un texte a été refusé : pas une expression,
-plus de 1 Mio, ou au-delà d’une des limites de la calculatrice (une ligne
+d’utilisation incorrecte, 3 si un texte a été refusé&#xa0;: pas une expression,
+plus de 1&#xa0;Mio, ou au-delà d’une des limites de la calculatrice (une ligne
 refusée de --calculate reçoit une ligne vide en réponse, et la sortie
 d’erreur dit laquelle et pourquoi), 4 si --replace-selection n’a rien trouvé
 à calculer (rien de sélectionné, pas de texte ou seulement des espaces dans
 la sélection, ou le programme qui la détient ne l’a pas transmise dans la
-seconde ; le presse-papiers reste intact), 74 si l’entrée ne peut pas être
+seconde&#x202f;; le presse-papiers reste intact), 74 si l’entrée ne peut pas être
 lue ou si les résultats ne peuvent pas être écrits.
 </translation>
     </message>
     <message id="UnknownOption">
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is what the user typed.</extracomment>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message id="TooManyTexts">
         <source>&apos;%1&apos; takes at most one TEXT; quote it</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option; TEXT as in the help.</extracomment>
-        <translation>« %1 » prend au plus un TEXTE ; mettez-le entre guillemets</translation>
+        <translation>«&#xa0;%1&#xa0;» prend au plus un TEXTE&#x202f;; mettez-le entre guillemets</translation>
     </message>
     <message id="UnwantedArgument">
         <source>&apos;%1&apos; takes no argument</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option.</extracomment>
-        <translation>« %1 » ne prend pas d’argument</translation>
+        <translation>«&#xa0;%1&#xa0;» ne prend pas d’argument</translation>
     </message>
     <message id="HistoryTitle">
         <source>Abac History</source>
@@ -949,12 +949,12 @@ lue ou si les résultats ne peuvent pas être écrits.
     <message id="AbacViewMemory">
         <source>Memory: %1</source>
         <extracomment>What a screen reader says of the memory marker. %1 is the number in the memory.</extracomment>
-        <translation>Mémoire : %1</translation>
+        <translation>Mémoire&#xa0;: %1</translation>
     </message>
     <message id="AbacViewLocked">
         <source>Locked: stays open</source>
         <extracomment>What a screen reader says of a locked calculator, which does not hide by itself</extracomment>
-        <translation>Verrouillée : reste ouverte</translation>
+        <translation>Verrouillée&#xa0;: reste ouverte</translation>
     </message>
     <message id="AbacViewStatusSeparator">
         <source>, </source>
@@ -1034,7 +1034,7 @@ lue ou si les résultats ne peuvent pas être écrits.
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
         <extracomment>The description in software centres, its first paragraph</extracomment>
-        <translation>Abac attend en arrière-plan. Un raccourci global fait apparaître une fenêtre translucide sans bordure ; vous tapez une expression directement au clavier, appuyez sur Entrée, copiez le résultat, et la fenêtre se masque d’elle-même.</translation>
+        <translation>Abac attend en arrière-plan. Un raccourci global fait apparaître une fenêtre translucide sans bordure&#x202f;; vous tapez une expression directement au clavier, appuyez sur Entrée, copiez le résultat, et la fenêtre se masque d’elle-même.</translation>
     </message>
     <message id="MetainfoMemory">
         <source>A memory register and a history browsed with the arrow keys</source>
@@ -1056,219 +1056,257 @@ lue ou si les résultats ne peuvent pas être écrits.
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
         <translation>La même calculatrice en ligne de commande, pour les scripts et les éditeurs</translation>
     </message>
-</context>
-<context>
-    <name>PreferenceController</name>
-    <message>
+    <message id="FadeNone">
         <source>No fading</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Sans fondu</translation>
     </message>
-    <message>
+    <message id="FadeIn">
         <source>Fade in only</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Fondu à l’apparition seulement</translation>
     </message>
-    <message>
+    <message id="FadeOut">
         <source>Fade out only</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Fondu à la disparition seulement</translation>
     </message>
-    <message>
+    <message id="FadeInAndOut">
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A choice of the preferences&apos; Fading list</extracomment>
+        <translation>Fondu à l’apparition et à la disparition</translation>
     </message>
-    <message>
+    <message id="PreferencesTitle">
         <source>Abac Preferences</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The preferences window&apos;s title</extracomment>
+        <translation>Préférences d’Abac</translation>
     </message>
-    <message>
+    <message id="WindowGroup">
         <source>Calculator window</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: where and how the calculator window shows</extracomment>
+        <translation>Fenêtre de la calculatrice</translation>
     </message>
-    <message>
+    <message id="PlaceTopLeft">
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <extracomment>One of the calculator window&apos;s five places on the screen, a button&apos;s tooltip</extracomment>
+        <translation>En haut à gauche</translation>
     </message>
-    <message>
+    <message id="PlaceTopRight">
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à droite</translation>
     </message>
-    <message>
+    <message id="PlaceCentre">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Au centre</translation>
     </message>
-    <message>
+    <message id="PlaceBottomLeft">
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à gauche</translation>
     </message>
-    <message>
+    <message id="PlaceBottomRight">
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à droite</translation>
     </message>
-    <message>
+    <message id="PlaceCaption">
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the five buttons of the calculator window&apos;s places</extracomment>
+        <translation>Position&#xa0;:</translation>
     </message>
-    <message>
+    <message id="OpacityCaption">
         <source>&amp;Opacity of the boxes:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
+        <translation>&amp;Opacité des cadres&#xa0;:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
+        <translation>&amp;Masquer après&#xa0;:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="FadingCaption">
         <source>&amp;Fading:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the list of fades: whether the calculator fades in and out</extracomment>
+        <translation>&amp;Fondu&#xa0;:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HotKeyGroup">
         <source>Hot key</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: the global key that shows the calculator</extracomment>
+        <translation>Raccourci clavier</translation>
     </message>
-    <message>
+    <message id="HotKeyFieldTip">
         <source>Click here and press the key that shows the calculator</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The hot key field&apos;s tooltip</extracomment>
+        <translation>Cliquez ici et appuyez sur la touche qui affiche la calculatrice</translation>
     </message>
-    <message>
-        <source>Super</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message id="HotKeyHint">
         <source>Click the field and press the key that brings up the calculator.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the hot key field</extracomment>
+        <translation>Cliquez dans le champ et appuyez sur la touche qui fera apparaître la calculatrice.</translation>
     </message>
-    <message>
+    <message id="BehaviourGroup">
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: what the calculator does</extracomment>
+        <translation>Comportement</translation>
     </message>
-    <message>
+    <message id="ClearOnHideCheckbox">
         <source>&amp;Clear the calculator when it hides</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences</extracomment>
+        <translation>&amp;Effacer la calculatrice quand elle se masque</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="HideOnCopyCheckbox">
         <source>Hide after co&amp;pying the result</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences</extracomment>
+        <translation>Masquer après la co&amp;pie du résultat</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="CalculateWhileTypingCheckbox">
         <source>Calculate &amp;while typing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: results show as the expression is typed</extracomment>
+        <translation>&amp;Calculer pendant la saisie</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="ShowBindingsCheckbox">
         <source>Show the &amp;key bindings in the calculator</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the calculator lists its key bindings</extracomment>
+        <translation>Afficher les associations de &amp;touches dans la calculatrice</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="ShowTrayIconCheckbox">
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the icon in the desktop&apos;s tray (notification area)</extracomment>
+        <translation>Afficher l’icône dans la &amp;zone de notification</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="StartAtLoginCheckbox">
         <source>Start Abac at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the calculator starts when the user logs in</extracomment>
+        <translation>&amp;Lancer Abac à l’ouverture de session</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="KeepHistoryCheckbox">
         <source>Keep the history when Abac &amp;quits</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: the history is kept for the next start</extracomment>
+        <translation>Garder l’&amp;historique quand Abac se ferme</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="NoTrayNote">
         <source>(no tray is running)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Beside ShowTrayIconCheckbox while the desktop has no tray</extracomment>
+        <translation>(aucune zone de notification)</translation>
     </message>
-    <message>
+    <message id="NoTrayExplained">
         <source>No tray is running on this desktop, so the icon cannot be shown; it appears as soon as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator support, adds one.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>NoTrayNote&apos;s tooltip</extracomment>
+        <translation>Aucune zone de notification n’est active sur ce bureau, l’icône ne peut donc pas s’afficher&#x202f;; elle apparaît dès qu’une zone de notification démarre. Sous GNOME, une extension pour les icônes de notification, comme AppIndicator Support, en ajoute une.</translation>
     </message>
-    <message>
+    <message id="NumbersGroup">
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: how numbers are shown</extracomment>
+        <translation>Nombres</translation>
     </message>
-    <message>
+    <message id="DecimalPlacesCaption">
         <source>&amp;Decimal places, at most:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the list of the largest number of digits after the decimal separator</extracomment>
+        <translation>&amp;Décimales, au plus&#xa0;:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="GroupThousandsCheckbox">
         <source>&amp;Group thousands</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A checkbox of the preferences: thousands separators in the numbers shown</extracomment>
+        <translation>&amp;Grouper les milliers</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="SampleCaption">
         <source>Sample:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before a number shown as the settings above it would show it</extracomment>
+        <translation>Exemple&#xa0;:</translation>
     </message>
-    <message>
+    <message id="ScientificNever">
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The first choice of the scientific notation list</extracomment>
+        <translation>Jamais</translation>
     </message>
-    <message>
+    <message id="ScientificCaption">
         <source>&amp;Scientific notation:</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the list of when results are shown as a number times a power of ten</extracomment>
+        <translation>&amp;Notation scientifique&#xa0;:</translation>
+        <extra-window>preferences</extra-window>
     </message>
-    <message>
+    <message id="KeyBindingsGroup">
         <source>Key bindings</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A group of the preferences: the table of keys and what they do</extracomment>
+        <translation>Associations de touches</translation>
     </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message id="ContactButton">
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the preferences that writes an e-mail to the makers</extracomment>
+        <translation>Contact</translation>
     </message>
-    <message>
+    <message id="WebsiteButton">
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the preferences that opens the makers&apos; website</extracomment>
+        <translation>Site web</translation>
     </message>
-    <message>
+    <message id="DonateButton">
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the preferences that opens the makers&apos; donation page</extracomment>
+        <translation>Faire un don</translation>
     </message>
-    <message>
+    <message id="HotKeyFallback">
         <source>bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The other way to call the calculator up, the last part of HotKeyUnavailableText, HotKeyKeptText and HotKeyNotWorkingText</extracomment>
+        <translation>associez une touche à la commande «&#xa0;abac --show&#xa0;» dans les paramètres du clavier du bureau</translation>
     </message>
-    <message>
+    <message id="HotKeyUnavailableText">
         <source>Abac cannot set a hot key here: %1. To call it up with a key, %2.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences. %1 is why the desktop gives no hot key, %2 HotKeyFallback.</extracomment>
+        <translation>Abac ne peut pas définir de raccourci ici&#xa0;: %1. Pour l’appeler d’une touche, %2.</translation>
     </message>
-    <message>
+    <message id="HotKeyNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK, or %2.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences. %1 is why the key does not work (HotKeyTakenBy, ...), %2 HotKeyFallback.</extracomment>
+        <translation>Le raccourci ne fonctionne pas&#xa0;: %1. Choisissez une autre touche ou d’autres modificateurs et appuyez sur OK, ou %2.</translation>
     </message>
-    <message>
+    <message id="OpacityValue">
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Beside the opacity slider. %1 is a number from 10 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
-    <message>
+    <message id="HideNever">
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Beside the hide slider at its end: the calculator never hides by itself</extracomment>
+        <translation>jamais</translation>
     </message>
-    <message numerus="yes">
+    <message id="HideAfterSeconds" numerus="yes">
         <source>%n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>Beside the hide slider: %n seconds, in the unit&apos;s short form</extracomment>
+        <translation>
+            <numerusform>%n&#xa0;s</numerusform>
+            <numerusform>%n&#xa0;s</numerusform>
         </translation>
     </message>
-    <message>
+    <message id="SettingsNotSavedText">
         <source>Abac could not save the settings to %1, so they last only until Abac quits. Press OK to try again.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences after OK. %1 is the settings file.</extracomment>
+        <translation>Abac n’a pas pu enregistrer les paramètres dans %1&#x202f;; ils ne valent donc que jusqu’à la fermeture d’Abac. Appuyez sur OK pour réessayer.</translation>
     </message>
-    <message>
+    <message id="ShortcutNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the preferences on GNOME after OK. %1 is why (HotKeyTakenBy, ...).</extracomment>
+        <translation>Le raccourci ne fonctionne pas&#xa0;: %1. Choisissez une autre touche ou d’autres modificateurs et appuyez sur OK.</translation>
+    </message>
+    <message id="StartAtLoginNotChanged">
+        <source>the start at login could not be changed: %1</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
+        <translation>le lancement à l’ouverture de session n’a pas pu être modifié&#xa0;: %1</translation>
+    </message>
+    <message id="GnomeShortcutNotRemoved">
+        <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
+        <translation>le raccourci n’a pas pu être retiré des paramètres du clavier de GNOME&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

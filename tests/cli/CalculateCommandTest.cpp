@@ -51,6 +51,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
         env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        // The number locale varies; the messages read here are the English ones.
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(variable));
         QProcess process;

@@ -5,6 +5,8 @@
 # the icon, the manual page and the user's guide.
 #   installed-package.sh BUILD_DIR VERSION
 set -uo pipefail
+# The messages checked below are the English ones, whatever the language of the session.
+export LANGUAGE=en
 build=$1
 version=$2
 source=$(cd "$(dirname "$0")/../.." && pwd)

@@ -5,10 +5,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -106,3 +115,123 @@ TEST_F(SmallScreen, TabScrollsTheSettingsToTheControlItReaches)
     ASSERT_TRUE(xdesktop::click(onScreen(last).center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return last->isChecked(); }, testenv::kPatienceMs));
 }
+
+namespace {
+
+// The texts of a language, Abac's and Qt's own, for as long as the object lives: the
+// windows made meanwhile read in it, as the program makes them for a user of it.
+class Language {
+public:
+    explicit Language(const QString& name)
+    {
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        m_loaded = m_abac.load(QStringLiteral(ABAC_CATALOGUE_FOLDER "/abac_%1.qm").arg(name)) &&
+                   m_qt.load(QStringLiteral("%1/qtbase_%2.qm").arg(qtFolder, name));
+        QCoreApplication::installTranslator(&m_qt);
+        QCoreApplication::installTranslator(&m_abac);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&m_abac);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_abac;
+    QTranslator m_qt;
+    bool m_loaded = false;
+};
+
+QStringList shippedLanguages()
+{
+    QFile file(QStringLiteral(ABAC_SOURCE_DIR "/translations/LINGUAS"));
+    QStringList languages{QStringLiteral("en")};
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+            if (!line.startsWith(u'#'))
+                languages << line.split(u' ', Qt::SkipEmptyParts);
+    }
+    return languages;
+}
+
+class SmallScreenInEveryLanguage : public SmallScreen,
+                                   public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        m_language.emplace(GetParam());
+        ASSERT_TRUE(m_language->loaded());
+        SmallScreen::SetUp();
+    }
+    void TearDown() override
+    {
+        SmallScreen::TearDown();
+        m_language.reset();
+    }
+    std::optional<Language> m_language;
+};
+
+// What a widget shows that it could cut: its text at the width and height it has.
+QString cutText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        const bool fits = label->wordWrap()
+                              ? label->height() >= label->heightForWidth(label->width())
+                              : label->width() >= label->sizeHint().width();
+        return fits ? QString() : label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        if (button->text().isEmpty())
+            return {};
+        return button->width() >= button->sizeHint().width() ? QString() : button->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        const int title = group->fontMetrics().horizontalAdvance(group->title());
+        return group->width() >= title ? QString() : group->title();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        return list->width() >= list->sizeHint().width() ? QString() : list->currentText();
+    }
+    return {};
+}
+
+} // namespace
+
+// German and Russian run long, Chinese and Japanese need other fonts: in every language
+// that ships, the window still fits the small screen with all its buttons, no text
+// is cut, and the settings need no sideways scrolling.
+TEST_P(SmallScreenInEveryLanguage, EveryTextFitsAndTheWindowStaysOnTheScreen)
+{
+    openPreferences();
+    const QRect screen(QPoint(0, 0), xdesktop::screenSize());
+    const QRect frame = xdesktop::frameOnScreen(&preferences());
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    for (const QPushButton* button :
+         {preferences().okButton(), preferences().cancelButton(), preferences().helpButton(),
+          preferences().addActionButton(), preferences().removeActionButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_TRUE(frame.contains(onScreen(button)));
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "not cut off";
+    }
+    EXPECT_FALSE(preferences().settingsArea()->horizontalScrollBar()->isVisible());
+    int checked = 0;
+    for (const QWidget* widget : preferences().findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&preferences()))
+            continue;
+        const QString cut = cutText(widget);
+        EXPECT_TRUE(cut.isEmpty())
+            << widget->metaObject()->className() << " cuts '" << cut.toStdString() << "'";
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenInEveryLanguage,
+                         ::testing::ValuesIn(shippedLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });

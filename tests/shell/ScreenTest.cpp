@@ -254,7 +254,9 @@ TEST(ScreenLocale, TheBoxesShowAsInTheCLocaleAfterTheFirstOk)
                           {QStringLiteral("Fade"), 1},
                           {QStringLiteral("Screen Location"), QStringLiteral("top left")},
                           {QStringLiteral("Hide Delay"), 10}},
-                         {QStringLiteral("LANG=") + name, QStringLiteral("LC_ALL=") + name});
+                         // The windows are found by their English titles.
+                         {QStringLiteral("LANG=") + name, QStringLiteral("LC_ALL=") + name,
+                          QStringLiteral("LANGUAGE=en")});
         ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac"), testenv::kPatienceMs)) << "the welcome";
         ASSERT_TRUE(pressReturnIn(QStringLiteral("Abac Preferences"), testenv::kPatienceMs))
             << "OK";

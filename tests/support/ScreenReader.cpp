@@ -184,12 +184,19 @@ void EventLog::clear()
 }
 
 RunningCalculator::RunningCalculator(const QString& program,
-                                     const QList<std::pair<QString, QVariant>>& settings)
+                                     const QList<std::pair<QString, QVariant>>& settings,
+                                     const QList<std::pair<QString, QString>>& environment)
     : m_environment(QProcessEnvironment::systemEnvironment())
 {
     if (!m_home.isValid())
         return;
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+    for (const auto& [name, value] : environment) {
+        if (value.isEmpty())
+            m_environment.remove(name);
+        else
+            m_environment.insert(name, value);
+    }
     SettingsStore store(m_home.filePath(QStringLiteral("abac/abac.conf")));
     store.setObject(AbacFirstTimeKey, AbacNo);
     store.setInteger(AbacHideDelayKey, 10); // never hides while a test reads it

@@ -91,9 +91,11 @@ private:
 // The window program, started as the user's session starts it, on settings of its
 // own in a temporary XDG_CONFIG_HOME ("First Time Use" No and "Hide Delay" never,
 // unless the settings given say otherwise), until it is on the accessibility bus.
+// `environment` sets variables for it (an empty value unsets one), such as its locale.
 class RunningCalculator {
 public:
-    RunningCalculator(const QString& program, const QList<std::pair<QString, QVariant>>& settings);
+    RunningCalculator(const QString& program, const QList<std::pair<QString, QVariant>>& settings,
+                      const QList<std::pair<QString, QString>>& environment = {});
     ~RunningCalculator();
     bool ready() const { return m_ready; }
     QProcessEnvironment environment() const { return m_environment; }

@@ -59,7 +59,10 @@ Catalogue readCatalogue(const QString& path)
             } else if (name == u"extra-window") {
                 message.window = xml.readElementText();
             }
-        } else if (xml.isEndElement() && xml.name() == u"message" && !id.isEmpty()) {
+        } else if (xml.isEndElement() && xml.name() == u"message") {
+            // A text without an id is a tr() text, which the id-based catalogues drop.
+            EXPECT_FALSE(id.isEmpty()) << "a text without an id in " << path.toStdString()
+                                       << ": " << message.source.toStdString();
             catalogue.insert(id, message);
         }
     }
@@ -233,5 +236,41 @@ TEST(Catalogues, AltLettersAreOneAndUniqueInEachWindow)
                                          << " in the " << it->window.toStdString() << " window";
             taken[it->window].insert(letters.front(), it.key());
         }
+    }
+}
+
+namespace {
+
+// Columns a terminal gives the text: two for the wide characters of Chinese and
+// Japanese, one for the others.
+int columns(const QString& line)
+{
+    int width = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+                          (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+} // namespace
+
+// abac --help in a terminal of 80 columns, whatever the language.
+TEST(Catalogues, TheHelpFitsEightyColumns)
+{
+    for (const QString& language : allLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const Message help = readCatalogue(cataloguePath(language)).value(
+            QStringLiteral("CommandLineUsage"));
+        ASSERT_FALSE(help.source.isEmpty());
+        const QString shown =
+            help.translations.value(0).isEmpty() ? help.source : help.translations.value(0);
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(columns(line), 80) << line.toStdString();
+        EXPECT_TRUE(shown.endsWith(u'\n'));
     }
 }

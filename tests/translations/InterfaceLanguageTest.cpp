@@ -62,10 +62,14 @@ TEST(InterfaceLanguage, TheFirstLanguageWithACatalogueIsChosen)
         const char* chosen;
     } rows[] = {
         {{"de-AT", "de-Latn-AT", "de"}, "de"},
+        // Qt gives an Austrian no bare "de"; the tag's language comes before the next tag.
+        {{"de-AT", "de-Latn-AT", "fr-FR"}, "de"},
+        {{"sv-SE", "de-DE"}, "de"},
         {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
         // Portugal's Portuguese is not Brazil's, nor Taiwan's Chinese the mainland's.
         {{"pt-PT", "pt-Latn-PT", "pt"}, "en"},
         {{"zh-TW", "zh-Hant-TW", "zh"}, "en"},
+        {{"pt-PT", "ja"}, "ja"},
         {{"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
         {{"ja", "ja-Jpan-JP", "ja-JP"}, "ja"},
         // A language without a catalogue gives way to the next the user reads.
