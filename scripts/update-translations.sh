@@ -4,6 +4,8 @@
 #   scripts/update-translations.sh              every abac_*.ts there is
 #   scripts/update-translations.sh LANGUAGE...  and starts the catalogues of these
 #                                               (pt_BR, zh_CN: as LINGUAS names them)
+#   scripts/update-translations.sh --into FILE  writes the texts of the code into FILE
+#                                               only (what the tests compare with)
 # The English texts are written in the code, beside the id (//% "..."), with a note
 # for translators (//: ...) and, for texts with an Alt letter, the window they share
 # it with (//~ window NAME).
@@ -12,6 +14,10 @@ shopt -s nullglob
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 files=(translations/abac_*.ts)
+if [ "${1:-}" = --into ]; then
+  files=("$2")
+  shift 2
+fi
 for language in "$@"; do
   files+=("translations/abac_$language.ts")
 done

@@ -382,11 +382,6 @@
         <extracomment>Why the desktop gives no hot key</extracomment>
         <translation>l’application n’a pas d’affichage X11</translation>
     </message>
-    <message id="CannotCreateFolder">
-        <source>cannot create the folder</source>
-        <extracomment>Why the start at login could not be set, after the entry&apos;s path</extracomment>
-        <translation>impossible de créer le dossier</translation>
-    </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
@@ -1307,6 +1302,11 @@ lue ou si les résultats ne peuvent pas être écrits.
         <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
         <translation>le raccourci n’a pas pu être retiré des paramètres du clavier de GNOME&#xa0;: %1</translation>
+    </message>
+    <message id="NoHomeForLoginEntry">
+        <source>there is no home folder to keep the entry in</source>
+        <extracomment>Why the start at login could not be set</extracomment>
+        <translation>il n’y a pas de dossier personnel où placer l’entrée</translation>
     </message>
 </context>
 </TS>

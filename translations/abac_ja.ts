@@ -382,11 +382,6 @@
         <extracomment>Why the desktop gives no hot key</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="CannotCreateFolder">
-        <source>cannot create the folder</source>
-        <extracomment>Why the start at login could not be set, after the entry&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
@@ -1240,6 +1235,11 @@ written.
     <message id="GnomeShortcutNotRemoved">
         <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NoHomeForLoginEntry">
+        <source>there is no home folder to keep the entry in</source>
+        <extracomment>Why the start at login could not be set</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -134,13 +134,11 @@ TEST(Catalogues, TheEnglishCatalogueHoldsEveryTextOfTheCode)
     QProcess lupdate;
     lupdate.setWorkingDirectory(sourceDir());
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(ABAC_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-obsolete"), QStringLiteral("-extensions"),
-                   QStringLiteral("cpp,h"), QStringLiteral("settings"), QStringLiteral("engine"),
-                   QStringLiteral("calculator"), QStringLiteral("cli"), QStringLiteral("platform"),
-                   QStringLiteral("prefs"), QStringLiteral("shell"), QStringLiteral("packaging"),
-                   QStringLiteral("-ts"), fresh});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(ABAC_LUPDATE));
+    lupdate.setProcessEnvironment(environment);
+    lupdate.start(sourceDir() + QStringLiteral("/scripts/update-translations.sh"),
+                  {QStringLiteral("--into"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     const QString said = QString::fromLocal8Bit(lupdate.readAll());
     ASSERT_EQ(lupdate.exitCode(), 0) << said.toStdString();
