@@ -6,615 +6,615 @@
     <message id="ActionHide">
         <source>Hide</source>
         <extracomment>The name of a key binding&apos;s action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message id="ActionClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message id="ActionLock">
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message id="ActionQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message id="ActionStoreMemory">
         <source>Store memory</source>
-        <translation type="unfinished"></translation>
+        <translation>存入记忆</translation>
     </message>
     <message id="ActionGetMemory">
         <source>Recall memory</source>
-        <translation type="unfinished"></translation>
+        <translation>取出记忆</translation>
     </message>
     <message id="ActionClearMemory">
         <source>Clear memory</source>
-        <translation type="unfinished"></translation>
+        <translation>清除记忆</translation>
     </message>
     <message id="ActionTan">
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>正切</translation>
     </message>
     <message id="ActionAtan">
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>反正切</translation>
     </message>
     <message id="ActionTanh">
         <source>Hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>双曲正切</translation>
     </message>
     <message id="ActionSin">
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>正弦</translation>
     </message>
     <message id="ActionAsin">
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>反正弦</translation>
     </message>
     <message id="ActionSinh">
         <source>Hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>双曲正弦</translation>
     </message>
     <message id="ActionCos">
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>余弦</translation>
     </message>
     <message id="ActionAcos">
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>反余弦</translation>
     </message>
     <message id="ActionCosh">
         <source>Hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>双曲余弦</translation>
     </message>
     <message id="ActionSqrt">
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>平方根</translation>
     </message>
     <message id="ActionLn">
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>自然对数</translation>
     </message>
     <message id="ActionLog2">
         <source>Base-2 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>以 2 为底的对数</translation>
     </message>
     <message id="ActionLog10">
         <source>Base-10 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>以 10 为底的对数</translation>
     </message>
     <message id="ActionPi">
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>圆周率</translation>
     </message>
     <message id="ActionShowHideHistory">
         <source>Show or hide the history</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏历史记录</translation>
     </message>
     <message id="KeyClear">
         <source>Clear</source>
         <extracomment>The Clear key of a keypad (where others have NumLock), as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message id="KeyDelete">
         <source>Delete</source>
         <extracomment>The forward Delete key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message id="KeyEscape">
         <source>Escape</source>
         <extracomment>The Escape key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message id="BindingWithCtrl">
         <source>Ctrl %1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key pressed with Ctrl, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl %1：%2</translation>
     </message>
     <message id="Binding">
         <source>%1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message id="BindingsUnreadable">
         <source>the stored key bindings (&quot;Actions&quot;) cannot be read; using the standard bindings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. &quot;Actions&quot; is the setting&apos;s name in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取保存的按键绑定（“Actions”）；将使用标准按键绑定。</translation>
     </message>
     <message id="FileIsLink">
         <source>it is a symbolic link</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它是符号链接</translation>
     </message>
     <message id="FileNotRegular">
         <source>it is not a regular file</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不是普通文件</translation>
     </message>
     <message id="FileTooLarge">
         <source>it is larger than %1 bytes</source>
         <extracomment>Why a file of the user&apos;s was not read. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它大于 %1 字节</translation>
     </message>
     <message id="NotASetting">
         <source>line %1 is not a setting</source>
         <extracomment>Why the settings file could not be read. %1 is a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行不是设置项</translation>
     </message>
     <message id="NoHomeForSettings">
         <source>there is no home directory for the settings (HOME is not set and the user has none in the password database); using the default settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有用于存放设置的主目录（未设置 HOME，密码数据库中也没有该用户的主目录）；将使用默认设置。</translation>
     </message>
     <message id="SettingsUnreadable">
         <source>the settings file %1 cannot be read: %2; using the default settings. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件 %1：%2；将使用默认设置。下次保存设置时，该文件会被移至 %1.bad（或 .bad.1、.bad.2……中第一个未被占用的名称）。</translation>
     </message>
     <message id="SettingsPartlyUnreadable">
         <source>the settings file %1 cannot be read: %2; using the settings that can be read. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>As SettingsUnreadable, where some of the settings could be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法完整读取设置文件 %1：%2；将使用能够读取的设置。下次保存设置时，该文件会被移至 %1.bad（或 .bad.1、.bad.2……中第一个未被占用的名称）。</translation>
     </message>
     <message id="SettingsNotSavedNoHome">
         <source>the settings were not saved: there is no home directory</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>设置未保存：没有主目录</translation>
     </message>
     <message id="SettingsNotSaved">
         <source>the settings were not saved: %1; %2 keeps what it held</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why, %2 the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>设置未保存：%1；%2 保持原有内容</translation>
     </message>
     <message id="SettingsKeptAside">
         <source>the settings file that could not be read is kept as %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取的设置文件已保留为 %1</translation>
     </message>
     <message id="CannotMakeFolder">
         <source>cannot make the folder %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1：%2</translation>
     </message>
     <message id="CannotWriteIn">
         <source>cannot write in %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中写入：%2</translation>
     </message>
     <message id="CannotWriteFile">
         <source>cannot write %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 移开：%2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法替换 %1：%2</translation>
     </message>
     <message id="AsideNamesTaken">
         <source>every name from %1.bad to %1.bad.%2 is taken</source>
         <extracomment>Why a file that could not be read was not moved aside. %1 is the file, %2 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从 %1.bad 到 %1.bad.%2 的所有名称均已被占用</translation>
     </message>
     <message id="LineTooLong">
         <source>line %1 not calculated: it is longer than %2 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行未计算：它长于 %2 字节</translation>
     </message>
     <message id="TextTooLongToCalculate">
         <source>the text not calculated: it is longer than %1 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本未计算：它长于 %1 字节</translation>
     </message>
     <message id="LineNotCalculated">
         <source>line %1 not calculated: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行未计算：%2</translation>
     </message>
     <message id="TextNotCalculated">
         <source>the text not calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本未计算：%1</translation>
     </message>
     <message id="CannotReadInput">
         <source>cannot read the standard input: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取标准输入：%1</translation>
     </message>
     <message id="HistoryDamaged">
         <source>it is damaged or not a history</source>
         <extracomment>Why a kept file could not be read, in HistoryNotRead and HistoryMovedAside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏或不是历史记录</translation>
     </message>
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取保存的历史记录 %1（%2），也无法将其移开（%3）；历史记录将从空白开始，且本次运行期间不会保存。</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 the name it has now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取保存的历史记录 %1（%2）；已将其移至 %3，历史记录将从空白开始。</translation>
     </message>
     <message id="NoHomeForHistory">
         <source>there is no home folder to keep it in</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有可用于保存它的主目录</translation>
     </message>
     <message id="HistoryFileLeftAlone">
         <source>the file there could not be read nor moved aside, and is left as it is</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该处的文件既无法读取也无法移开，因此保持原样</translation>
     </message>
     <message id="RefusedIncomplete">
         <source>the text ends before the expression is complete</source>
         <extracomment>Why a text from another program was not calculated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本在表达式完整之前就结束了</translation>
     </message>
     <message id="CharacterShown">
         <source>&quot;%1&quot; (%2)</source>
         <extracomment>A character in a refusal (%2 of RefusedChangesNothing and the others): %1 the character, %2 its code (&quot;U+0078&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”（%2）</translation>
     </message>
     <message id="CharacterLineBreak">
         <source>a line break (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+000A&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>换行符（%1）</translation>
     </message>
     <message id="CharacterTab">
         <source>a tab (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+0009&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>制表符（%1）</translation>
     </message>
     <message id="CharacterSpace">
         <source>a space (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+00A0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空格（%1）</translation>
     </message>
     <message id="RefusedChangesNothing">
         <source>character %1, %2, changes nothing in the expression</source>
         <extracomment>Why a text from another program was not calculated: %1 the character&apos;s place (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符是%2，它不会改变表达式</translation>
     </message>
     <message id="RefusedJoinsNumbers">
         <source>character %1, %2, stands between the digits of one number</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符是%2，它位于同一个数的数字之间</translation>
     </message>
     <message id="RefusedGrouping">
         <source>character %1, %2, is not where a thousands separator goes</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符是%2，它不在千位分隔符应在的位置</translation>
     </message>
     <message id="RefusedAfterBracket">
         <source>character %1, %2, follows a closing bracket without an operator</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符是%2，它紧跟在右括号之后，中间没有运算符</translation>
     </message>
     <message id="RefusedKey">
         <source>character %1, %2, is a key, not text</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符是%2，这是按键而不是文本</translation>
     </message>
     <message id="LimitNesting">
         <source>brackets and functions are nested more than %1 deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>括号和函数的嵌套超过 %1 层</translation>
     </message>
     <message id="LimitDepth">
         <source>the end of the expression is nested more than %1 levels deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表达式末尾的嵌套超过 %1 层</translation>
     </message>
     <message id="LimitNumberLength">
         <source>a number is longer than %1 characters</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有一个数长于 %1 个字符</translation>
     </message>
     <message id="CannotWriteResults">
         <source>cannot write the results: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写出结果：%1</translation>
     </message>
     <message id="OpenerStatus">
         <source>xdg-open: status %1</source>
         <extracomment>Why Help opened nothing, when xdg-open said nothing. %1 is its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>xdg-open：退出状态 %1</translation>
     </message>
     <message id="GnomeSettingsMissing">
         <source>GNOME&apos;s keyboard settings are not installed</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 的键盘设置未安装</translation>
     </message>
     <message id="GnomeSettingsNotKept">
         <source>GNOME&apos;s settings are not kept on this system</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此系统不保存 GNOME 的设置</translation>
     </message>
     <message id="KeyUnknownToGnome">
         <source>the hot key (key number %1) has no name GNOME knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该快捷键（键码 %1）没有 GNOME 能识别的名称</translation>
     </message>
     <message id="HotKeyTakenBy">
         <source>%1 is taken by %2</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;), %2 the shortcut or program that has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已被 %2 占用</translation>
     </message>
     <message id="GnomeShortcutNotSet">
         <source>it is not set in GNOME&apos;s keyboard settings</source>
         <extracomment>Why the hot key does not work on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不在 GNOME 的键盘设置中</translation>
     </message>
     <message id="ModifierSuper">
         <source>Super</source>
         <extracomment>The modifier key with the logo, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message id="ModifierCtrl">
         <source>Ctrl</source>
         <extracomment>The Control modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="ModifierAlt">
         <source>Alt</source>
         <extracomment>The Alt modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message id="ModifierShift">
         <source>Shift</source>
         <extracomment>The Shift modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message id="PortalOffersNoShortcuts">
         <source>on this Wayland session the desktop portal offers no global shortcuts (%1)</source>
         <extracomment>Why the desktop gives no hot key. %1 is the portal&apos;s answer (PortalNoSession, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在此 Wayland 会话中，桌面门户不提供全局快捷键（%1）</translation>
     </message>
     <message id="NoX11Display">
         <source>the application has no X11 display</source>
         <extracomment>Why the desktop gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>应用程序没有 X11 显示</translation>
     </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用键盘操作的弹出式计算器</translation>
     </message>
     <message id="PortalShortcutDescription">
         <source>Show the calculator</source>
         <extracomment>The hot key&apos;s name in the desktop&apos;s own shortcut settings (KDE&apos;s System Settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示计算器</translation>
     </message>
     <message id="PortalNoBus">
         <source>no D-Bus session bus</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有 D-Bus 会话总线</translation>
     </message>
     <message id="PortalNoVersion">
         <source>the portal reports no usable version</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>门户未报告可用的版本</translation>
     </message>
     <message id="PortalCannotListen">
         <source>cannot listen to the desktop portal&apos;s answers</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法接收桌面门户的应答</translation>
     </message>
     <message id="PortalRefused">
         <source>the desktop portal refused %1: %2</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method, %2 its words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面门户拒绝了 %1：%2</translation>
     </message>
     <message id="PortalNoAnswer">
         <source>the desktop portal did not answer %1</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面门户未应答 %1</translation>
     </message>
     <message id="PortalDeclined">
         <source>the shortcut was declined on the desktop</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该快捷键在桌面环境中被拒绝</translation>
     </message>
     <message id="PortalNoShortcuts">
         <source>the desktop portal opened no shortcut session (this desktop does not seem to provide global shortcuts)</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面门户未打开快捷键会话（此桌面环境似乎不提供全局快捷键）</translation>
     </message>
     <message id="PortalEndedUnanswered">
         <source>the desktop portal ended %1 unanswered</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面门户未作应答便结束了 %1</translation>
     </message>
     <message id="PortalCannotListenToSignals">
         <source>cannot listen to the desktop portal&apos;s shortcut signals</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法接收桌面门户的快捷键信号</translation>
     </message>
     <message id="KeyUnknownToPortal">
         <source>the hot key (key number %1) has no name the desktop portal knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该快捷键（键码 %1）没有桌面门户能识别的名称</translation>
     </message>
     <message id="PortalNoSession">
         <source>the desktop portal opened no shortcut session</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面门户未打开快捷键会话</translation>
     </message>
     <message id="PortalBoundNoKey">
         <source>the desktop bound no key for %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key as the portal names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面环境没有为 %1 绑定按键</translation>
     </message>
     <message id="PortalKeepsItsKey">
         <source>the desktop keeps its own key for the shortcut (%1); change it in the desktop&apos;s keyboard settings</source>
         <extracomment>Why a hot key was not taken. %1 is the key the desktop keeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面环境为该快捷键保留了自己的按键（%1）；请在桌面环境的键盘设置中更改</translation>
     </message>
     <message id="PortalBoundNoShortcut">
         <source>the desktop portal bound no shortcut</source>
         <extracomment>Why a hot key was not taken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面门户没有绑定快捷键</translation>
     </message>
     <message id="HotKeyNotTaken">
         <source>the desktop did not take %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面环境没有接受 %1</translation>
     </message>
     <message id="KeyUnknownToX11">
         <source>the hot key (key number %1) has no X11 key</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该快捷键（键码 %1）没有对应的 X11 按键</translation>
     </message>
     <message id="HotKeyTakenByAnotherProgram">
         <source>%1 is taken by another program</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已被另一个程序占用</translation>
     </message>
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
         <source>&amp;Remove</source>
         <extracomment>The button under the key bindings&apos; table that removes the chosen binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移除(&amp;R)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeyNone">
         <source>No key</source>
         <extracomment>The first choice of the binding table&apos;s key list: the binding has no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无按键</translation>
     </message>
     <message id="ActionNone">
         <source>No action</source>
         <extracomment>The first choice of the binding table&apos;s action list: the binding does nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无操作</translation>
     </message>
     <message id="ActionMacro">
         <source>Macro</source>
         <extracomment>A choice of the binding table&apos;s action list: the key types a text of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>宏</translation>
     </message>
     <message id="ColumnKey">
         <source>Key</source>
         <extracomment>A column of the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message id="ColumnCtrl">
         <source>Ctrl</source>
         <extracomment>A column of the key bindings&apos; table: whether the key is pressed with Ctrl</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="ColumnAction">
         <source>Action</source>
         <extracomment>A column of the key bindings&apos; table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message id="ColumnDescription">
         <source>Description</source>
         <extracomment>A column of the key bindings&apos; table: the binding&apos;s text in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message id="ColumnMacro">
         <source>Macro</source>
         <extracomment>A column of the key bindings&apos; table: the text a macro types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>宏</translation>
     </message>
     <message id="HotKeyFieldName">
         <source>Hot key</source>
         <extracomment>The hot key field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message id="AbacText">
         <source>Abac</source>
         <extracomment>The tray icon&apos;s tooltip while there is no hot key: the program&apos;s name
 ----------
 The calculator&apos;s caption: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="TrayToolTip">
         <source>Abac: %1 shows the calculator</source>
         <extracomment>The tray icon&apos;s tooltip. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac：按 %1 显示计算器</translation>
     </message>
     <message id="GnomeShortcutCheckbox">
         <source>Set this key in GNOME&apos;s keyboard settings</source>
         <extracomment>A checkbox of the preferences on GNOME; WelcomeGnomeText quotes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 GNOME 的键盘设置中启用此按键</translation>
     </message>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 GNOME 中，快捷键是 GNOME 键盘设置中运行“abac --show”的一项自定义快捷键。勾选此框时，按“确定”会在那里设置或更改它；取消勾选时，按“确定”会将其移除。</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1E-%1 &lt; x &lt; 1E%1 之外</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
         <extracomment>In the preferences. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays, %3 the other way to call the calculator up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此 Abac 保留其快捷键 %2。要更改快捷键，请选择一个未被占用的按键并按“确定”，或者%3。</translation>
     </message>
     <message id="ScientificNotationNeverRule">
         <source>Every result is shown in full, never as a number times a power of ten.</source>
         <extracomment>The scientific notation list&apos;s tooltip for Never</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有结果都完整显示，从不显示为一个数乘以 10 的幂。</translation>
     </message>
     <message id="ScientificNotationRule">
         <source>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</source>
         <extracomment>The scientific notation list&apos;s tooltip. %1 is the number of digits chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大于等于 1E%1 或小于等于 1E-%1 的结果，以及 0 和负数结果，均显示为一个数乘以 10 的幂；其他结果完整显示。</translation>
     </message>
     <message id="MenuShowCalculator">
         <source>Show Calculator</source>
         <extracomment>A command of the tray menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示计算器</translation>
     </message>
     <message id="MenuShowHistory">
         <source>Show History</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示历史记录</translation>
     </message>
     <message id="MenuPreferences">
         <source>Preferences…</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首选项…</translation>
     </message>
     <message id="MenuHelp">
         <source>Help</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu: opens the user&apos;s guide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message id="MenuQuit">
         <source>Quit</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message id="MenuCopy">
         <source>Copy</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message id="MenuCut">
         <source>Cut</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message id="MenuPaste">
         <source>Paste</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message id="WelcomeGnomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -623,7 +623,11 @@ On GNOME its hot key is a shortcut in GNOME&apos;s own keyboard settings, which 
 
 In the preferences you can also choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Abac，这个计算器会在后台等待，直到您调出它。
+
+在 GNOME 中，它的快捷键是 GNOME 自身键盘设置中的一项自定义快捷键，用于运行命令“abac --show”。接下来会打开首选项：请保持勾选“在 GNOME 的键盘设置中启用此按键”并按“确定”，之后在任何应用程序中按 %1 即可调出计算器。输入一个算式，例如 12*(3+4)，然后按回车键。Ctrl+C 复制结果；窗口随后会自动隐藏。
+
+在首选项中，您还可以选择其他快捷键、窗口出现的位置以及数字的显示方式。以后可以右键单击计算器来打开首选项。</translation>
     </message>
     <message id="WelcomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -632,7 +636,11 @@ Press %1 in any application to bring it up, type a calculation such as 12*(3+4) 
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Abac，这个计算器会在后台等待，直到您调出它。
+
+在任何应用程序中按 %1 即可调出它，输入一个算式，例如 12*(3+4)，然后按回车键。Ctrl+C 复制结果；窗口随后会自动隐藏。
+
+接下来会打开首选项：您可以在其中选择其他快捷键、窗口出现的位置以及数字的显示方式。以后可以右键单击计算器来打开首选项。</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -641,170 +649,177 @@ Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the com
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome where the hot key does not work. %1 is the hot key (&quot;Super+Alt+C&quot;), %2 why it does not work (HotKeyTakenBy, NoGlobalShortcuts, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Abac，这个计算器会在后台等待，直到您调出它。
+
+它的快捷键 %1 在这里无法使用：%2。要调出 Abac，请在桌面环境的键盘设置中为命令“abac --show”绑定一个按键。然后输入一个算式，例如 12*(3+4)，并按回车键。Ctrl+C 复制结果；窗口随后会自动隐藏。
+
+接下来会打开首选项：您可以在其中选择其他快捷键、窗口出现的位置以及数字的显示方式。以后可以右键单击计算器来打开首选项。</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the guide&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用户指南 %1 未安装。</translation>
     </message>
     <message id="HelpNoOpener">
         <source>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</source>
         <extracomment>Why Help opened nothing, in HelpNotOpened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有可用来打开它的程序（未安装 xdg-utils 中的 xdg-open）</translation>
     </message>
     <message id="HelpNotOpened">
         <source>Abac could not open its user&apos;s guide: %1.
 
 The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</source>
         <extracomment>An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener&apos;s own words), %2 the guide&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 无法打开其用户指南：%1。
+
+该指南是 PDF 文件 %2。请用任意 PDF 阅读器打开它，或者安装一个 PDF 阅读器（如果缺少 xdg-utils，也请一并安装），以便通过“帮助”打开它。</translation>
     </message>
     <message id="HistoryNotKept">
         <source>the history could not be kept in %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将历史记录保存到 %1：%2</translation>
     </message>
     <message id="KeptHistoryNotDeleted">
         <source>the kept history %1 could not be deleted.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法删除保存的历史记录 %1。</translation>
     </message>
     <message id="BusObjectsTaken">
         <source>the objects %1 and %2 are taken on this connection</source>
         <extracomment>Why the calculator has no session bus, in NoSessionBus. %1 and %2 are bus paths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 和 %2 在此连接上已被占用</translation>
     </message>
     <message id="SelectionHoldsNothing">
         <source>the selection holds nothing to calculate</source>
         <extracomment>Why the desktop&apos;s selection gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选区中没有可计算的内容</translation>
     </message>
     <message id="TextTooLong">
         <source>the text is longer than %1 bytes</source>
         <extracomment>Why a text handed to the calculator was refused. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本长于 %1 字节</translation>
     </message>
     <message id="NothingSelected">
         <source>nothing is selected</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未选中任何内容</translation>
     </message>
     <message id="SelectionHoldsNoText">
         <source>the selection holds no text</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选区中没有文本</translation>
     </message>
     <message id="SelectionTimedOut">
         <source>the program that holds the selection did not hand it over within %1 s</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate. %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>持有选区的程序未在 %1 秒内交出选区</translation>
     </message>
     <message id="NoDisplayForSelection">
         <source>there is no X display to read the selection from</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有可从中读取选区的 X 显示</translation>
     </message>
     <message id="TextHoldsNothing">
         <source>the text holds nothing to calculate</source>
         <extracomment>Why a text handed to the calculator gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本中没有可计算的内容</translation>
     </message>
     <message id="CopiedText">
         <source>Copied</source>
         <extracomment>The calculator&apos;s caption for a second after a copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message id="PreferencesText">
         <source>Preferences…</source>
         <extracomment>The calculator&apos;s caption that opens the preferences when clicked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首选项…</translation>
     </message>
     <message id="HotKeyStays">
         <source>%1; the hot key stays %2.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；快捷键仍为 %2。</translation>
     </message>
     <message id="HotKeyNotRegistered">
         <source>the hot key could not be registered: %1. Choose another one in the preferences, or bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法注册快捷键：%1。请在首选项中选择其他快捷键，或者在桌面环境的键盘设置中为命令“abac --show”绑定一个按键。</translation>
     </message>
     <message id="NoHotKeyAdvice">
         <source>no global hot key: %1. Bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings to call the calculator up.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the desktop gives no hot key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有全局快捷键：%1。要调出计算器，请在桌面环境的键盘设置中为命令“abac --show”绑定一个按键。</translation>
     </message>
     <message id="NoGlobalHotKeys">
         <source>this desktop offers no global hot keys</source>
         <extracomment>Why there is no hot key, in NoHotKeyAdvice, WelcomeNoHotKeyText and the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此桌面环境不提供全局快捷键</translation>
     </message>
     <message id="NoDisplay">
         <source>no X11 display to show the calculator on (is DISPLAY set?).
 abac --calculate works without one; see abac --help.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有可用于显示计算器的 X11 显示（DISPLAY 是否已设置？）。
+abac --calculate 无需显示也能工作；参见 abac --help。</translation>
     </message>
     <message id="WaylandDeclined">
         <source>QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its corner or kept above other windows; the calculator runs on X11 (XWayland) instead.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QT_QPA_PLATFORM 要求使用 Wayland，但 Wayland 窗口既无法放到指定的角落，也无法保持在其他窗口之上；计算器改为在 X11（XWayland）上运行。</translation>
     </message>
     <message id="WaylandWindow">
         <source>no X11 display (XWayland): the calculator runs as a Wayland window, which the desktop places where it likes and may cover with other windows.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有 X11 显示（XWayland）：计算器以 Wayland 窗口运行，桌面环境会自行决定其位置，并可能用其他窗口遮住它。</translation>
     </message>
     <message id="InvalidSystemVersion">
         <source>Abac needs a newer Qt than the one installed (6.4 or later).</source>
         <extracomment>An alert at start-up when the installed Qt is too old</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 需要比已安装版本更新的 Qt（6.4 或更高版本）。</translation>
     </message>
     <message id="RunningDoesNotAnswer">
         <source>the calculator running in this session does not answer: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此会话中正在运行的计算器没有应答：%1</translation>
     </message>
     <message id="BusNameHeld">
         <source>another calculator holds the session bus name but does not answer; other programs cannot reach this one.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>另一个计算器占用了会话总线上的名称，但没有应答；其他程序无法联系到本计算器。</translation>
     </message>
     <message id="NoSessionBus">
         <source>no session bus (%1); other programs cannot reach the calculator.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (the bus library&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有会话总线（%1）；其他程序无法联系到计算器。</translation>
     </message>
     <message id="CannotStart">
         <source>cannot start %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 %1：%2</translation>
     </message>
     <message id="CannotStartProgram">
         <source>cannot start %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 %1</translation>
     </message>
     <message id="TextRefused">
         <source>the calculator refused the text: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the calculator&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算器拒绝了该文本：%1</translation>
     </message>
     <message id="NothingCalculated">
         <source>nothing calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NothingSelected, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未计算任何内容：%1</translation>
     </message>
     <message id="NoCalculatorReached">
         <source>no running calculator can be reached: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NoBusToReach, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法联系到正在运行的计算器：%1</translation>
     </message>
     <message id="CallHelperOnly">
         <source>abac-call: started by abac for the running calculator only</source>
         <extracomment>On standard error when abac-call, the helper of abac, is started by hand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abac-call：仅由 abac 为正在运行的计算器启动</translation>
     </message>
     <message id="CommandLineUsage">
         <source>Usage: abac [OPTION]
@@ -849,398 +864,433 @@ left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
         <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：abac [选项]
+用键盘操作的弹出式计算器。不带选项启动时，它在后台等待，直到按下它的快捷键
+（未更改时为 Super+Alt+C）将它显示出来。
+
+  --calculate [TEXT]  用您的设置和按键绑定计算 TEXT 或标准输入的每一行，
+                      每行输出一个结果
+  --preferences       打开正在运行的计算器的首选项窗口，或者启动计算器并
+                      打开该窗口
+
+以下选项通过会话总线请求正在运行的计算器：
+  --show [TEXT]          显示计算器，如给出 TEXT 则将其输入
+  --show-selection       显示计算器并输入选中的文本
+  --calculate-selection  显示计算器并计算选中的文本
+  --replace-selection    计算选中的文本，将结果放入剪贴板（以便粘贴覆盖
+                         选中的内容）并输出结果
+选中的文本是指桌面环境的主选区：在任意程序中选中的内容（桌面环境没有主选区
+时则为剪贴板）。
+
+  --help              显示此帮助并退出
+  --version           显示版本并退出
+
+文本按其他程序写入的形式读取：乘号和点乘号表示 *，除号和斜杠表示 /，减号
+（U+2212）表示 -（连字符和破折号则不算），其他文字的数字表示 0-9，表达式
+的各部分之间可以有空格。在不显示结果的场合（--calculate、
+--replace-selection），只有当文本中每个字符都起作用时才会计算：不改变任何
+内容的字符（不是按键绑定的字母、第二个运算符）、同一个数的数字之间的空格、
+不在千位结束处的千位分隔符，或者不以结果结尾的文本，都会被拒绝，标准错误会
+指出该字符及其位置。
+
+退出状态：0 表示成功；1 表示计算器无法启动或无法联系到正在运行的计算器；
+2 表示用法错误；3 表示文本被拒绝：不是表达式、长于 1 MiB 或超出计算器的
+某项限制（--calculate 中被拒绝的行以空行作答，标准错误会说明是哪一行以及
+原因）；4 表示 --replace-selection 找不到可计算的内容（未选中任何内容、
+选区中没有文本或只有空格，或者持有选区的程序未在一秒内交出选区；剪贴板保持
+不变）；74 表示无法读取输入或无法写出结果。
+</translation>
     </message>
     <message id="UnknownOption">
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is what the user typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”</translation>
     </message>
     <message id="TooManyTexts">
         <source>&apos;%1&apos; takes at most one TEXT; quote it</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option; TEXT as in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”最多只接受一个 TEXT；请用引号将其括起来</translation>
     </message>
     <message id="UnwantedArgument">
         <source>&apos;%1&apos; takes no argument</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不接受参数</translation>
     </message>
     <message id="HistoryTitle">
         <source>Abac History</source>
         <extracomment>The history panel&apos;s window title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 历史记录</translation>
     </message>
     <message id="NoBusToReach">
         <source>there is no session bus (%1)</source>
         <extracomment>Why no running calculator can be reached. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有会话总线（%1）</translation>
     </message>
     <message id="AbacViewMemory">
         <source>Memory: %1</source>
         <extracomment>What a screen reader says of the memory marker. %1 is the number in the memory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>记忆：%1</translation>
     </message>
     <message id="AbacViewLocked">
         <source>Locked: stays open</source>
         <extracomment>What a screen reader says of a locked calculator, which does not hide by itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已锁定：保持打开</translation>
     </message>
     <message id="AbacViewStatusSeparator">
         <source>, </source>
         <extracomment>What a screen reader says between the parts of the calculator&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>，</translation>
     </message>
     <message id="AbacViewBindings">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the list of key bindings shown in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按键绑定</translation>
     </message>
     <message id="AbacViewMemoryCleared">
         <source>Memory cleared</source>
         <extracomment>What a screen reader says when the memory was cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>记忆已清除</translation>
     </message>
     <message id="AbacViewUnlocked">
         <source>Unlocked</source>
         <extracomment>What a screen reader says when the lock was taken off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已解锁</translation>
     </message>
     <message id="AbacViewName">
         <source>Abac</source>
         <extracomment>What a screen reader calls the calculator&apos;s display: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="HistoryTextName">
         <source>History</source>
         <extracomment>What a screen reader calls the history panel&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message id="CtrlCellOn">
         <source>With Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>带 Ctrl</translation>
     </message>
     <message id="CtrlCellOff">
         <source>Without Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is not ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不带 Ctrl</translation>
     </message>
     <message id="BindingTableName">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按键绑定</translation>
     </message>
     <message id="PlaceGroupName">
         <source>Place</source>
         <extracomment>What a screen reader calls the group of the window&apos;s five places in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message id="DesktopGenericName">
         <source>Calculator</source>
         <extracomment>The menu entry&apos;s GenericName: the kind of program, as menus list it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算器</translation>
     </message>
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算器;计算;算术;数学;弹出;快捷键;calculator;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示计算器</translation>
     </message>
     <message id="DesktopPreferencesAction">
         <source>Preferences</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message id="MetainfoSummary">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The one-line summary software centres show under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用键盘操作的弹出式计算器</translation>
     </message>
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
         <extracomment>The description in software centres, its first paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 在后台等待。按下全局快捷键，就会出现一个无边框的半透明窗口；您直接用键盘输入表达式，按回车键，复制结果，窗口便会自动再次隐藏。</translation>
     </message>
     <message id="MetainfoMemory">
         <source>A memory register and a history browsed with the arrow keys</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>记忆寄存器，以及可用方向键浏览的历史记录</translation>
     </message>
     <message id="MetainfoBindings">
         <source>Key bindings, macros and scientific functions of your own choosing</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>可自行选择的按键绑定、宏和科学函数</translation>
     </message>
     <message id="MetainfoNumbers">
         <source>Numbers shown in your locale&apos;s format, exactly as they are read back</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数字以您所在地区的格式显示，并能按显示的样子准确读回</translation>
     </message>
     <message id="MetainfoCommandLine">
         <source>The same calculator for scripts and editors on the command line</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同一个计算器也可在命令行中供脚本和编辑器使用</translation>
     </message>
     <message id="FadeNone">
         <source>No fading</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不淡入淡出</translation>
     </message>
     <message id="FadeIn">
         <source>Fade in only</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>仅淡入</translation>
     </message>
     <message id="FadeOut">
         <source>Fade out only</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>仅淡出</translation>
     </message>
     <message id="FadeInAndOut">
         <source>Fade in and out</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>淡入和淡出</translation>
     </message>
     <message id="PreferencesTitle">
         <source>Abac Preferences</source>
         <extracomment>The preferences window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 首选项</translation>
     </message>
     <message id="WindowGroup">
         <source>Calculator window</source>
         <extracomment>A group of the preferences: where and how the calculator window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算器窗口</translation>
     </message>
     <message id="PlaceTopLeft">
         <source>Top left</source>
         <extracomment>One of the calculator window&apos;s five places on the screen, a button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左上角</translation>
     </message>
     <message id="PlaceTopRight">
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上角</translation>
     </message>
     <message id="PlaceCentre">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message id="PlaceBottomLeft">
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下角</translation>
     </message>
     <message id="PlaceBottomRight">
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下角</translation>
     </message>
     <message id="PlaceCaption">
         <source>Place:</source>
         <extracomment>Before the five buttons of the calculator window&apos;s places</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message id="OpacityCaption">
         <source>&amp;Opacity of the boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方框不透明度(&amp;O)：</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
         <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自动隐藏(&amp;H)：</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="FadingCaption">
         <source>&amp;Fading:</source>
         <extracomment>Before the list of fades: whether the calculator fades in and out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>淡入淡出(&amp;F)：</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HotKeyGroup">
         <source>Hot key</source>
         <extracomment>A group of the preferences: the global key that shows the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message id="HotKeyFieldTip">
         <source>Click here and press the key that shows the calculator</source>
         <extracomment>The hot key field&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>单击此处，然后按下用于显示计算器的按键</translation>
     </message>
     <message id="HotKeyHint">
         <source>Click the field and press the key that brings up the calculator.</source>
         <extracomment>Under the hot key field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>单击此输入框，然后按下用于调出计算器的按键。</translation>
     </message>
     <message id="BehaviourGroup">
         <source>Behaviour</source>
         <extracomment>A group of the preferences: what the calculator does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>行为</translation>
     </message>
     <message id="ClearOnHideCheckbox">
         <source>&amp;Clear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>隐藏时清除计算器(&amp;C)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideOnCopyCheckbox">
         <source>Hide after co&amp;pying the result</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>复制结果后隐藏(&amp;P)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="CalculateWhileTypingCheckbox">
         <source>Calculate &amp;while typing</source>
         <extracomment>A checkbox of the preferences: results show as the expression is typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>边输入边计算(&amp;W)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="ShowBindingsCheckbox">
         <source>Show the &amp;key bindings in the calculator</source>
         <extracomment>A checkbox of the preferences: the calculator lists its key bindings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在计算器中显示按键绑定(&amp;K)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="ShowTrayIconCheckbox">
         <source>Show the &amp;tray icon</source>
         <extracomment>A checkbox of the preferences: the icon in the desktop&apos;s tray (notification area)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示托盘图标(&amp;T)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="StartAtLoginCheckbox">
         <source>Start Abac at &amp;login</source>
         <extracomment>A checkbox of the preferences: the calculator starts when the user logs in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动 Abac(&amp;L)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeepHistoryCheckbox">
         <source>Keep the history when Abac &amp;quits</source>
         <extracomment>A checkbox of the preferences: the history is kept for the next start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 退出时保存历史记录(&amp;Q)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="NoTrayNote">
         <source>(no tray is running)</source>
         <extracomment>Beside ShowTrayIconCheckbox while the desktop has no tray</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（没有正在运行的系统托盘）</translation>
     </message>
     <message id="NoTrayExplained">
         <source>No tray is running on this desktop, so the icon cannot be shown; it appears as soon as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator support, adds one.</source>
         <extracomment>NoTrayNote&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此桌面环境中没有正在运行的系统托盘，因此无法显示图标；系统托盘一启动，图标就会出现。在 GNOME 中，托盘图标扩展（例如 AppIndicator 支持）可以添加系统托盘。</translation>
     </message>
     <message id="NumbersGroup">
         <source>Numbers</source>
         <extracomment>A group of the preferences: how numbers are shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数字</translation>
     </message>
     <message id="DecimalPlacesCaption">
         <source>&amp;Decimal places, at most:</source>
         <extracomment>Before the list of the largest number of digits after the decimal separator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最多小数位数(&amp;D)：</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="GroupThousandsCheckbox">
         <source>&amp;Group thousands</source>
         <extracomment>A checkbox of the preferences: thousands separators in the numbers shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示千位分隔符(&amp;G)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="SampleCaption">
         <source>Sample:</source>
         <extracomment>Before a number shown as the settings above it would show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>示例：</translation>
     </message>
     <message id="ScientificNever">
         <source>Never</source>
         <extracomment>The first choice of the scientific notation list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从不</translation>
     </message>
     <message id="ScientificCaption">
         <source>&amp;Scientific notation:</source>
         <extracomment>Before the list of when results are shown as a number times a power of ten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>科学记数法(&amp;S)：</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeyBindingsGroup">
         <source>Key bindings</source>
         <extracomment>A group of the preferences: the table of keys and what they do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按键绑定</translation>
     </message>
     <message id="ContactButton">
         <source>Contact</source>
         <extracomment>A button of the preferences that writes an e-mail to the makers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>联系我们</translation>
     </message>
     <message id="WebsiteButton">
         <source>Website</source>
         <extracomment>A button of the preferences that opens the makers&apos; website</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message id="DonateButton">
         <source>Donate</source>
         <extracomment>A button of the preferences that opens the makers&apos; donation page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>捐赠</translation>
     </message>
     <message id="HotKeyFallback">
         <source>bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings</source>
         <extracomment>The other way to call the calculator up, the last part of HotKeyUnavailableText, HotKeyKeptText and HotKeyNotWorkingText</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在桌面环境的键盘设置中为命令“abac --show”绑定一个按键</translation>
     </message>
     <message id="HotKeyUnavailableText">
         <source>Abac cannot set a hot key here: %1. To call it up with a key, %2.</source>
         <extracomment>In the preferences. %1 is why the desktop gives no hot key, %2 HotKeyFallback.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 无法在此设置快捷键：%1。要用按键调出它，请%2。</translation>
     </message>
     <message id="HotKeyNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK, or %2.</source>
         <extracomment>In the preferences. %1 is why the key does not work (HotKeyTakenBy, ...), %2 HotKeyFallback.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键不起作用：%1。请选择其他按键或其他修饰键并按“确定”，或者%2。</translation>
     </message>
     <message id="OpacityValue">
         <source>%1 %</source>
         <extracomment>Beside the opacity slider. %1 is a number from 10 to 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message id="HideNever">
         <source>never</source>
         <extracomment>Beside the hide slider at its end: the calculator never hides by itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从不</translation>
     </message>
     <message id="HideAfterSeconds" numerus="yes">
         <source>%n s</source>
         <extracomment>Beside the hide slider: %n seconds, in the unit&apos;s short form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message id="SettingsNotSavedText">
         <source>Abac could not save the settings to %1, so they last only until Abac quits. Press OK to try again.</source>
         <extracomment>In the preferences after OK. %1 is the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac 无法将设置保存到 %1，因此这些设置仅在 Abac 退出前有效。请按“确定”重试。</translation>
     </message>
     <message id="ShortcutNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK.</source>
         <extracomment>In the preferences on GNOME after OK. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键不起作用：%1。请选择其他按键或其他修饰键并按“确定”。</translation>
     </message>
     <message id="StartAtLoginNotChanged">
         <source>the start at login could not be changed: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法更改登录时启动的设置：%1</translation>
     </message>
     <message id="GnomeShortcutNotRemoved">
         <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法从 GNOME 的键盘设置中移除该快捷键：%1</translation>
     </message>
     <message id="NoHomeForLoginEntry">
         <source>there is no home folder to keep the entry in</source>
         <extracomment>Why the start at login could not be set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有可存放该条目的主目录</translation>
     </message>
 </context>
 </TS>
