@@ -346,7 +346,7 @@ void AbacView::mousePressEvent(QMouseEvent* event)
         return;
     const QPointF windowPoint = mapTo(window(), event->position());
     const QPointF fromBottom(windowPoint.x(), window()->height() - windowPoint.y());
-    if (layout::inPreferencesCaption(fromBottom))
+    if (layout::inPreferencesCaption(fromBottom, preferencesCaptionWidth()))
         showPreferences();
 }
 
@@ -504,7 +504,8 @@ QRect AbacView::memoryMarkerRect() const
 
 QRect AbacView::captionRect(bool preferences) const
 {
-    const QRectF rect(preferences ? 18 + 395 : 18, -60, width(), height());
+    const QRectF rect(preferences ? layout::preferencesCaptionLeft(preferencesCaptionWidth()) : 18,
+                      -60, width(), height());
     return textBox(rect, typefaces().text, preferences ? preferencesCaption() : leftCaption())
         .toAlignedRect();
 }
@@ -544,6 +545,11 @@ QString AbacView::preferencesCaption()
     return qtTrId("PreferencesText");
 }
 
+double AbacView::preferencesCaptionWidth() const
+{
+    return QFontMetricsF(typefaces().text.font).horizontalAdvance(preferencesCaption());
+}
+
 void AbacView::drawMemory(QPainter& painter) const
 {
     if (m_calculator.memoryFilled())
@@ -557,7 +563,8 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
     const double h = height();
     const Typeface& face = typefaces().text;
     drawText(painter, QRectF(18, -60, w, h), face, leftCaption());
-    drawText(painter, QRectF(18 + 395, -60, w, h), face, preferencesCaption());
+    drawText(painter, QRectF(layout::preferencesCaptionLeft(preferencesCaptionWidth()), -60, w, h),
+             face, preferencesCaption());
     if (!m_showActionDescriptions)
         return;
 

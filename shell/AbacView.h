@@ -137,6 +137,9 @@ private:
     void drawStringRight(QPainter& painter) const;
     void drawMemory(QPainter& painter) const;
     void drawKeyDescriptions(QPainter& painter) const;
+    // The preferences caption's width in the text typeface: where it stands and takes
+    // clicks follows it.
+    double preferencesCaptionWidth() const;
     struct Typeface {
         QFont font;
         TextPlacement placement;

@@ -85,26 +85,31 @@ QPainterPath roundedBox(const QRectF& rect)
 QList<DescriptionColumn> descriptionColumns(int bindings, double viewWidth)
 {
     constexpr double kFirstColumn = 18;
-    constexpr double kColumnWidth = 120;
     // A column's text has the width of a column less the gap the first one keeps
     // from the edge.
-    constexpr double kTextWidth = kColumnWidth - kFirstColumn;
+    constexpr double kColumnWidth = kDescriptionWidth + kFirstColumn;
     constexpr int kLinesPerColumn = 6;
     constexpr int kMaxColumns = 5;
     QList<DescriptionColumn> columns;
     for (int first = 0; first < bindings && columns.size() < kMaxColumns;
          first += kLinesPerColumn) {
         const double x = kFirstColumn + kColumnWidth * double(columns.size());
-        if (x + kTextWidth > viewWidth)
+        if (x + kDescriptionWidth > viewWidth)
             break;
         columns.append({x, first, std::min(kLinesPerColumn, bindings - first)});
     }
     return columns;
 }
 
-bool inPreferencesCaption(const QPointF& p)
+double preferencesCaptionLeft(double textWidth)
 {
-    const QRectF caption(405, 102, 65, 12);
+    return std::min(413.0, 471.0 - textWidth);
+}
+
+bool inPreferencesCaption(const QPointF& p, double textWidth)
+{
+    const QRectF caption(preferencesCaptionLeft(textWidth) - 8, 102, std::max(65.0, textWidth + 8),
+                         12);
     return p.x() >= caption.left() && p.x() < caption.right() && p.y() >= caption.top() &&
            p.y() < caption.bottom();
 }

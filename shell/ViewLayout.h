@@ -36,9 +36,16 @@ struct DescriptionColumn {
     int count; // 1 to 6
 };
 QList<DescriptionColumn> descriptionColumns(int bindings, double viewWidth);
+// The width a column gives its descriptions: a wider one runs into the next column.
+constexpr double kDescriptionWidth = 102;
 
-// Where the preferences caption takes clicks, in the window's bottom-left coordinates.
-bool inPreferencesCaption(const QPointF& bottomLeftPoint);
+// The preferences caption's left edge for a text of that width: x 413, or further left
+// for a text that would run past x 471 into the display box's rounded corner (a
+// longer word in another language), so that it ends there.
+double preferencesCaptionLeft(double textWidth);
+// Where the preferences caption of that width takes clicks, in the window's
+// bottom-left coordinates: from 8 before its text to the end of it.
+bool inPreferencesCaption(const QPointF& bottomLeftPoint, double textWidth);
 
 // Where a window of this size goes on a screen of that size for a "Screen Location"
 // text; none for the centre, which the caller works out.

@@ -2,20 +2,18 @@
 // The preferences window on a 1024x600 screen under a window manager (openbox), as
 // the application opens it and as a user works it with the mouse and the keyboard.
 #include "PreferencesOnDesktop.h"
+#include "support/Languages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QTranslator>
 
 #include <optional>
 
@@ -118,43 +116,6 @@ TEST_F(SmallScreen, TabScrollsTheSettingsToTheControlItReaches)
 
 namespace {
 
-// The texts of a language, Abac's and Qt's own, for as long as the object lives: the
-// windows made meanwhile read in it, as the program makes them for a user of it.
-class Language {
-public:
-    explicit Language(const QString& name)
-    {
-        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        m_loaded = m_abac.load(QStringLiteral(ABAC_CATALOGUE_FOLDER "/abac_%1.qm").arg(name)) &&
-                   m_qt.load(QStringLiteral("%1/qtbase_%2.qm").arg(qtFolder, name));
-        QCoreApplication::installTranslator(&m_qt);
-        QCoreApplication::installTranslator(&m_abac);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&m_abac);
-        QCoreApplication::removeTranslator(&m_qt);
-    }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_abac;
-    QTranslator m_qt;
-    bool m_loaded = false;
-};
-
-QStringList shippedLanguages()
-{
-    QFile file(QStringLiteral(ABAC_SOURCE_DIR "/translations/LINGUAS"));
-    QStringList languages{QStringLiteral("en")};
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
-            if (!line.startsWith(u'#'))
-                languages << line.split(u' ', Qt::SkipEmptyParts);
-    }
-    return languages;
-}
-
 class SmallScreenInEveryLanguage : public SmallScreen,
                                    public ::testing::WithParamInterface<QString> {
 protected:
@@ -169,8 +130,22 @@ protected:
         SmallScreen::TearDown();
         m_language.reset();
     }
-    std::optional<Language> m_language;
+    std::optional<testlanguages::Installed> m_language;
 };
+
+// The text a widget shows, its title for a group.
+QString shownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->currentText();
+    return {};
+}
 
 // What a widget shows that it could cut: its text at the width and height it has.
 QString cutText(const QWidget* widget)
@@ -225,13 +200,15 @@ TEST_P(SmallScreenInEveryLanguage, EveryTextFitsAndTheWindowStaysOnTheScreen)
         const QString cut = cutText(widget);
         EXPECT_TRUE(cut.isEmpty())
             << widget->metaObject()->className() << " cuts '" << cut.toStdString() << "'";
+        const QString text = shownText(widget);
+        EXPECT_EQ(testlanguages::withoutGlyph(text, widget->font()), QString())
+            << "no font draws them in '" << text.toStdString() << "'";
         ++checked;
     }
     EXPECT_GT(checked, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenInEveryLanguage,
-                         ::testing::ValuesIn(shippedLanguages()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SmallScreenInEveryLanguage,
+    ::testing::ValuesIn(QStringList{QStringLiteral("en")} + testlanguages::shipped()),
+    [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });

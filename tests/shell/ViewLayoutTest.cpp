@@ -38,15 +38,28 @@ TEST(ViewLayout, WindowPlacement)
 
 TEST(ViewLayout, PreferencesCaptionClicks)
 {
+    // The English caption is 58 wide; the German one 66.
     const struct {
         QPointF point;
+        double width;
         bool inside;
-    } rows[] = {{{410, 105}, true},  {{404, 105}, false}, {{471, 105}, false},
-                {{410, 101}, false}, {{410, 115}, false}, {{469.5, 113.5}, true}};
+    } rows[] = {{{410, 105}, 58, true},    {{404, 105}, 58, false}, {{471, 105}, 58, false},
+                {{410, 101}, 58, false},   {{410, 115}, 58, false}, {{469.5, 113.5}, 58, true},
+                {{398, 105}, 66, true},    {{396, 105}, 66, false}, {{470.5, 105}, 66, true},
+                {{471.5, 105}, 66, false}, {{410, 101}, 66, false}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.point.x() << "," << row.point.y());
-        EXPECT_EQ(layout::inPreferencesCaption(row.point), row.inside);
+        SCOPED_TRACE(testing::Message()
+                     << row.point.x() << "," << row.point.y() << " width " << row.width);
+        EXPECT_EQ(layout::inPreferencesCaption(row.point, row.width), row.inside);
     }
+}
+
+TEST(ViewLayout, ALongPreferencesCaptionEndsBeforeTheCorner)
+{
+    EXPECT_EQ(layout::preferencesCaptionLeft(58), 413);
+    EXPECT_EQ(layout::preferencesCaptionLeft(20), 413);
+    EXPECT_EQ(layout::preferencesCaptionLeft(66), 405);
+    EXPECT_EQ(layout::preferencesCaptionLeft(90), 381);
 }
 
 TEST(ViewLayout, DescriptionColumnsThatFitTheView)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues as translators leave them: every text of the code in each of them,
 // every shipped language complete, the placeholders and the Alt letters kept.
+#include "support/Languages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -61,8 +63,8 @@ Catalogue readCatalogue(const QString& path)
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             // A text without an id is a tr() text, which the id-based catalogues drop.
-            EXPECT_FALSE(id.isEmpty()) << "a text without an id in " << path.toStdString()
-                                       << ": " << message.source.toStdString();
+            EXPECT_FALSE(id.isEmpty()) << "a text without an id in " << path.toStdString() << ": "
+                                       << message.source.toStdString();
             catalogue.insert(id, message);
         }
     }
@@ -73,19 +75,6 @@ Catalogue readCatalogue(const QString& path)
 QString cataloguePath(const QString& language)
 {
     return sourceDir() + QStringLiteral("/translations/abac_%1.ts").arg(language);
-}
-
-// The languages that ship, as LINGUAS lists them.
-QStringList shippedLanguages()
-{
-    QFile file(sourceDir() + QStringLiteral("/translations/LINGUAS"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList languages;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (!line.startsWith(u'#'))
-            languages << line.split(u' ', Qt::SkipEmptyParts);
-    }
-    return languages;
 }
 
 // Every catalogue in translations/, shipped or being written.
@@ -167,15 +156,18 @@ TEST(Catalogues, EveryCatalogueHasTheEnglishTexts)
         const Catalogue catalogue = readCatalogue(cataloguePath(language));
         EXPECT_EQ(catalogue.keys(), english.keys()) << "run scripts/update-translations.sh";
         for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
-            if (english.contains(it.key()))
+            if (english.contains(it.key())) {
                 EXPECT_EQ(it->source, english[it.key()].source) << it.key().toStdString();
+            }
         }
     }
 }
 
 TEST(Catalogues, EveryShippedLanguageTranslatesEveryText)
 {
-    const QStringList languages = shippedLanguages();
+    ASSERT_TRUE(QFile::exists(sourceDir() + QStringLiteral("/translations/LINGUAS")));
+    const QStringList languages = testlanguages::shipped();
+    ASSERT_FALSE(languages.isEmpty());
     const QStringList present = allLanguages();
     for (const QString& language : languages) {
         SCOPED_TRACE(language.toStdString());
@@ -262,8 +254,8 @@ TEST(Catalogues, TheHelpFitsEightyColumns)
 {
     for (const QString& language : allLanguages()) {
         SCOPED_TRACE(language.toStdString());
-        const Message help = readCatalogue(cataloguePath(language)).value(
-            QStringLiteral("CommandLineUsage"));
+        const Message help =
+            readCatalogue(cataloguePath(language)).value(QStringLiteral("CommandLineUsage"));
         ASSERT_FALSE(help.source.isEmpty());
         const QString shown =
             help.translations.value(0).isEmpty() ? help.source : help.translations.value(0);

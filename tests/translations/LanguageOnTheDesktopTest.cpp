@@ -2,6 +2,7 @@
 // The real window program started in a language's locale, as the user's session
 // starts it: its welcome and its preferences, read over the AT-SPI bus by another
 // process, are in that language, with no English left.
+#include "support/Languages.h"
 #include "support/ScreenReader.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
@@ -35,18 +36,6 @@ QString localeOf(const QString& language)
         {QStringLiteral("zh_CN"), QStringLiteral("zh_CN.UTF-8")},
         {QStringLiteral("ja"), QStringLiteral("ja_JP.UTF-8")}};
     return locales.value(language);
-}
-
-QStringList shippedLanguages()
-{
-    QFile file(QStringLiteral(ABAC_SOURCE_DIR "/translations/LINGUAS"));
-    QStringList languages;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
-            if (!line.startsWith(u'#'))
-                languages << line.split(u' ', Qt::SkipEmptyParts);
-    }
-    return languages;
 }
 
 QString withoutAltLetter(QString text)
@@ -159,7 +148,8 @@ TEST_P(LanguageOnTheDesktop, TheWelcomeAndThePreferencesSpeakTheLanguage)
         EXPECT_TRUE(said.contains(withoutAltLetter(translated(id)))) << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageOnTheDesktop, ::testing::ValuesIn(shippedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageOnTheDesktop,
+                         ::testing::ValuesIn(testlanguages::shipped()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });

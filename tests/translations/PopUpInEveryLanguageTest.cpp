@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pop-up's own texts in every language that ships, as it paints them: the two
+// captions stay inside the display box and the preferences caption takes clicks
+// wherever its text stands; the descriptions of the key bindings keep to their
+// columns; every character has a glyph in the fonts the desktop has.
+#include "settings/SettingsKeys.h"
+#include "shell/AbacView.h"
+#include "shell/ViewLayout.h"
+#include "support/Languages.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class PopUpInEveryLanguage : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        m_language.emplace(GetParam());
+        ASSERT_TRUE(m_language->loaded());
+        testenv::resetSettings();
+        testenv::setSetting(AbacTransparencyKey, 1.0f); // opaque boxes: plain pixels
+    }
+    void TearDown() override
+    {
+        testenv::resetSettings();
+        m_language.reset();
+    }
+
+    static QImage render(AbacView& view)
+    {
+        view.resize(layout::kViewSize);
+        QImage image(layout::kViewSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+    // Where the display box is painted, with a pixel more for its smoothed edge.
+    static QImage displayBoxMask()
+    {
+        QImage mask(layout::kViewSize, QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform(1, 0, 0, -1, 0, layout::kViewSize.height()));
+        const QPainterPath box =
+            layout::roundedBox(QRectF(0, layout::kDescriptionsHeight, layout::kViewSize.width(),
+                                      layout::kViewSize.height() - layout::kDescriptionsHeight));
+        painter.fillPath(box, Qt::white);
+        painter.strokePath(box, QPen(Qt::white, 2));
+        return mask;
+    }
+    // The painted pixels that lie outside the display box.
+    static int pixelsOutside(const QImage& image, const QImage& mask)
+    {
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(mask.pixel(x, y)) == 0 && qAlpha(image.pixel(x, y)) != 0)
+                    ++outside;
+        return outside;
+    }
+    static void click(AbacView& view, const QPointF& point)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+    }
+
+    std::optional<testlanguages::Installed> m_language;
+};
+
+} // namespace
+
+TEST_P(PopUpInEveryLanguage, TheCaptionsStayInTheDisplayBox)
+{
+    testenv::setSetting(AbacShowActionDescriptionsKey, false);
+    AbacView view;
+    const QImage mask = displayBoxMask();
+    EXPECT_EQ(pixelsOutside(render(view), mask), 0)
+        << view.leftCaption().toStdString() << ", " << AbacView::preferencesCaption().toStdString();
+    EXPECT_FALSE(view.captionRect(false).intersects(view.captionRect(true)));
+
+    view.copy();
+    ASSERT_TRUE(view.showsCopied());
+    EXPECT_EQ(pixelsOutside(render(view), mask), 0) << view.leftCaption().toStdString();
+    EXPECT_FALSE(view.captionRect(false).intersects(view.captionRect(true)));
+}
+
+TEST_P(PopUpInEveryLanguage, ThePreferencesCaptionTakesClicksAllAlongItsText)
+{
+    AbacView view;
+    render(view);
+    const QRect caption = view.captionRect(true);
+    ASSERT_GT(caption.width(), 10);
+    QSignalSpy opened(&view, &AbacView::preferencesRequested);
+    const double middle = caption.center().y() + 0.5;
+    for (const double x : {caption.left() + 0.5, caption.center().x() + 0.5, caption.right() - 0.5})
+        click(view, QPointF(x, middle));
+    EXPECT_EQ(opened.count(), 3) << AbacView::preferencesCaption().toStdString() << " at "
+                                 << caption.left() << ".." << caption.right();
+}
+
+TEST_P(PopUpInEveryLanguage, TheDescriptionsKeepToTheirColumns)
+{
+    testenv::setSetting(AbacShowActionDescriptionsKey, true);
+    AbacView view;
+    render(view);
+    const QRect descriptions(0, layout::kViewSize.height() - int(layout::kDescriptionsHeight),
+                             layout::kViewSize.width(), int(layout::kDescriptionsHeight));
+    const int bindings = int(view.calculator().bindings().count());
+    ASSERT_GE(bindings, 6);
+    for (int i = 0; i < bindings; ++i) {
+        const QString text = view.calculator().bindings().actionAtIndex(i).string();
+        SCOPED_TRACE(text.toStdString());
+        const QRect line = view.descriptionRect(i);
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_LE(line.width(), layout::kDescriptionWidth) << "runs into the next column";
+        EXPECT_TRUE(descriptions.contains(line));
+    }
+}
+
+TEST_P(PopUpInEveryLanguage, EveryCharacterHasAGlyph)
+{
+    AbacView view;
+    // The pop-up's typeface, and the desktop's where it falls back to that.
+    QFont helvetica(QStringLiteral("Helvetica"));
+    helvetica.setPixelSize(9);
+    QStringList texts{view.leftCaption(), AbacView::preferencesCaption()};
+    view.copy();
+    texts << view.leftCaption();
+    for (int i = 0; i < int(view.calculator().bindings().count()); ++i)
+        texts << view.calculator().bindings().actionAtIndex(i).string();
+    for (const QString& text : texts) {
+        for (const QFont& font : {helvetica, view.font()})
+            EXPECT_EQ(testlanguages::withoutGlyph(text, font), QString()) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PopUpInEveryLanguage,
+    ::testing::ValuesIn(QStringList{QStringLiteral("en")} + testlanguages::shipped()),
+    [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
