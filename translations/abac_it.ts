@@ -6,615 +6,615 @@
     <message id="ActionHide">
         <source>Hide</source>
         <extracomment>The name of a key binding&apos;s action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message id="ActionClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message id="ActionLock">
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message id="ActionQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message id="ActionStoreMemory">
         <source>Store memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza</translation>
     </message>
     <message id="ActionGetMemory">
         <source>Recall memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama memoria</translation>
     </message>
     <message id="ActionClearMemory">
         <source>Clear memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera memoria</translation>
     </message>
     <message id="ActionTan">
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message id="ActionAtan">
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcotangente</translation>
     </message>
     <message id="ActionTanh">
         <source>Hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente iperbolica</translation>
     </message>
     <message id="ActionSin">
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno</translation>
     </message>
     <message id="ActionAsin">
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoseno</translation>
     </message>
     <message id="ActionSinh">
         <source>Hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno iperbolico</translation>
     </message>
     <message id="ActionCos">
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno</translation>
     </message>
     <message id="ActionAcos">
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcocoseno</translation>
     </message>
     <message id="ActionCosh">
         <source>Hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno iperbolico</translation>
     </message>
     <message id="ActionSqrt">
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Radice quadrata</translation>
     </message>
     <message id="ActionLn">
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo naturale</translation>
     </message>
     <message id="ActionLog2">
         <source>Base-2 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo in base 2</translation>
     </message>
     <message id="ActionLog10">
         <source>Base-10 logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo in base 10</translation>
     </message>
     <message id="ActionPi">
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi greco</translation>
     </message>
     <message id="ActionShowHideHistory">
         <source>Show or hide the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la cronologia</translation>
     </message>
     <message id="KeyClear">
         <source>Clear</source>
         <extracomment>The Clear key of a keypad (where others have NumLock), as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci</translation>
     </message>
     <message id="KeyDelete">
         <source>Delete</source>
         <extracomment>The forward Delete key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message id="KeyEscape">
         <source>Escape</source>
         <extracomment>The Escape key, as the desktop names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message id="BindingWithCtrl">
         <source>Ctrl %1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key pressed with Ctrl, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl %1: %2</translation>
     </message>
     <message id="Binding">
         <source>%1: %2</source>
         <extracomment>A key binding in the calculator&apos;s list: %1 the key, %2 what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message id="BindingsUnreadable">
         <source>the stored key bindings (&quot;Actions&quot;) cannot be read; using the standard bindings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. &quot;Actions&quot; is the setting&apos;s name in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere le associazioni dei tasti salvate («Actions»); vengono usate quelle standard.</translation>
     </message>
     <message id="FileIsLink">
         <source>it is a symbolic link</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico</translation>
     </message>
     <message id="FileNotRegular">
         <source>it is not a regular file</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message id="FileTooLarge">
         <source>it is larger than %1 bytes</source>
         <extracomment>Why a file of the user&apos;s was not read. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è più grande di %1 byte</translation>
     </message>
     <message id="NotASetting">
         <source>line %1 is not a setting</source>
         <extracomment>Why the settings file could not be read. %1 is a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 non è un’impostazione</translation>
     </message>
     <message id="NoHomeForSettings">
         <source>there is no home directory for the settings (HOME is not set and the user has none in the password database); using the default settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non c’è una cartella home per le impostazioni (HOME non è impostata e il database degli utenti non ne indica una); vengono usate le impostazioni predefinite.</translation>
     </message>
     <message id="SettingsUnreadable">
         <source>the settings file %1 cannot be read: %2; using the default settings. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file delle impostazioni %1: %2; vengono usate le impostazioni predefinite. Il file verrà messo da parte come %1.bad (o il primo nome libero tra .bad.1, .bad.2, …) al prossimo salvataggio delle impostazioni.</translation>
     </message>
     <message id="SettingsPartlyUnreadable">
         <source>the settings file %1 cannot be read: %2; using the settings that can be read. It will be moved aside to %1.bad (or the first free one of .bad.1, .bad.2, ...) when the settings are next saved.</source>
         <extracomment>As SettingsUnreadable, where some of the settings could be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file delle impostazioni %1: %2; vengono usate le impostazioni leggibili. Il file verrà messo da parte come %1.bad (o il primo nome libero tra .bad.1, .bad.2, …) al prossimo salvataggio delle impostazioni.</translation>
     </message>
     <message id="SettingsNotSavedNoHome">
         <source>the settings were not saved: there is no home directory</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le impostazioni non sono state salvate: non c’è una cartella home</translation>
     </message>
     <message id="SettingsNotSaved">
         <source>the settings were not saved: %1; %2 keeps what it held</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why, %2 the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le impostazioni non sono state salvate: %1; %2 mantiene il contenuto precedente</translation>
     </message>
     <message id="SettingsKeptAside">
         <source>the settings file that could not be read is kept as %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file delle impostazioni illeggibile è conservato come %1</translation>
     </message>
     <message id="CannotMakeFolder">
         <source>cannot make the folder %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1: %2</translation>
     </message>
     <message id="CannotWriteIn">
         <source>cannot write in %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere in %1: %2</translation>
     </message>
     <message id="CannotWriteFile">
         <source>cannot write %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile mettere da parte %1: %2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile sostituire %1: %2</translation>
     </message>
     <message id="AsideNamesTaken">
         <source>every name from %1.bad to %1.bad.%2 is taken</source>
         <extracomment>Why a file that could not be read was not moved aside. %1 is the file, %2 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tutti i nomi da %1.bad a %1.bad.%2 sono occupati</translation>
     </message>
     <message id="LineTooLong">
         <source>line %1 not calculated: it is longer than %2 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga %1 non calcolata: è più lunga di %2 byte</translation>
     </message>
     <message id="TextTooLongToCalculate">
         <source>the text not calculated: it is longer than %1 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>testo non calcolato: è più lungo di %1 byte</translation>
     </message>
     <message id="LineNotCalculated">
         <source>line %1 not calculated: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga %1 non calcolata: %2</translation>
     </message>
     <message id="TextNotCalculated">
         <source>the text not calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is why (RefusedKey, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>testo non calcolato: %1</translation>
     </message>
     <message id="CannotReadInput">
         <source>cannot read the standard input: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere lo standard input: %1</translation>
     </message>
     <message id="HistoryDamaged">
         <source>it is damaged or not a history</source>
         <extracomment>Why a kept file could not be read, in HistoryNotRead and HistoryMovedAside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è danneggiato o non è una cronologia</translation>
     </message>
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile né leggere la cronologia salvata %1 (%2) né metterla da parte (%3); la cronologia parte vuota e non viene salvata in questa esecuzione.</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 the name it has now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la cronologia salvata %1 (%2); è stata spostata in %3 e la cronologia parte vuota.</translation>
     </message>
     <message id="NoHomeForHistory">
         <source>there is no home folder to keep it in</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non c’è una cartella home in cui salvarla</translation>
     </message>
     <message id="HistoryFileLeftAlone">
         <source>the file there could not be read nor moved aside, and is left as it is</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile né leggere né mettere da parte il file presente, che viene lasciato com’è</translation>
     </message>
     <message id="RefusedIncomplete">
         <source>the text ends before the expression is complete</source>
         <extracomment>Why a text from another program was not calculated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il testo finisce prima che l’espressione sia completa</translation>
     </message>
     <message id="CharacterShown">
         <source>&quot;%1&quot; (%2)</source>
         <extracomment>A character in a refusal (%2 of RefusedChangesNothing and the others): %1 the character, %2 its code (&quot;U+0078&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (%2)</translation>
     </message>
     <message id="CharacterLineBreak">
         <source>a line break (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+000A&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un ritorno a capo (%1)</translation>
     </message>
     <message id="CharacterTab">
         <source>a tab (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+0009&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una tabulazione (%1)</translation>
     </message>
     <message id="CharacterSpace">
         <source>a space (%1)</source>
         <extracomment>A character in a refusal: %1 its code (&quot;U+00A0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uno spazio (%1)</translation>
     </message>
     <message id="RefusedChangesNothing">
         <source>character %1, %2, changes nothing in the expression</source>
         <extracomment>Why a text from another program was not calculated: %1 the character&apos;s place (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il carattere %1, %2, non cambia nulla nell’espressione</translation>
     </message>
     <message id="RefusedJoinsNumbers">
         <source>character %1, %2, stands between the digits of one number</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il carattere %1, %2, sta tra le cifre di uno stesso numero</translation>
     </message>
     <message id="RefusedGrouping">
         <source>character %1, %2, is not where a thousands separator goes</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il carattere %1, %2, non è dove va un separatore delle migliaia</translation>
     </message>
     <message id="RefusedAfterBracket">
         <source>character %1, %2, follows a closing bracket without an operator</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il carattere %1, %2, segue una parentesi chiusa senza un operatore</translation>
     </message>
     <message id="RefusedKey">
         <source>character %1, %2, is a key, not text</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il carattere %1, %2, è un tasto, non testo</translation>
     </message>
     <message id="LimitNesting">
         <source>brackets and functions are nested more than %1 deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parentesi e funzioni sono annidate su più di %1 livelli</translation>
     </message>
     <message id="LimitDepth">
         <source>the end of the expression is nested more than %1 levels deep</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fine dell’espressione è annidata su più di %1 livelli</translation>
     </message>
     <message id="LimitNumberLength">
         <source>a number is longer than %1 characters</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un numero è più lungo di %1 caratteri</translation>
     </message>
     <message id="CannotWriteResults">
         <source>cannot write the results: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere i risultati: %1</translation>
     </message>
     <message id="OpenerStatus">
         <source>xdg-open: status %1</source>
         <extracomment>Why Help opened nothing, when xdg-open said nothing. %1 is its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>xdg-open: stato di uscita %1</translation>
     </message>
     <message id="GnomeSettingsMissing">
         <source>GNOME&apos;s keyboard settings are not installed</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le impostazioni della tastiera di GNOME non sono installate</translation>
     </message>
     <message id="GnomeSettingsNotKept">
         <source>GNOME&apos;s settings are not kept on this system</source>
         <extracomment>Why GNOME gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su questo sistema le impostazioni di GNOME non vengono conservate</translation>
     </message>
     <message id="KeyUnknownToGnome">
         <source>the hot key (key number %1) has no name GNOME knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la scorciatoia (tasto numero %1) non ha un nome noto a GNOME</translation>
     </message>
     <message id="HotKeyTakenBy">
         <source>%1 is taken by %2</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;), %2 the shortcut or program that has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già in uso da parte di %2</translation>
     </message>
     <message id="GnomeShortcutNotSet">
         <source>it is not set in GNOME&apos;s keyboard settings</source>
         <extracomment>Why the hot key does not work on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è definita nelle impostazioni della tastiera di GNOME</translation>
     </message>
     <message id="ModifierSuper">
         <source>Super</source>
         <extracomment>The modifier key with the logo, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message id="ModifierCtrl">
         <source>Ctrl</source>
         <extracomment>The Control modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="ModifierAlt">
         <source>Alt</source>
         <extracomment>The Alt modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message id="ModifierShift">
         <source>Shift</source>
         <extracomment>The Shift modifier key, as the desktop names it in shortcuts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc</translation>
     </message>
     <message id="PortalOffersNoShortcuts">
         <source>on this Wayland session the desktop portal offers no global shortcuts (%1)</source>
         <extracomment>Why the desktop gives no hot key. %1 is the portal&apos;s answer (PortalNoSession, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in questa sessione Wayland il portale del desktop non offre scorciatoie globali (%1)</translation>
     </message>
     <message id="NoX11Display">
         <source>the application has no X11 display</source>
         <extracomment>Why the desktop gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’applicazione non ha un display X11</translation>
     </message>
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice a comparsa per la tastiera</translation>
     </message>
     <message id="PortalShortcutDescription">
         <source>Show the calculator</source>
         <extracomment>The hot key&apos;s name in the desktop&apos;s own shortcut settings (KDE&apos;s System Settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la calcolatrice</translation>
     </message>
     <message id="PortalNoBus">
         <source>no D-Bus session bus</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun bus di sessione D-Bus</translation>
     </message>
     <message id="PortalNoVersion">
         <source>the portal reports no usable version</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale non indica alcuna versione utilizzabile</translation>
     </message>
     <message id="PortalCannotListen">
         <source>cannot listen to the desktop portal&apos;s answers</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile ascoltare le risposte del portale del desktop</translation>
     </message>
     <message id="PortalRefused">
         <source>the desktop portal refused %1: %2</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method, %2 its words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale del desktop ha rifiutato %1: %2</translation>
     </message>
     <message id="PortalNoAnswer">
         <source>the desktop portal did not answer %1</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale del desktop non ha risposto a %1</translation>
     </message>
     <message id="PortalDeclined">
         <source>the shortcut was declined on the desktop</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la scorciatoia è stata rifiutata sul desktop</translation>
     </message>
     <message id="PortalNoShortcuts">
         <source>the desktop portal opened no shortcut session (this desktop does not seem to provide global shortcuts)</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale del desktop non ha aperto alcuna sessione di scorciatoie (sembra che questo desktop non offra scorciatoie globali)</translation>
     </message>
     <message id="PortalEndedUnanswered">
         <source>the desktop portal ended %1 unanswered</source>
         <extracomment>Why the desktop portal gives no hot key. %1 is the portal&apos;s method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale del desktop ha terminato %1 senza risposta</translation>
     </message>
     <message id="PortalCannotListenToSignals">
         <source>cannot listen to the desktop portal&apos;s shortcut signals</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile ascoltare i segnali delle scorciatoie del portale del desktop</translation>
     </message>
     <message id="KeyUnknownToPortal">
         <source>the hot key (key number %1) has no name the desktop portal knows</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la scorciatoia (tasto numero %1) non ha un nome noto al portale del desktop</translation>
     </message>
     <message id="PortalNoSession">
         <source>the desktop portal opened no shortcut session</source>
         <extracomment>Why the desktop portal gives no hot key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale del desktop non ha aperto alcuna sessione di scorciatoie</translation>
     </message>
     <message id="PortalBoundNoKey">
         <source>the desktop bound no key for %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key as the portal names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il desktop non ha associato alcun tasto a %1</translation>
     </message>
     <message id="PortalKeepsItsKey">
         <source>the desktop keeps its own key for the shortcut (%1); change it in the desktop&apos;s keyboard settings</source>
         <extracomment>Why a hot key was not taken. %1 is the key the desktop keeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il desktop mantiene un proprio tasto per la scorciatoia (%1); modificarlo nelle impostazioni della tastiera del desktop</translation>
     </message>
     <message id="PortalBoundNoShortcut">
         <source>the desktop portal bound no shortcut</source>
         <extracomment>Why a hot key was not taken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il portale del desktop non ha associato alcuna scorciatoia</translation>
     </message>
     <message id="HotKeyNotTaken">
         <source>the desktop did not take %1</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il desktop non ha accettato %1</translation>
     </message>
     <message id="KeyUnknownToX11">
         <source>the hot key (key number %1) has no X11 key</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la scorciatoia (tasto numero %1) non ha un tasto X11</translation>
     </message>
     <message id="HotKeyTakenByAnotherProgram">
         <source>%1 is taken by another program</source>
         <extracomment>Why a hot key was not taken. %1 is the key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già in uso da parte di un altro programma</translation>
     </message>
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
         <source>&amp;Remove</source>
         <extracomment>The button under the key bindings&apos; table that removes the chosen binding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeyNone">
         <source>No key</source>
         <extracomment>The first choice of the binding table&apos;s key list: the binding has no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tasto</translation>
     </message>
     <message id="ActionNone">
         <source>No action</source>
         <extracomment>The first choice of the binding table&apos;s action list: the binding does nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna azione</translation>
     </message>
     <message id="ActionMacro">
         <source>Macro</source>
         <extracomment>A choice of the binding table&apos;s action list: the key types a text of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message id="ColumnKey">
         <source>Key</source>
         <extracomment>A column of the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto</translation>
     </message>
     <message id="ColumnCtrl">
         <source>Ctrl</source>
         <extracomment>A column of the key bindings&apos; table: whether the key is pressed with Ctrl</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="ColumnAction">
         <source>Action</source>
         <extracomment>A column of the key bindings&apos; table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message id="ColumnDescription">
         <source>Description</source>
         <extracomment>A column of the key bindings&apos; table: the binding&apos;s text in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message id="ColumnMacro">
         <source>Macro</source>
         <extracomment>A column of the key bindings&apos; table: the text a macro types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message id="HotKeyFieldName">
         <source>Hot key</source>
         <extracomment>The hot key field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia da tastiera</translation>
     </message>
     <message id="AbacText">
         <source>Abac</source>
         <extracomment>The tray icon&apos;s tooltip while there is no hot key: the program&apos;s name
 ----------
 The calculator&apos;s caption: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="TrayToolTip">
         <source>Abac: %1 shows the calculator</source>
         <extracomment>The tray icon&apos;s tooltip. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac: %1 mostra la calcolatrice</translation>
     </message>
     <message id="GnomeShortcutCheckbox">
         <source>Set this key in GNOME&apos;s keyboard settings</source>
         <extracomment>A checkbox of the preferences on GNOME; WelcomeGnomeText quotes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imposta questo tasto nelle impostazioni della tastiera di GNOME</translation>
     </message>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su GNOME la scorciatoia è una scorciatoia delle impostazioni della tastiera di GNOME che esegue «abac --show». Con la casella selezionata, OK la imposta lì o la modifica; con la casella deselezionata, OK la rimuove.</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tranne se 1E-%1 &lt; x &lt; 1E%1</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
         <extracomment>In the preferences. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays, %3 the other way to call the calculator up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, quindi Abac mantiene la sua scorciatoia %2. Per cambiarla, scegliere un tasto libero e premere OK, oppure %3.</translation>
     </message>
     <message id="ScientificNotationNeverRule">
         <source>Every result is shown in full, never as a number times a power of ten.</source>
         <extracomment>The scientific notation list&apos;s tooltip for Never</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ogni risultato viene mostrato per intero, mai come un numero per una potenza di dieci.</translation>
     </message>
     <message id="ScientificNotationRule">
         <source>Results of 1E%1 and more, of 1E-%1 and less, 0 and negative results are shown as a number times a power of ten; the others in full.</source>
         <extracomment>The scientific notation list&apos;s tooltip. %1 is the number of digits chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I risultati da 1E%1 in su, quelli da 1E-%1 in giù, lo 0 e i risultati negativi vengono mostrati come un numero per una potenza di dieci; gli altri per intero.</translation>
     </message>
     <message id="MenuShowCalculator">
         <source>Show Calculator</source>
         <extracomment>A command of the tray menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra calcolatrice</translation>
     </message>
     <message id="MenuShowHistory">
         <source>Show History</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra cronologia</translation>
     </message>
     <message id="MenuPreferences">
         <source>Preferences…</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze…</translation>
     </message>
     <message id="MenuHelp">
         <source>Help</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu: opens the user&apos;s guide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message id="MenuQuit">
         <source>Quit</source>
         <extracomment>A command of the tray menu and the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message id="MenuCopy">
         <source>Copy</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message id="MenuCut">
         <source>Cut</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message id="MenuPaste">
         <source>Paste</source>
         <extracomment>A command of the calculator&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message id="WelcomeGnomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -623,7 +623,11 @@ On GNOME its hot key is a shortcut in GNOME&apos;s own keyboard settings, which 
 
 In the preferences you can also choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Abac, la calcolatrice che attende in secondo piano finché non la si richiama.
+
+Su GNOME la sua scorciatoia è una scorciatoia delle impostazioni della tastiera di GNOME, che esegue il comando «abac --show». Subito dopo si aprono le preferenze: lasciare selezionato «Imposta questo tasto nelle impostazioni della tastiera di GNOME» e premere OK, e %1 richiamerà la calcolatrice in qualsiasi applicazione. Digitare un calcolo come 12*(3+4) e premere Invio. Ctrl+C copia il risultato; la finestra poi si nasconde da sola.
+
+Nelle preferenze è anche possibile scegliere un’altra scorciatoia, il punto in cui appare la finestra e il modo in cui vengono mostrati i numeri. In seguito vi si accede con un clic destro sulla calcolatrice.</translation>
     </message>
     <message id="WelcomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -632,7 +636,11 @@ Press %1 in any application to bring it up, type a calculation such as 12*(3+4) 
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Abac, la calcolatrice che attende in secondo piano finché non la si richiama.
+
+Premere %1 in qualsiasi applicazione per farla apparire, digitare un calcolo come 12*(3+4) e premere Invio. Ctrl+C copia il risultato; la finestra poi si nasconde da sola.
+
+Subito dopo si aprono le preferenze: lì è possibile scegliere un’altra scorciatoia, il punto in cui appare la finestra e il modo in cui vengono mostrati i numeri. In seguito vi si accede con un clic destro sulla calcolatrice.</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -641,170 +649,177 @@ Its hot key, %1, does not work here: %2. To bring Abac up, bind a key to the com
 
 The preferences open next: there you can choose another hot key, where the window appears and how numbers are shown. Later you reach them with a right click on the calculator.</source>
         <extracomment>The first start&apos;s welcome where the hot key does not work. %1 is the hot key (&quot;Super+Alt+C&quot;), %2 why it does not work (HotKeyTakenBy, NoGlobalShortcuts, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Abac, la calcolatrice che attende in secondo piano finché non la si richiama.
+
+La sua scorciatoia, %1, qui non funziona: %2. Per far apparire Abac, associare un tasto al comando «abac --show» nelle impostazioni della tastiera del desktop. Poi digitare un calcolo come 12*(3+4) e premere Invio. Ctrl+C copia il risultato; la finestra poi si nasconde da sola.
+
+Subito dopo si aprono le preferenze: lì è possibile scegliere un’altra scorciatoia, il punto in cui appare la finestra e il modo in cui vengono mostrati i numeri. In seguito vi si accede con un clic destro sulla calcolatrice.</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the guide&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la guida utente %1 non è installata.</translation>
     </message>
     <message id="HelpNoOpener">
         <source>there is no program to open it with (xdg-open, from xdg-utils, is not installed)</source>
         <extracomment>Why Help opened nothing, in HelpNotOpened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non c’è alcun programma con cui aprirla (xdg-open, del pacchetto xdg-utils, non è installato)</translation>
     </message>
     <message id="HelpNotOpened">
         <source>Abac could not open its user&apos;s guide: %1.
 
 The guide is the PDF file %2. Open it with any PDF viewer, or install one (and xdg-utils, if it is missing) to open it from Help.</source>
         <extracomment>An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener&apos;s own words), %2 the guide&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac non è riuscito ad aprire la sua guida utente: %1.
+
+La guida è il file PDF %2. Aprirla con un qualsiasi visualizzatore PDF, oppure installarne uno (e xdg-utils, se manca) per aprirla da Aiuto.</translation>
     </message>
     <message id="HistoryNotKept">
         <source>the history could not be kept in %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare la cronologia in %1: %2</translation>
     </message>
     <message id="KeptHistoryNotDeleted">
         <source>the kept history %1 could not be deleted.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile eliminare la cronologia salvata %1.</translation>
     </message>
     <message id="BusObjectsTaken">
         <source>the objects %1 and %2 are taken on this connection</source>
         <extracomment>Why the calculator has no session bus, in NoSessionBus. %1 and %2 are bus paths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gli oggetti %1 e %2 sono già occupati su questa connessione</translation>
     </message>
     <message id="SelectionHoldsNothing">
         <source>the selection holds nothing to calculate</source>
         <extracomment>Why the desktop&apos;s selection gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la selezione non contiene nulla da calcolare</translation>
     </message>
     <message id="TextTooLong">
         <source>the text is longer than %1 bytes</source>
         <extracomment>Why a text handed to the calculator was refused. %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il testo è più lungo di %1 byte</translation>
     </message>
     <message id="NothingSelected">
         <source>nothing is selected</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è selezionato nulla</translation>
     </message>
     <message id="SelectionHoldsNoText">
         <source>the selection holds no text</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la selezione non contiene testo</translation>
     </message>
     <message id="SelectionTimedOut">
         <source>the program that holds the selection did not hand it over within %1 s</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate. %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il programma che detiene la selezione non l’ha consegnata entro %1 s</translation>
     </message>
     <message id="NoDisplayForSelection">
         <source>there is no X display to read the selection from</source>
         <extracomment>Why the desktop&apos;s selection gave nothing to calculate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non c’è un display X da cui leggere la selezione</translation>
     </message>
     <message id="TextHoldsNothing">
         <source>the text holds nothing to calculate</source>
         <extracomment>Why a text handed to the calculator gave no result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il testo non contiene nulla da calcolare</translation>
     </message>
     <message id="CopiedText">
         <source>Copied</source>
         <extracomment>The calculator&apos;s caption for a second after a copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message id="PreferencesText">
         <source>Preferences…</source>
         <extracomment>The calculator&apos;s caption that opens the preferences when clicked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze…</translation>
     </message>
     <message id="HotKeyStays">
         <source>%1; the hot key stays %2.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the new key was refused (HotKeyTakenBy, ...), %2 the hot key that stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; la scorciatoia resta %2.</translation>
     </message>
     <message id="HotKeyNotRegistered">
         <source>the hot key could not be registered: %1. Choose another one in the preferences, or bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile registrare la scorciatoia: %1. Sceglierne un’altra nelle preferenze, oppure associare un tasto al comando «abac --show» nelle impostazioni della tastiera del desktop.</translation>
     </message>
     <message id="NoHotKeyAdvice">
         <source>no global hot key: %1. Bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings to call the calculator up.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why the desktop gives no hot key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna scorciatoia globale: %1. Per richiamare la calcolatrice, associare un tasto al comando «abac --show» nelle impostazioni della tastiera del desktop.</translation>
     </message>
     <message id="NoGlobalHotKeys">
         <source>this desktop offers no global hot keys</source>
         <extracomment>Why there is no hot key, in NoHotKeyAdvice, WelcomeNoHotKeyText and the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>questo desktop non offre scorciatoie globali</translation>
     </message>
     <message id="NoDisplay">
         <source>no X11 display to show the calculator on (is DISPLAY set?).
 abac --calculate works without one; see abac --help.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun display X11 su cui mostrare la calcolatrice (DISPLAY è impostata?).
+abac --calculate funziona anche senza; vedere abac --help.</translation>
     </message>
     <message id="WaylandDeclined">
         <source>QT_QPA_PLATFORM asks for Wayland, but a Wayland window cannot be placed at its corner or kept above other windows; the calculator runs on X11 (XWayland) instead.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QT_QPA_PLATFORM richiede Wayland, ma una finestra Wayland non può essere posizionata nel suo angolo né mantenuta sopra le altre finestre; la calcolatrice viene quindi eseguita su X11 (XWayland).</translation>
     </message>
     <message id="WaylandWindow">
         <source>no X11 display (XWayland): the calculator runs as a Wayland window, which the desktop places where it likes and may cover with other windows.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun display X11 (XWayland): la calcolatrice viene eseguita come finestra Wayland, che il desktop posiziona dove vuole e che altre finestre possono coprire.</translation>
     </message>
     <message id="InvalidSystemVersion">
         <source>Abac needs a newer Qt than the one installed (6.4 or later).</source>
         <extracomment>An alert at start-up when the installed Qt is too old</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac richiede una versione di Qt più recente di quella installata (6.4 o successiva).</translation>
     </message>
     <message id="RunningDoesNotAnswer">
         <source>the calculator running in this session does not answer: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la calcolatrice in esecuzione in questa sessione non risponde: %1</translation>
     </message>
     <message id="BusNameHeld">
         <source>another calculator holds the session bus name but does not answer; other programs cannot reach this one.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un’altra calcolatrice detiene il nome sul bus di sessione ma non risponde; gli altri programmi non possono raggiungere questa calcolatrice.</translation>
     </message>
     <message id="NoSessionBus">
         <source>no session bus (%1); other programs cannot reach the calculator.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why (the bus library&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun bus di sessione (%1); gli altri programmi non possono raggiungere la calcolatrice.</translation>
     </message>
     <message id="CannotStart">
         <source>cannot start %1: %2</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare %1: %2</translation>
     </message>
     <message id="CannotStartProgram">
         <source>cannot start %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is a program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare %1</translation>
     </message>
     <message id="TextRefused">
         <source>the calculator refused the text: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the calculator&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la calcolatrice ha rifiutato il testo: %1</translation>
     </message>
     <message id="NothingCalculated">
         <source>nothing calculated: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NothingSelected, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è stato calcolato nulla: %1</translation>
     </message>
     <message id="NoCalculatorReached">
         <source>no running calculator can be reached: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the reason (NoBusToReach, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile raggiungere una calcolatrice in esecuzione: %1</translation>
     </message>
     <message id="CallHelperOnly">
         <source>abac-call: started by abac for the running calculator only</source>
         <extracomment>On standard error when abac-call, the helper of abac, is started by hand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abac-call: viene avviato da abac solo per la calcolatrice in esecuzione</translation>
     </message>
     <message id="CommandLineUsage">
         <source>Usage: abac [OPTION]
@@ -849,399 +864,448 @@ left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
         <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: abac [OPZIONE]
+Una calcolatrice a comparsa per la tastiera. Avviata senza opzioni, attende in
+secondo piano finché la sua scorciatoia (Super+Alt+C, se non è stata cambiata)
+non la mostra.
+
+  --calculate [TESTO]  calcola TESTO, o ogni riga dello standard input, con le
+                       proprie impostazioni e associazioni dei tasti, e stampa
+                       un risultato per riga
+  --preferences        apre la finestra delle preferenze della calcolatrice in
+                       esecuzione, o avvia la calcolatrice con la finestra
+                       aperta
+
+Queste si rivolgono alla calcolatrice in esecuzione, tramite il bus di sessione:
+  --show [TESTO]         mostra la calcolatrice, con TESTO già digitato se
+                         indicato
+  --show-selection       mostra la calcolatrice con il testo selezionato già
+                         digitato
+  --calculate-selection  mostra la calcolatrice con il testo selezionato già
+                         calcolato
+  --replace-selection    calcola il testo selezionato, mette il risultato negli
+                         appunti (per incollarlo sopra la selezione) e lo
+                         stampa
+Il testo selezionato è la selezione primaria del desktop: ciò che è selezionato
+in qualsiasi programma (gli appunti, dove il desktop non ha una selezione
+primaria).
+
+  --help               mostra questo aiuto ed esce
+  --version            mostra la versione ed esce
+
+I testi vengono letti come li scrivono gli altri programmi: il segno di
+moltiplicazione e il punto a mezza altezza valgono *, il segno di divisione e
+la barra /, il segno meno (U+2212) - (trattini e lineette no), le cifre di
+altre scritture 0-9, e tra le parti di un’espressione possono esserci spazi.
+Dove il risultato non viene mostrato (--calculate, --replace-selection), un
+testo viene calcolato solo se ogni suo carattere conta: un carattere che non
+cambia nulla (una lettera senza associazione di tasto, un secondo operatore),
+uno spazio tra le cifre di uno stesso numero, un separatore delle migliaia dove
+non finisce alcun migliaio, o un testo che non finisce con un risultato viene
+rifiutato, e lo standard error indica il carattere e la sua posizione.
+
+Stato di uscita: 0 in caso di successo, 1 se la calcolatrice non può avviarsi o
+non è raggiungibile alcuna calcolatrice in esecuzione, 2 in caso di uso errato,
+3 se un testo è stato rifiutato: non è un’espressione, supera 1 MiB o uno dei
+limiti della calcolatrice (a una riga rifiutata di --calculate si risponde con
+una riga vuota, e lo standard error indica quale riga e perché), 4 se
+--replace-selection non ha trovato nulla da calcolare (nulla di selezionato,
+nessun testo o solo spazi nella selezione, oppure il programma che la detiene
+non l’ha consegnata entro un secondo; gli appunti restano intatti), 74 se
+l’input non può essere letto o i risultati non possono essere scritti.
+</translation>
     </message>
     <message id="UnknownOption">
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is what the user typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message id="TooManyTexts">
         <source>&apos;%1&apos; takes at most one TEXT; quote it</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option; TEXT as in the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» accetta al massimo un TESTO; racchiuderlo tra virgolette</translation>
     </message>
     <message id="UnwantedArgument">
         <source>&apos;%1&apos; takes no argument</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non accetta argomenti</translation>
     </message>
     <message id="HistoryTitle">
         <source>Abac History</source>
         <extracomment>The history panel&apos;s window title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia di Abac</translation>
     </message>
     <message id="NoBusToReach">
         <source>there is no session bus (%1)</source>
         <extracomment>Why no running calculator can be reached. %1 is the bus library&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non c’è un bus di sessione (%1)</translation>
     </message>
     <message id="AbacViewMemory">
         <source>Memory: %1</source>
         <extracomment>What a screen reader says of the memory marker. %1 is the number in the memory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria: %1</translation>
     </message>
     <message id="AbacViewLocked">
         <source>Locked: stays open</source>
         <extracomment>What a screen reader says of a locked calculator, which does not hide by itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bloccata: resta aperta</translation>
     </message>
     <message id="AbacViewStatusSeparator">
         <source>, </source>
         <extracomment>What a screen reader says between the parts of the calculator&apos;s state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="AbacViewBindings">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the list of key bindings shown in the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni dei tasti</translation>
     </message>
     <message id="AbacViewMemoryCleared">
         <source>Memory cleared</source>
         <extracomment>What a screen reader says when the memory was cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria azzerata</translation>
     </message>
     <message id="AbacViewUnlocked">
         <source>Unlocked</source>
         <extracomment>What a screen reader says when the lock was taken off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sbloccata</translation>
     </message>
     <message id="AbacViewName">
         <source>Abac</source>
         <extracomment>What a screen reader calls the calculator&apos;s display: the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac</translation>
     </message>
     <message id="HistoryTextName">
         <source>History</source>
         <extracomment>What a screen reader calls the history panel&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message id="CtrlCellOn">
         <source>With Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con Ctrl</translation>
     </message>
     <message id="CtrlCellOff">
         <source>Without Ctrl</source>
         <extracomment>What a screen reader says of a binding&apos;s Ctrl box when it is not ticked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senza Ctrl</translation>
     </message>
     <message id="BindingTableName">
         <source>Key bindings</source>
         <extracomment>What a screen reader calls the key bindings&apos; table in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni dei tasti</translation>
     </message>
     <message id="PlaceGroupName">
         <source>Place</source>
         <extracomment>What a screen reader calls the group of the window&apos;s five places in the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message id="DesktopGenericName">
         <source>Calculator</source>
         <extracomment>The menu entry&apos;s GenericName: the kind of program, as menus list it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice</translation>
     </message>
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>calcolatrice;calcolo;aritmetica;matematica;scorciatoia;calculator;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la calcolatrice</translation>
     </message>
     <message id="DesktopPreferencesAction">
         <source>Preferences</source>
         <extracomment>A command of the menu entry (a right click on it in docks and menus)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message id="MetainfoSummary">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The one-line summary software centres show under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice a comparsa per la tastiera</translation>
     </message>
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
         <extracomment>The description in software centres, its first paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac attende in secondo piano. Una scorciatoia globale fa apparire una finestra traslucida senza bordi; si digita un’espressione direttamente con la tastiera, si preme Invio, si copia il risultato e la finestra si nasconde da sola.</translation>
     </message>
     <message id="MetainfoMemory">
         <source>A memory register and a history browsed with the arrow keys</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una memoria e una cronologia da scorrere con i tasti freccia</translation>
     </message>
     <message id="MetainfoBindings">
         <source>Key bindings, macros and scientific functions of your own choosing</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni dei tasti, macro e funzioni scientifiche a propria scelta</translation>
     </message>
     <message id="MetainfoNumbers">
         <source>Numbers shown in your locale&apos;s format, exactly as they are read back</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeri mostrati nel formato locale, riletti esattamente come appaiono</translation>
     </message>
     <message id="MetainfoCommandLine">
         <source>The same calculator for scripts and editors on the command line</source>
         <extracomment>An item of the description&apos;s list in software centres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La stessa calcolatrice dalla riga di comando, per script ed editor</translation>
     </message>
     <message id="FadeNone">
         <source>No fading</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna dissolvenza</translation>
     </message>
     <message id="FadeIn">
         <source>Fade in only</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo dissolvenza in entrata</translation>
     </message>
     <message id="FadeOut">
         <source>Fade out only</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo dissolvenza in uscita</translation>
     </message>
     <message id="FadeInAndOut">
         <source>Fade in and out</source>
         <extracomment>A choice of the preferences&apos; Fading list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in entrata e in uscita</translation>
     </message>
     <message id="PreferencesTitle">
         <source>Abac Preferences</source>
         <extracomment>The preferences window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze di Abac</translation>
     </message>
     <message id="WindowGroup">
         <source>Calculator window</source>
         <extracomment>A group of the preferences: where and how the calculator window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finestra della calcolatrice</translation>
     </message>
     <message id="PlaceTopLeft">
         <source>Top left</source>
         <extracomment>One of the calculator window&apos;s five places on the screen, a button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In alto a sinistra</translation>
     </message>
     <message id="PlaceTopRight">
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto a destra</translation>
     </message>
     <message id="PlaceCentre">
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Al centro</translation>
     </message>
     <message id="PlaceBottomLeft">
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso a sinistra</translation>
     </message>
     <message id="PlaceBottomRight">
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso a destra</translation>
     </message>
     <message id="PlaceCaption">
         <source>Place:</source>
         <extracomment>Before the five buttons of the calculator window&apos;s places</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione:</translation>
     </message>
     <message id="OpacityCaption">
         <source>&amp;Opacity of the boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opacità dei riquadri:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
         <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nascondi dopo:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="FadingCaption">
         <source>&amp;Fading:</source>
         <extracomment>Before the list of fades: whether the calculator fades in and out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;issolvenza:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HotKeyGroup">
         <source>Hot key</source>
         <extracomment>A group of the preferences: the global key that shows the calculator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia da tastiera</translation>
     </message>
     <message id="HotKeyFieldTip">
         <source>Click here and press the key that shows the calculator</source>
         <extracomment>The hot key field&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic qui e premere il tasto che mostra la calcolatrice</translation>
     </message>
     <message id="HotKeyHint">
         <source>Click the field and press the key that brings up the calculator.</source>
         <extracomment>Under the hot key field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic nel campo e premere il tasto che farà apparire la calcolatrice.</translation>
     </message>
     <message id="BehaviourGroup">
         <source>Behaviour</source>
         <extracomment>A group of the preferences: what the calculator does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento</translation>
     </message>
     <message id="ClearOnHideCheckbox">
         <source>&amp;Clear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;zzera la calcolatrice quando si nasconde</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideOnCopyCheckbox">
         <source>Hide after co&amp;pying the result</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi dopo aver co&amp;piato il risultato</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="CalculateWhileTypingCheckbox">
         <source>Calculate &amp;while typing</source>
         <extracomment>A checkbox of the preferences: results show as the expression is typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcola durante la digitazione</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="ShowBindingsCheckbox">
         <source>Show the &amp;key bindings in the calculator</source>
         <extracomment>A checkbox of the preferences: the calculator lists its key bindings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le associazioni dei &amp;tasti nella calcolatrice</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="ShowTrayIconCheckbox">
         <source>Show the &amp;tray icon</source>
         <extracomment>A checkbox of the preferences: the icon in the desktop&apos;s tray (notification area)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l’icona nel &amp;vassoio di sistema</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="StartAtLoginCheckbox">
         <source>Start Abac at &amp;login</source>
         <extracomment>A checkbox of the preferences: the calculator starts when the user logs in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Abac all’acc&amp;esso</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeepHistoryCheckbox">
         <source>Keep the history when Abac &amp;quits</source>
         <extracomment>A checkbox of the preferences: the history is kept for the next start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la cronologia alla c&amp;hiusura di Abac</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="NoTrayNote">
         <source>(no tray is running)</source>
         <extracomment>Beside ShowTrayIconCheckbox while the desktop has no tray</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nessun vassoio di sistema)</translation>
     </message>
     <message id="NoTrayExplained">
         <source>No tray is running on this desktop, so the icon cannot be shown; it appears as soon as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator support, adds one.</source>
         <extracomment>NoTrayNote&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su questo desktop non è attivo alcun vassoio di sistema, quindi l’icona non può essere mostrata; apparirà non appena se ne avvia uno. Su GNOME, un’estensione per le icone di stato, come AppIndicator Support, ne aggiunge uno.</translation>
     </message>
     <message id="NumbersGroup">
         <source>Numbers</source>
         <extracomment>A group of the preferences: how numbers are shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message id="DecimalPlacesCaption">
         <source>&amp;Decimal places, at most:</source>
         <extracomment>Before the list of the largest number of digits after the decimal separator</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cifre &amp;decimali, al massimo:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="GroupThousandsCheckbox">
         <source>&amp;Group thousands</source>
         <extracomment>A checkbox of the preferences: thousands separators in the numbers shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa le &amp;migliaia</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="SampleCaption">
         <source>Sample:</source>
         <extracomment>Before a number shown as the settings above it would show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esempio:</translation>
     </message>
     <message id="ScientificNever">
         <source>Never</source>
         <extracomment>The first choice of the scientific notation list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message id="ScientificCaption">
         <source>&amp;Scientific notation:</source>
         <extracomment>Before the list of when results are shown as a number times a power of ten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notazione &amp;scientifica:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeyBindingsGroup">
         <source>Key bindings</source>
         <extracomment>A group of the preferences: the table of keys and what they do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni dei tasti</translation>
     </message>
     <message id="ContactButton">
         <source>Contact</source>
         <extracomment>A button of the preferences that writes an e-mail to the makers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contatti</translation>
     </message>
     <message id="WebsiteButton">
         <source>Website</source>
         <extracomment>A button of the preferences that opens the makers&apos; website</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message id="DonateButton">
         <source>Donate</source>
         <extracomment>A button of the preferences that opens the makers&apos; donation page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donazioni</translation>
     </message>
     <message id="HotKeyFallback">
         <source>bind a key to the command &quot;abac --show&quot; in the desktop&apos;s keyboard settings</source>
         <extracomment>The other way to call the calculator up, the last part of HotKeyUnavailableText, HotKeyKeptText and HotKeyNotWorkingText</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>associare un tasto al comando «abac --show» nelle impostazioni della tastiera del desktop</translation>
     </message>
     <message id="HotKeyUnavailableText">
         <source>Abac cannot set a hot key here: %1. To call it up with a key, %2.</source>
         <extracomment>In the preferences. %1 is why the desktop gives no hot key, %2 HotKeyFallback.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac non può impostare qui una scorciatoia: %1. Per richiamare la calcolatrice con un tasto, %2.</translation>
     </message>
     <message id="HotKeyNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK, or %2.</source>
         <extracomment>In the preferences. %1 is why the key does not work (HotKeyTakenBy, ...), %2 HotKeyFallback.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia non funziona: %1. Scegliere un altro tasto o altri modificatori e premere OK, oppure %2.</translation>
     </message>
     <message id="OpacityValue">
         <source>%1 %</source>
         <extracomment>Beside the opacity slider. %1 is a number from 10 to 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message id="HideNever">
         <source>never</source>
         <extracomment>Beside the hide slider at its end: the calculator never hides by itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message id="HideAfterSeconds" numerus="yes">
         <source>%n s</source>
         <extracomment>Beside the hide slider: %n seconds, in the unit&apos;s short form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
     <message id="SettingsNotSavedText">
         <source>Abac could not save the settings to %1, so they last only until Abac quits. Press OK to try again.</source>
         <extracomment>In the preferences after OK. %1 is the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abac non è riuscito a salvare le impostazioni in %1, quindi valgono solo fino alla chiusura di Abac. Premere OK per riprovare.</translation>
     </message>
     <message id="ShortcutNotWorkingText">
         <source>The hot key does not work: %1. Choose another key or other modifiers and press OK.</source>
         <extracomment>In the preferences on GNOME after OK. %1 is why (HotKeyTakenBy, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia non funziona: %1. Scegliere un altro tasto o altri modificatori e premere OK.</translation>
     </message>
     <message id="StartAtLoginNotChanged">
         <source>the start at login could not be changed: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile modificare l’avvio all’accesso: %1</translation>
     </message>
     <message id="GnomeShortcutNotRemoved">
         <source>the shortcut could not be taken out of GNOME&apos;s keyboard settings: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile rimuovere la scorciatoia dalle impostazioni della tastiera di GNOME: %1</translation>
     </message>
     <message id="NoHomeForLoginEntry">
         <source>there is no home folder to keep the entry in</source>
         <extracomment>Why the start at login could not be set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non c’è una cartella home in cui salvare la voce</translation>
     </message>
 </context>
 </TS>
