@@ -672,7 +672,7 @@ The guide is the PDF file %2. Open it with any PDF viewer, or install one (and x
         <extracomment>An alert when Help opened nothing. %1 is why (HelpNoOpener, or the opener&apos;s own words), %2 the guide&apos;s path.</extracomment>
         <translation>Abac no ha podido abrir su guía del usuario: %1.
 
-La guía es el archivo PDF %2. Ábralo con cualquier visor de PDF, o instale uno (y xdg-utils, si falta) para abrirla desde Ayuda.</translation>
+La guía es el archivo PDF %2. Ábralo con cualquier visor de PDF, o instale uno (y xdg-utils, si falta) para abrirlo desde Ayuda.</translation>
     </message>
     <message id="HistoryNotKept">
         <source>the history could not be kept in %1: %2</source>
