@@ -125,17 +125,17 @@
     <message id="FileIsLink">
         <source>it is a symbolic link</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation>它是符号链接</translation>
+        <translation>该文件是符号链接</translation>
     </message>
     <message id="FileNotRegular">
         <source>it is not a regular file</source>
         <extracomment>Why a file of the user&apos;s was not read</extracomment>
-        <translation>它不是普通文件</translation>
+        <translation>该文件不是普通文件</translation>
     </message>
     <message id="FileTooLarge">
         <source>it is larger than %1 bytes</source>
         <extracomment>Why a file of the user&apos;s was not read. %1 is a number of bytes.</extracomment>
-        <translation>它大于 %1 字节</translation>
+        <translation>该文件超过 %1 字节</translation>
     </message>
     <message id="NotASetting">
         <source>line %1 is not a setting</source>
@@ -205,12 +205,12 @@
     <message id="LineTooLong">
         <source>line %1 not calculated: it is longer than %2 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the line&apos;s number, %2 a number of bytes.</extracomment>
-        <translation>第 %1 行未计算：它长于 %2 字节</translation>
+        <translation>第 %1 行未计算：长度超过 %2 字节</translation>
     </message>
     <message id="TextTooLongToCalculate">
         <source>the text not calculated: it is longer than %1 bytes</source>
         <extracomment>On standard error, after &quot;abac: &quot;, for the TEXT of abac --calculate TEXT. %1 is a number of bytes.</extracomment>
-        <translation>文本未计算：它长于 %1 字节</translation>
+        <translation>文本未计算：长度超过 %1 字节</translation>
     </message>
     <message id="LineNotCalculated">
         <source>line %1 not calculated: %2</source>
@@ -315,7 +315,7 @@
     <message id="LimitNumberLength">
         <source>a number is longer than %1 characters</source>
         <extracomment>Why a text was not calculated: a limit of the calculator. %1 is a number.</extracomment>
-        <translation>有一个数长于 %1 个字符</translation>
+        <translation>有一个数的长度超过 %1 个字符</translation>
     </message>
     <message id="CannotWriteResults">
         <source>cannot write the results: %1</source>
@@ -559,7 +559,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation>1E-%1 &lt; x &lt; 1E%1 之外</translation>
+        <translation>除非 1E-%1 &lt; x &lt; 1E%1</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
@@ -697,7 +697,7 @@ The guide is the PDF file %2. Open it with any PDF viewer, or install one (and x
     <message id="TextTooLong">
         <source>the text is longer than %1 bytes</source>
         <extracomment>Why a text handed to the calculator was refused. %1 is a number of bytes.</extracomment>
-        <translation>文本长于 %1 字节</translation>
+        <translation>文本长度超过 %1 字节</translation>
     </message>
     <message id="NothingSelected">
         <source>nothing is selected</source>
@@ -894,7 +894,7 @@ written.
 指出该字符及其位置。
 
 退出状态：0 表示成功；1 表示计算器无法启动或无法联系到正在运行的计算器；
-2 表示用法错误；3 表示文本被拒绝：不是表达式、长于 1 MiB 或超出计算器的
+2 表示用法错误；3 表示文本被拒绝：不是表达式、大于 1 MiB 或超出计算器的
 某项限制（--calculate 中被拒绝的行以空行作答，标准错误会说明是哪一行以及
 原因）；4 表示 --replace-selection 找不到可计算的内容（未选中任何内容、
 选区中没有文本或只有空格，或者持有选区的程序未在一秒内交出选区；剪贴板保持
@@ -994,7 +994,7 @@ written.
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation>计算器;计算;算术;数学;弹出;快捷键;calculator;</translation>
+        <translation>计算器;计算;算术;数学;弹出;快捷键;热键;calculator;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
