@@ -180,7 +180,7 @@
     <message id="CannotWriteIn">
         <source>cannot write in %1: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 の中に書き込めません：%2</translation>
+        <translation>%1 に書き込めません：%2</translation>
     </message>
     <message id="CannotWriteFile">
         <source>cannot write %1: %2</source>
@@ -280,7 +280,7 @@
     <message id="RefusedChangesNothing">
         <source>character %1, %2, changes nothing in the expression</source>
         <extracomment>Why a text from another program was not calculated: %1 the character&apos;s place (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)</extracomment>
-        <translation>%1 文字目の%2は式を何も変えません</translation>
+        <translation>%1 文字目の%2は式に何の影響も与えません</translation>
     </message>
     <message id="RefusedJoinsNumbers">
         <source>character %1, %2, stands between the digits of one number</source>
@@ -999,7 +999,7 @@ written.
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation>電卓;計算機;計算;算数;数学;ポップアップ;ショートカットキー;calculator;</translation>
+        <translation>電卓;計算機;計算;算数;数学;ポップアップ;ショートカットキー;ホットキー;calculator;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
