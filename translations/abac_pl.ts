@@ -190,7 +190,7 @@
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation>nie można było odłożyć pliku %1 na bok: %2</translation>
+        <translation>nie można było przenieść pliku %1: %2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
@@ -235,7 +235,7 @@
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation>nie można było odczytać zachowanej historii %1 (%2) ani odłożyć jej na bok (%3); historia zaczyna się od nowa i w tym uruchomieniu nie jest zachowywana.</translation>
+        <translation>nie można było odczytać zachowanej historii %1 (%2) ani jej przenieść (%3); historia zaczyna się od nowa i w tym uruchomieniu nie jest zachowywana.</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
@@ -250,7 +250,7 @@
     <message id="HistoryFileLeftAlone">
         <source>the file there could not be read nor moved aside, and is left as it is</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation>znajdującego się tam pliku nie można było odczytać ani odłożyć na bok, więc pozostawiono go bez zmian</translation>
+        <translation>znajdującego się tam pliku nie można było odczytać ani przenieść, więc pozostawiono go bez zmian</translation>
     </message>
     <message id="RefusedIncomplete">
         <source>the text ends before the expression is complete</source>
@@ -559,7 +559,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation>Jeśli nie 1E-%1 &lt; x &lt; 1E%1</translation>
+        <translation>Poza zakresem 1E-%1 &lt; x &lt; 1E%1</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
@@ -875,7 +875,7 @@ w tle, aż pokaże go skrót klawiszowy (Super+Alt+C, o ile go nie zmieniono).
                        lub uruchamia kalkulator z otwartym tym oknem
 
 Te opcje zwracają się do działającego kalkulatora przez magistralę sesji:
-  --show [TEKST]         pokazuje kalkulator, z wpisanym TEKSTEM, jeśli podano
+  --show [TEKST]         pokazuje kalkulator z wpisanym TEKSTEM, jeśli podano
   --show-selection       pokazuje kalkulator z wpisanym zaznaczonym tekstem
   --calculate-selection  pokazuje kalkulator z obliczonym zaznaczonym tekstem
   --replace-selection    oblicza zaznaczony tekst, umieszcza wynik w schowku
@@ -1003,7 +1003,7 @@ lub zapisać wyników.
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation>kalkulator;arytmetyka;matematyka;obliczenia;skrót;calculator;math;</translation>
+        <translation>kalkulator;arytmetyka;matematyka;obliczenia;wyskakujący;skrót;calculator;math;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
@@ -1110,7 +1110,7 @@ lub zapisać wyników.
     <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
         <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
-        <translation>Uk&amp;ryj po:</translation>
+        <translation>Uk&amp;rywaj po:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="FadingCaption">
