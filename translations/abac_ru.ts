@@ -190,7 +190,7 @@
     <message id="NotMovedAside">
         <source>%1 could not be moved aside: %2</source>
         <extracomment>Why a file of the user&apos;s was not written. %1 is the file, %2 why.</extracomment>
-        <translation>не удалось отложить %1 в сторону: %2</translation>
+        <translation>не удалось переместить %1: %2</translation>
     </message>
     <message id="CannotReplaceFile">
         <source>cannot replace %1: %2</source>
@@ -235,7 +235,7 @@
     <message id="HistoryNotRead">
         <source>the kept history %1 could not be read (%2), nor moved aside (%3); the history starts empty and is not kept in this run.</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the file, %2 why it could not be read, %3 why it could not be moved aside.</extracomment>
-        <translation>не удалось ни прочитать сохранённую историю %1 (%2), ни отложить её в сторону (%3); история начинается заново и в этом сеансе не сохраняется.</translation>
+        <translation>не удалось ни прочитать сохранённую историю %1 (%2), ни переместить её (%3); история начинается заново и в этом сеансе не сохраняется.</translation>
     </message>
     <message id="HistoryMovedAside">
         <source>the kept history %1 could not be read (%2); it was moved to %3 and the history starts empty.</source>
@@ -250,7 +250,7 @@
     <message id="HistoryFileLeftAlone">
         <source>the file there could not be read nor moved aside, and is left as it is</source>
         <extracomment>Why the history could not be kept, in HistoryNotKept</extracomment>
-        <translation>файл, который там лежит, не удалось ни прочитать, ни отложить в сторону, и он оставлен как есть</translation>
+        <translation>файл, который там лежит, не удалось ни прочитать, ни переместить, и он оставлен как есть</translation>
     </message>
     <message id="RefusedIncomplete">
         <source>the text ends before the expression is complete</source>
@@ -385,7 +385,7 @@
     <message id="DesktopComment">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The menu entry&apos;s Comment: what the program is, in a few words</extracomment>
-        <translation>Всплывающий калькулятор для клавиатуры</translation>
+        <translation>Всплывающий калькулятор, управляемый с клавиатуры</translation>
     </message>
     <message id="PortalShortcutDescription">
         <source>Show the calculator</source>
@@ -470,7 +470,7 @@
     <message id="KeyUnknownToX11">
         <source>the hot key (key number %1) has no X11 key</source>
         <extracomment>Why a hot key could not be set. %1 is the key&apos;s number.</extracomment>
-        <translation>у комбинации клавиш (клавиша номер %1) нет клавиши X11</translation>
+        <translation>у комбинации клавиш (клавиша номер %1) нет соответствия в X11</translation>
     </message>
     <message id="HotKeyTakenByAnotherProgram">
         <source>%1 is taken by another program</source>
@@ -559,7 +559,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
         <extracomment>A choice of the preferences&apos; scientific notation list. %1 is a number of digits: results outside the range are shown as a number times a power of ten.</extracomment>
-        <translation>Если не 1E-%1 &lt; x &lt; 1E%1</translation>
+        <translation>Вне диапазона 1E-%1 &lt; x &lt; 1E%1</translation>
     </message>
     <message id="HotKeyKeptText">
         <source>%1, so Abac keeps its hot key %2. To change it, choose a free key and press OK, or %3.</source>
@@ -625,7 +625,7 @@ In the preferences you can also choose another hot key, where the window appears
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
         <translation>Добро пожаловать в Abac — калькулятор, который ждёт в фоне, пока вы его не вызовете.
 
-В GNOME его комбинация клавиш задаётся в собственных настройках клавиатуры GNOME и запускает команду «abac --show». Сейчас откроются параметры: оставьте флажок «Задать эту комбинацию в настройках клавиатуры GNOME» и нажмите OK, и тогда %1 будет вызывать калькулятор в любом приложении. Введите выражение, например 12*(3+4), и нажмите Enter. Ctrl+C копирует результат; окно потом скрывается само.
+В GNOME его комбинация клавиш задаётся в собственных настройках клавиатуры GNOME и запускает команду «abac --show». Сейчас откроются параметры: оставьте флажок «Задать эту комбинацию в настройках клавиатуры GNOME» установленным и нажмите OK, и тогда %1 будет вызывать калькулятор в любом приложении. Введите выражение, например 12*(3+4), и нажмите Enter. Ctrl+C копирует результат; окно потом скрывается само.
 
 В параметрах можно также выбрать другую комбинацию клавиш, место, где появляется окно, и формат чисел. Позже их можно открыть щелчком правой кнопкой мыши по калькулятору.</translation>
     </message>
@@ -865,8 +865,9 @@ written.
 </source>
         <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
         <translation>Использование: abac [ПАРАМЕТР]
-Всплывающий калькулятор для клавиатуры. Запущенный без параметров, он ждёт
-в фоне, пока его не покажет комбинация клавиш (Super+Alt+C, если не изменена).
+Всплывающий калькулятор, управляемый с клавиатуры. Запущенный без параметров,
+он ждёт в фоне, пока его не покажет комбинация клавиш (Super+Alt+C, если она
+не изменена).
 
   --calculate [ТЕКСТ]  вычислить ТЕКСТ или каждую строку стандартного ввода
                        с вашими настройками и привязками клавиш и вывести
@@ -875,7 +876,7 @@ written.
                        запустить калькулятор с открытыми параметрами
 
 Эти параметры обращаются к запущенному калькулятору через сеансовую шину:
-  --show [ТЕКСТ]         показать калькулятор, с введённым ТЕКСТОМ, если он
+  --show [ТЕКСТ]         показать калькулятор с введённым ТЕКСТОМ, если он
                          задан
   --show-selection       показать калькулятор с введённым выделенным текстом
   --calculate-selection  показать калькулятор с вычисленным выделенным текстом
@@ -1004,7 +1005,7 @@ written.
     <message id="DesktopKeywords">
         <source>calculator;arithmetic;math;pop-up;hotkey;</source>
         <extracomment>The menu entry&apos;s Keywords: words a search in the menu finds it by, each followed by a semicolon; keep the English ones that users of the language type too</extracomment>
-        <translation>калькулятор;арифметика;математика;вычисления;calculator;math;</translation>
+        <translation>калькулятор;арифметика;математика;вычисления;всплывающий;calculator;math;</translation>
     </message>
     <message id="DesktopShowAction">
         <source>Show the Calculator</source>
@@ -1019,7 +1020,7 @@ written.
     <message id="MetainfoSummary">
         <source>Pop-up calculator for the keyboard</source>
         <extracomment>The one-line summary software centres show under the name</extracomment>
-        <translation>Всплывающий калькулятор для клавиатуры</translation>
+        <translation>Всплывающий калькулятор, управляемый с клавиатуры</translation>
     </message>
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
