@@ -20,6 +20,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -514,12 +516,12 @@ QRect AbacView::descriptionRect(int index) const
 {
     if (!m_showActionDescriptions)
         return {};
-    const Typeface& face = typefaces().text;
+    const Typeface face = descriptionTypeface();
     for (const layout::DescriptionColumn& column :
          layout::descriptionColumns(int(m_calculator.bindings().count()), width())) {
         if (index < column.first || index >= column.first + column.count)
             continue;
-        QRectF line = textBox(QRectF(column.x, -90, width(), height()), face,
+        QRectF line = textBox(QRectF(column.x, -layout::kDescriptionsTop, width(), height()), face,
                               m_calculator.bindings().actionAtIndex(index).string());
         line.translate(0, face.placement.lineHeight * (index - column.first));
         return line.toAlignedRect();
@@ -545,6 +547,32 @@ QString AbacView::preferencesCaption()
     return qtTrId("PreferencesText");
 }
 
+AbacView::Typeface AbacView::descriptionTypeface() const
+{
+    Typeface face = typefaces().text;
+    // A column's lines stay inside the box.
+    const double room = (height() - layout::kDescriptionsTop - layout::kBoxInset) /
+                        layout::kDescriptionLinesPerColumn;
+    // The font itself, without the fallbacks Qt draws other scripts with.
+    const QRawFont own = QRawFont::fromFont(face.font);
+    for (qsizetype i = 0; i < m_calculator.bindings().count(); ++i) {
+        const QString text = m_calculator.bindings().actionAtIndex(int(i)).string();
+        const QList<uint> characters = text.toUcs4();
+        if (std::all_of(characters.cbegin(), characters.cend(),
+                        [&](uint c) { return own.supportsCharacter(c); }))
+            continue;
+        // Drawn by another font: the line is as tall as that font says.
+        QTextLayout shaped(text, face.font);
+        shaped.beginLayout();
+        QTextLine line = shaped.createLine();
+        line.setLineWidth(width());
+        const double tall = std::min(line.height(), room);
+        shaped.endLayout();
+        face.placement.lineHeight = std::max(face.placement.lineHeight, tall);
+    }
+    return face;
+}
+
 double AbacView::preferencesCaptionWidth() const
 {
     return QFontMetricsF(typefaces().text.font).horizontalAdvance(preferencesCaption());
@@ -568,11 +596,12 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
     if (!m_showActionDescriptions)
         return;
 
+    const Typeface descriptions = descriptionTypeface();
     for (const layout::DescriptionColumn& column :
          layout::descriptionColumns(int(m_calculator.bindings().count()), w)) {
         QString lines;
         for (int i = column.first; i < column.first + column.count; ++i)
             lines += m_calculator.bindings().actionAtIndex(i).string() + u'\n';
-        drawText(painter, QRectF(column.x, -90, w, h), face, lines);
+        drawText(painter, QRectF(column.x, -layout::kDescriptionsTop, w, h), descriptions, lines);
     }
 }

@@ -146,6 +146,10 @@ private:
     };
     // Helvetica at this pixel size, or the system font where there is none.
     static Typeface typeface(int pixelSize);
+    // The text typeface with its line height grown for binding descriptions that
+    // another font draws (Chinese or Japanese next to Latin letters), whose glyphs
+    // stand taller: their lines would touch.
+    Typeface descriptionTypeface() const;
     // The three text sizes and the metrics of the two expression sizes.
     struct Typefaces {
         // Out of line: an optional of it is made inside this class, where a nested

@@ -88,15 +88,14 @@ QList<DescriptionColumn> descriptionColumns(int bindings, double viewWidth)
     // A column's text has the width of a column less the gap the first one keeps
     // from the edge.
     constexpr double kColumnWidth = kDescriptionWidth + kFirstColumn;
-    constexpr int kLinesPerColumn = 6;
     constexpr int kMaxColumns = 5;
     QList<DescriptionColumn> columns;
     for (int first = 0; first < bindings && columns.size() < kMaxColumns;
-         first += kLinesPerColumn) {
+         first += kDescriptionLinesPerColumn) {
         const double x = kFirstColumn + kColumnWidth * double(columns.size());
         if (x + kDescriptionWidth > viewWidth)
             break;
-        columns.append({x, first, std::min(kLinesPerColumn, bindings - first)});
+        columns.append({x, first, std::min(kDescriptionLinesPerColumn, bindings - first)});
     }
     return columns;
 }

@@ -38,6 +38,9 @@ struct DescriptionColumn {
 QList<DescriptionColumn> descriptionColumns(int bindings, double viewWidth);
 // The width a column gives its descriptions: a wider one runs into the next column.
 constexpr double kDescriptionWidth = 102;
+constexpr int kDescriptionLinesPerColumn = 6;
+// The first line's top, this far below the view's top.
+constexpr double kDescriptionsTop = 90;
 
 // The preferences caption's left edge for a text of that width: x 413, or further left
 // for a text that would run past x 471 into the display box's rounded corner (a

@@ -45,7 +45,7 @@ QString withoutGlyph(const QString& text, const QFont& font)
         const QString one = QString::fromUcs4(&character, 1);
         QTextLayout layout(one, font);
         layout.beginLayout();
-        layout.createLine();
+        layout.createLine().setLineWidth(1000);
         layout.endLayout();
         for (const QGlyphRun& run : layout.glyphRuns())
             if (run.glyphIndexes().contains(0))

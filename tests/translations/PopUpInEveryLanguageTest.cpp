@@ -115,8 +115,12 @@ TEST_P(PopUpInEveryLanguage, TheDescriptionsKeepToTheirColumns)
     testenv::setSetting(AbacShowActionDescriptionsKey, true);
     AbacView view;
     render(view);
-    const QRect descriptions(0, layout::kViewSize.height() - int(layout::kDescriptionsHeight),
-                             layout::kViewSize.width(), int(layout::kDescriptionsHeight));
+    // The view's box below the display box, less its edge.
+    const int edge = int(layout::kBoxInset);
+    const QRect descriptions =
+        QRect(0, layout::kViewSize.height() - int(layout::kDescriptionsHeight),
+              layout::kViewSize.width(), int(layout::kDescriptionsHeight))
+            .adjusted(edge, 0, -edge, -edge);
     const int bindings = int(view.calculator().bindings().count());
     ASSERT_GE(bindings, 6);
     for (int i = 0; i < bindings; ++i) {
@@ -126,6 +130,33 @@ TEST_P(PopUpInEveryLanguage, TheDescriptionsKeepToTheirColumns)
         ASSERT_FALSE(line.isEmpty());
         EXPECT_LE(line.width(), layout::kDescriptionWidth) << "runs into the next column";
         EXPECT_TRUE(descriptions.contains(line));
+    }
+}
+
+// The lines of a column are read one by one: a row of pixels without ink between
+// each and the next, in scripts whose glyphs stand taller than Latin ones too.
+TEST_P(PopUpInEveryLanguage, TheDescriptionLinesStandApart)
+{
+    testenv::setSetting(AbacShowActionDescriptionsKey, true);
+    AbacView view;
+    const QImage image = render(view);
+    const int lines = std::min(6, int(view.calculator().bindings().count()));
+    ASSERT_EQ(lines, 6);
+    const auto inked = [&](int y) {
+        const QRect line = view.descriptionRect(0);
+        for (int x = line.left(); x < line.left() + int(layout::kDescriptionWidth); ++x)
+            if (qRed(image.pixel(x, y)) > 100)
+                return true;
+        return false;
+    };
+    for (int i = 0; i + 1 < lines; ++i) {
+        const int from = view.descriptionRect(i).center().y();
+        const int to = view.descriptionRect(i + 1).center().y();
+        bool apart = false;
+        for (int y = from; y <= to && !apart; ++y)
+            apart = !inked(y);
+        EXPECT_TRUE(apart) << view.calculator().bindings().actionAtIndex(i).string().toStdString()
+                           << " touches the next line";
     }
 }
 
