@@ -10,6 +10,7 @@
 #include "shell/AbacWindow.h"
 
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -27,18 +28,13 @@ namespace {
 
 using namespace keycodes;
 
-bool xdotoolKey(const QString& keys)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
-}
-
 // kglobalaccel5 takes its grab after the portal has answered, so the first press
 // may come too early, later still on a busy machine; press again until the effect
 // shows, for 20 seconds at most.
 bool pressUntil(const QString& keys, const std::function<bool()>& effect)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (!xdotoolKey(keys))
+        if (!xdesktop::pressKeys(keys))
             return false;
         if (QTest::qWaitFor(effect, 1000))
             return true;
@@ -94,7 +90,7 @@ TEST_F(OnAWaylandSession, TheHotKeyShowsTheWindowAndFollowsTheSettings)
     EXPECT_EQ(portal->boundTrigger(), u"Ctrl+Alt+K");
     EXPECT_TRUE(pressUntil(QStringLiteral("ctrl+alt+k"), [&] { return window.isVisible(); }));
     window.hide();
-    ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+c")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     QTest::qWait(700);
     EXPECT_FALSE(window.isVisible()) << "the old combination still shows the window";
 }
@@ -125,10 +121,10 @@ TEST_F(OnAWaylandSession, OtherKeysAndUnboundShortcutsDoNotActivate)
         << error.toStdString();
     ASSERT_TRUE(pressUntil(QStringLiteral("super+alt+c"), [&] { return !activations.isEmpty(); }));
     activations.clear();
-    ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+v")));
-    ASSERT_TRUE(xdotoolKey(QStringLiteral("alt+c")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+v")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("alt+c")));
     portal.unregisterHotKey();
-    ASSERT_TRUE(xdotoolKey(QStringLiteral("super+alt+c")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     QTest::qWait(700);
     EXPECT_EQ(activations.count(), 0);
 }

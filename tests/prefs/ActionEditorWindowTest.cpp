@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
@@ -27,31 +28,14 @@ namespace {
 
 using Col = ActionTableModel::Column;
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-class ActionEditorWindow : public ::testing::Test {
+class ActionEditorWindow : public ControllerFixture<> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
-        m_controller = std::make_unique<AbacController>();
-    }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    PreferenceController& preferences() { return *m_controller->preferenceController(); }
+    void beforeStart() override { SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo); }
     ActionEditor& editor() { return *preferences().findChild<ActionEditor*>(); }
     QTableView& table() { return *editor().tableView(); }
     void openPreferences()
     {
-        m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
+        ControllerFixture::openPreferences();
         ASSERT_NE(preferences().findChild<ActionEditor*>(), nullptr);
     }
     // Where a cell is on the screen, for the mouse.
@@ -65,7 +49,7 @@ protected:
     void choose(int row, int column, int position)
     {
         const QModelIndex cell = editor().model()->index(row, column);
-        ASSERT_TRUE(click(onScreen(cell), 2));
+        ASSERT_TRUE(xdesktop::click(onScreen(cell), 2));
         QComboBox* list = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -90,16 +74,10 @@ protected:
             },
             testenv::kPatienceMs))
             << "the list stays in place";
-        ASSERT_TRUE(click(at, 1));
+        ASSERT_TRUE(xdesktop::click(at, 1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QComboBox*>() == nullptr; },
                                     testenv::kPatienceMs))
             << "the list closes once chosen";
-    }
-    static bool click(QPoint p, int count)
-    {
-        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                        QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
-                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     }
     ActionList storedList()
     {
@@ -107,8 +85,6 @@ protected:
                    SettingsStore::standard().object(AbacActionsKey).toByteArray())
             .value_or(ActionList());
     }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 } // namespace
@@ -127,7 +103,7 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
 
     // Typed into the macro cell through the X server; the space and the letter are
     // refused as they come.
-    ASSERT_TRUE(click(onScreen(editor().model()->index(6, Col::MacroColumn)), 2));
+    ASSERT_TRUE(xdesktop::click(onScreen(editor().model()->index(6, Col::MacroColumn)), 2));
     QLineEdit* field = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -135,11 +111,10 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
             return field && field->hasFocus();
         },
         testenv::kPatienceMs));
-    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                         QStringLiteral("2*(3 +4)x=")}));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("2*(3 +4)x=")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == u"2*(3+4)="; }, testenv::kPatienceMs))
         << field->text().toStdString();
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return table().findChild<QLineEdit*>() == nullptr; },
                                 testenv::kPatienceMs));
     EXPECT_TRUE(preferences().isVisible()) << "Return ends the cell, not the window";
@@ -152,15 +127,11 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
     EXPECT_EQ(stored.actionAtIndex(6).macro(), QStringLiteral("2*(3+4)="));
 
     // The pop-up, called up and typed into through the X server.
-    AbacWindow& window = *m_controller->window();
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); },
-                                testenv::kPatienceMs));
-    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("k")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.view()->calculator().string() == u"14"; },
+    showWithHotKey();
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("k")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"14"; },
                                 testenv::kPatienceMs))
-        << window.view()->calculator().string().toStdString();
+        << view().calculator().string().toStdString();
 }
 
 TEST_F(ActionEditorWindow, SeveralBindingsShowAtOnceInTheWindowAsItOpens)

@@ -7,6 +7,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -182,8 +183,7 @@ TEST_F(HotKeyField, DrawsTheNameCentredAndAFocusFrameOnlyWithFocus)
 TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
 {
     const auto key = [](const char* keys) {
-        return QProcess::execute(QStringLiteral("xdotool"),
-                                 {QStringLiteral("key"), QString::fromLatin1(keys)}) == 0;
+        return xdesktop::pressKeys(QString::fromLatin1(keys));
     };
     const auto captured = [&](unsigned code, const char* name) {
         return QTest::qWaitFor(
@@ -197,11 +197,7 @@ TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
     m_window->okButton()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs));
     const QPoint centre = field()->mapToGlobal(field()->rect().center());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("mousemove"), QString::number(centre.x()),
-                                 QString::number(centre.y()), QStringLiteral("click"),
-                                 QStringLiteral("1")}),
-              0);
+    ASSERT_TRUE(xdesktop::click(centre));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field()->hasFocus(); }, testenv::kPatienceMs));
     ASSERT_TRUE(key("v"));
     EXPECT_TRUE(captured(9, "V"));

@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
 
@@ -29,17 +30,6 @@
 
 namespace {
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-void pressKeys(const QString& keys)
-{
-    ASSERT_TRUE(
-        xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys}));
-}
-
 // A key as the X server delivers it to the field: the X11 keycode as scan code.
 void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString& text)
 {
@@ -47,28 +37,9 @@ void capture(HotKeyEntryView* field, quint32 x11Keycode, int key, const QString&
     QApplication::sendEvent(field, &event);
 }
 
-class PreferencePanel : public ::testing::Test {
+class PreferencePanel : public ControllerFixture<> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
-        m_controller = std::make_unique<AbacController>();
-    }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    AbacWindow& window() { return *m_controller->window(); }
-    PreferenceController& preferences() { return *m_controller->preferenceController(); }
-    void openPreferences()
-    {
-        m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
-    }
-
-    std::unique_ptr<AbacController> m_controller;
+    void beforeStart() override { SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo); }
 };
 
 } // namespace
@@ -133,10 +104,10 @@ TEST_F(PreferencePanel, ANewHotKeyThroughOkMovesTheGrab)
     EXPECT_FALSE(preferences().isVisible());
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 9);
 
-    pressKeys(QStringLiteral("super+alt+c"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     QTest::qWait(300);
     EXPECT_FALSE(window().isVisible()) << "the old combination is free";
-    pressKeys(QStringLiteral("super+alt+v"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+v")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
 }
 
@@ -167,7 +138,7 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     // The refused key changed nothing: the old one works, and the settings say so.
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 8);
     EXPECT_EQ(preferences().hotKeyView()->stringRepresentation(), u"C");
-    pressKeys(QStringLiteral("super+alt+c"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     window().hide();
 
@@ -175,7 +146,7 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
     QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
     EXPECT_FALSE(preferences().isVisible());
     EXPECT_FALSE(preferences().hotKeyProblemLabel()->isVisible());
-    pressKeys(QStringLiteral("super+alt+b"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+b")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     xcb_disconnect(client);
     QCoreApplication::removeTranslator(&texts);
@@ -195,11 +166,7 @@ TEST(PreferencesOption, AFreshStartOpensThePreferences)
     abac.setProcessEnvironment(env);
     abac.start(QStringLiteral(ABAC_BINARY), {QStringLiteral("--preferences")});
     ASSERT_TRUE(abac.waitForStarted());
-    const auto windowShown = [] {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--name"), QStringLiteral("^Abac Preferences$")});
-    };
-    EXPECT_TRUE(QTest::qWaitFor(windowShown, testenv::kPatienceMs));
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac Preferences"), testenv::kPatienceMs));
     abac.terminate();
     EXPECT_TRUE(abac.waitForFinished(testenv::kPatienceMs));
 }

@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -665,9 +666,7 @@ TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
     const qsizetype at = window.hideOnCopyCheckbox()->text().indexOf(u'&');
     ASSERT_GE(at, 0);
     const QString letter = window.hideOnCopyCheckbox()->text().mid(at + 1, 1).toLower();
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("key"), QStringLiteral("alt+") + letter}),
-              0);
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("alt+") + letter));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.hideOnCopyCheckbox()->isChecked(); },
                                 testenv::kPatienceMs));
 }
@@ -687,9 +686,7 @@ TEST_F(PreferenceWindow, ReturnPressesTheFocusedButtonAndOtherwiseConfirms)
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
         control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }, testenv::kPatienceMs));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                    {QStringLiteral("key"), QStringLiteral("Return")}),
-                  0);
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
     };
 
     window.hideDelaySlider()->setValue(2);

@@ -313,10 +313,7 @@ TEST_F(PreferencesOnTheDesktop, EveryWayToThePreferencesBringsBackAMinimizedWind
         {"the calculator's menu, as the tray's",
          [&] {
              ASSERT_TRUE(showCalculator());
-             ASSERT_TRUE(xdesktop::xdotool({QStringLiteral("mousemove"),
-                                            QString::number(viewPoint(QPoint(100, 30)).x()),
-                                            QString::number(viewPoint(QPoint(100, 30)).y()),
-                                            QStringLiteral("click"), QStringLiteral("3")}));
+             ASSERT_TRUE(xdesktop::click(viewPoint(QPoint(100, 30)), 1, 3));
              QMenu* menu = nullptr;
              ASSERT_TRUE(QTest::qWaitFor(
                  [&] {

@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
 
@@ -18,26 +19,14 @@
 
 #include <memory>
 
-class PreferencesOnDesktop : public ::testing::Test {
+class PreferencesOnDesktop : public ControllerFixture<> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
-        m_controller = std::make_unique<AbacController>();
-    }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    PreferenceController& preferences() { return *m_controller->preferenceController(); }
+    void beforeStart() override { SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo); }
     QTableView& table() { return *preferences().findChild<ActionEditor*>()->tableView(); }
     // Opens it and waits until the window manager framed it and it has the keyboard.
     void openPreferences()
     {
-        m_controller->showPreferencePanel();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
+        ControllerFixture::openPreferences();
         ASSERT_TRUE(xdesktop::waitForFrame(&preferences()));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return preferences().isActiveWindow(); }, testenv::kPatienceMs));
@@ -48,6 +37,4 @@ protected:
         const QRect cell = table().visualRect(table().model()->index(row, 0));
         return table().viewport()->rect().contains(cell);
     }
-
-    std::unique_ptr<AbacController> m_controller;
 };

@@ -6,6 +6,7 @@
 // part itself: it owns the watcher name, as a panel does, and calls the item the
 // way a panel does when the user clicks it or opens its menu.
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -132,13 +133,9 @@ QList<MenuItem> itemsOf(const QDBusArgument& layout)
 
 bool calculatorShownBy(qint64 pid)
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
-                  QStringLiteral("^Abac$")});
-    search.waitForFinished(5000);
-    return search.exitCode() == 0;
+    return xdesktop::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"), QString::number(pid),
+                              QStringLiteral("--name"), QStringLiteral("^Abac$")});
 }
 
 class StatusNotifier : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -55,15 +56,6 @@ public:
         const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return a;
-    }
-
-    bool trayRunning()
-    {
-        auto* reply = xcb_get_selection_owner_reply(
-            m_c, xcb_get_selection_owner(m_c, atom("_NET_SYSTEM_TRAY_S0")), nullptr);
-        const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
-        std::free(reply);
-        return owned;
     }
 
     // Mapped windows of a process that another client took in as its children: for a
@@ -187,18 +179,6 @@ private:
     xcb_window_t m_root;
 };
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-void clickAt(QPoint p, int button)
-{
-    ASSERT_TRUE(
-        xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                 QStringLiteral("click"), QString::number(button)}));
-}
-
 // The blue of the calculator glyph's body and rim, which no tray background has.
 bool looksLikeTheGlyph(quint32 pixel)
 {
@@ -206,45 +186,35 @@ bool looksLikeTheGlyph(quint32 pixel)
     return b - r > 60 && b > g;
 }
 
-class TrayIcon : public ::testing::Test {
+class TrayIcon : public ControllerFixture<> {
 protected:
     void SetUp() override
     {
-        testenv::resetSettings();
-        startTray();
-        m_controller = std::make_unique<AbacController>();
+        ControllerFixture::SetUp();
         // The menu the application gives its tray icon: its own command set.
         m_menu.addActions(m_controller->commands().trayMenu());
         m_showCalculator = m_controller->commands().showCalculator();
     }
+    void beforeStart() override { startTray(); }
     void TearDown() override
     {
         m_menuController.reset();
         m_controller.reset();
         stopTray();
-        testenv::resetSettings();
+        ControllerFixture::TearDown();
     }
 
     void startTray()
     {
-        m_tray = std::make_unique<QProcess>();
-        m_tray->start(QStringLiteral("trayer"),
-                      {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                       QStringLiteral("right"), QStringLiteral("--widthtype"),
-                       QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
-                       QStringLiteral("--transparent"), QStringLiteral("false"),
-                       QStringLiteral("--tint"), QStringLiteral("0xffffff")});
-        ASSERT_TRUE(m_tray->waitForStarted(testenv::kPatienceMs)) << "trayer is not installed";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.trayRunning(); }, testenv::kPatienceMs));
+        m_tray.emplace();
+        ASSERT_TRUE(m_tray->ready()) << "trayer is not installed, or takes no tray";
     }
     void stopTray()
     {
         if (!m_tray)
             return;
-        m_tray->terminate();
-        m_tray->waitForFinished(5000);
         m_tray.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_x.trayRunning(); }, testenv::kPatienceMs));
+        ASSERT_FALSE(xdesktop::Tray::running());
     }
     void startMenuController()
     {
@@ -329,8 +299,7 @@ protected:
     }
 
     XServer m_x;
-    std::unique_ptr<QProcess> m_tray;
-    std::unique_ptr<AbacController> m_controller;
+    std::optional<xdesktop::Tray> m_tray;
     QMenu m_menu;
     QAction* m_showCalculator = nullptr;
     std::unique_ptr<MenuController> m_menuController;
@@ -423,7 +392,7 @@ TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
     ASSERT_TRUE(iconsInTrayBecome(1));
     ASSERT_TRUE(iconSettles());
     ASSERT_FALSE(m_controller->window()->isVisible());
-    clickAt(iconGeometry().center(), 1);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 1));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, testenv::kPatienceMs));
 }
@@ -434,13 +403,13 @@ TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
     ASSERT_TRUE(iconsInTrayBecome(1));
     ASSERT_TRUE(iconSettles());
     EXPECT_FALSE(displayStripIsBlue());
-    clickAt(iconGeometry().center(), 3);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
     // The highlighted state while the menu is open: the light-bodied image.
     EXPECT_TRUE(QTest::qWaitFor([&] { return displayStripIsBlue(); }, testenv::kPatienceMs));
     const QRect item = m_menu.actionGeometry(m_showCalculator).translated(m_menu.pos());
     EXPECT_FALSE(m_controller->window()->isVisible());
-    clickAt(item.center(), 1);
+    ASSERT_TRUE(xdesktop::click(item.center(), 1, 1));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, testenv::kPatienceMs));
@@ -471,20 +440,21 @@ TEST_F(TrayIcon, ItsMenuAndTooltipNameTheHotKeyAsItWorks)
     PreferenceController& preferences = *m_controller->preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
     HotKeyEntryView& field = *preferences.hotKeyView();
-    clickAt(QRect(field.mapToGlobal(QPoint(0, 0)), field.size()).center(), 1);
+    ASSERT_TRUE(
+        xdesktop::click(QRect(field.mapToGlobal(QPoint(0, 0)), field.size()).center(), 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }, testenv::kPatienceMs));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F5")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("F5")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.keyCode() == 96; }, testenv::kPatienceMs));
     QTest::mouseClick(preferences.okButton(), Qt::LeftButton);
     ASSERT_FALSE(preferences.isVisible());
     named("Meta+Alt+F5", "Super+Alt+F5");
 
     // The menu as it opens from the tray carries it.
-    clickAt(iconGeometry().center(), 3);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(m_menu.actions().first(), m_showCalculator);
     EXPECT_EQ(m_menu.actions().first()->shortcut(), QKeySequence(QStringLiteral("Meta+Alt+F5")));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, testenv::kPatienceMs));
     QCoreApplication::removeTranslator(&texts);
 }
@@ -498,17 +468,17 @@ TEST_F(TrayIcon, StaysInTheTrayWhileTheCalculatorHides)
     AbacWindow& window = *m_controller->window();
 
     // Shown from the icon and hidden by the hide key, which hides the application.
-    clickAt(iconGeometry().center(), 1);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.view(); },
                                 testenv::kPatienceMs));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs));
 
     QTest::qWait(300);
     EXPECT_EQ(m_x.embeddedWindowsOfThisProcess(), windows) << "the same icon, still mapped";
     ASSERT_TRUE(iconSettles()) << "and painted";
-    clickAt(iconGeometry().center(), 1);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs))
         << "the way back to the calculator";
 }
@@ -520,9 +490,9 @@ TEST_F(TrayIcon, ItsMenuLeftOpenAsTheCalculatorHidesStaysClosedWhenItComesBack)
     ASSERT_TRUE(iconsInTrayBecome(1));
     ASSERT_TRUE(iconSettles());
     AbacWindow& window = *m_controller->window();
-    clickAt(iconGeometry().center(), 1);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
-    clickAt(iconGeometry().center(), 3);
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
 
     // Nothing typed: the calculator hides after its second, and the application with it.
@@ -581,12 +551,11 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
     ASSERT_TRUE(iconSettles(pid)) << "placed by the tray and painted";
 
     // Its menu's first item is Show Calculator.
-    clickAt(iconGeometry(pid).center(), 3);
+    ASSERT_TRUE(xdesktop::click(iconGeometry(pid).center(), 1, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 1; },
                                 testenv::kPatienceMs))
         << "the menu opens";
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
-                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Down Return")));
     EXPECT_TRUE(QTest::qWaitFor(calculatorShown, testenv::kPatienceMs))
         << "Show Calculator shows the calculator";
 
@@ -595,7 +564,7 @@ TEST_F(TrayIcon, TheRunningAppPutsItsCommandsInTheTrayMenu)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.focusedWindowOf(pid).size() == calculatorSize; },
                                 testenv::kPatienceMs))
         << "the calculator has the keyboard";
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShown(); }, testenv::kPatienceMs));
     QTest::qWait(300);
     EXPECT_EQ(embedded(), icon) << "the icon is still in the tray";
@@ -614,22 +583,21 @@ TEST_F(TrayIcon, TheRunningAppsCalculatorStaysWhileItsTrayMenuIsInUse)
                                 testenv::kPatienceMs));
     ASSERT_TRUE(iconSettles(pid)) << "placed by the tray and painted";
     const QPoint icon = iconGeometry(pid).center();
-    clickAt(icon, 1);
+    ASSERT_TRUE(xdesktop::click(icon, 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calculatorShownBy(pid); }, testenv::kPatienceMs));
 
     // Moving through the menu for longer than the hide delay.
-    clickAt(icon, 3);
+    ASSERT_TRUE(xdesktop::click(icon, 1, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_x.topLevelWindowsOf(pid).size() >= 2; },
                                 testenv::kPatienceMs))
         << "the menu opens";
     for (int step = 0; step < 12; ++step) {
-        ASSERT_TRUE(xdotool(
-            {QStringLiteral("key"), step % 2 ? QStringLiteral("Up") : QStringLiteral("Down")}));
+        ASSERT_TRUE(xdesktop::pressKeys(step % 2 ? QStringLiteral("Up") : QStringLiteral("Down")));
         QTest::qWait(300);
         ASSERT_TRUE(calculatorShownBy(pid)) << "hidden under the menu after " << step << " steps";
     }
     // Left alone, it hides after its two seconds.
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calculatorShownBy(pid); }, testenv::kPatienceMs));
 
     app.terminate();

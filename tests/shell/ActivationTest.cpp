@@ -9,6 +9,7 @@
 #include "DesktopSession.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDBusMessage>
 #include <QTemporaryDir>
@@ -77,10 +78,8 @@ public:
     // The _NET_STARTUP_ID of the mapped window named Abac.
     QByteArray calculatorStartupId()
     {
-        const desktop::Finished search = desktop::run(
-            QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"), QStringLiteral("^Abac$")});
-        const xcb_window_t window = xcb_window_t(search.out.split('\n').value(0).toULong());
+        const xcb_window_t window =
+            xcb_window_t(xdesktop::mappedWindows(QStringLiteral("Abac")).value(0).toULong());
         xcb_get_property_reply_t* property = xcb_get_property_reply(
             m_connection,
             xcb_get_property(m_connection, 0, window, internAtom(m_connection, "_NET_STARTUP_ID"),
@@ -102,16 +101,6 @@ private:
     QByteArray m_partial;
     QList<QByteArray> m_messages;
 };
-
-bool calculatorWindowVisible(int waitMs)
-{
-    return desktop::run(QStringLiteral("xdotool"),
-                        {QStringLiteral("search"), QStringLiteral("--sync"),
-                         QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                         QStringLiteral("^Abac$")},
-                        {}, waitMs)
-               .exitCode == 0;
-}
 
 class Activation : public ::testing::Test {
 protected:
@@ -159,7 +148,7 @@ protected:
         call.setArguments(arguments);
         return QDBusConnection::sessionBus().call(call, QDBus::Block, testenv::kPatienceMs);
     }
-    void hide() { desktop::pressKeys(QStringLiteral("Escape")); }
+    void hide() { xdesktop::pressKeys(QStringLiteral("Escape")); }
 
     QTemporaryDir m_home;
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
@@ -175,7 +164,7 @@ TEST_F(Activation, AShowFromAShortcutNamesItsLaunchAndEndsTheStartup)
         abac({QStringLiteral("--show")}, QStringLiteral("DESKTOP_STARTUP_ID"),
              QStringLiteral("shortcut-1_TIME0"));
     EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
-    ASSERT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    ASSERT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     EXPECT_EQ(x.calculatorStartupId(), "shortcut-1_TIME0");
     EXPECT_TRUE(x.heard("remove: ID=shortcut-1_TIME0")) << "the launcher's busy feedback stays";
 
@@ -187,7 +176,7 @@ TEST_F(Activation, AShowFromAShortcutNamesItsLaunchAndEndsTheStartup)
     EXPECT_TRUE(x.heard("remove: ID=shortcut-2_TIME0"));
     EXPECT_EQ(x.calculatorStartupId(), "shortcut-2_TIME0");
     // The text is there: copied at the keyboard, it reaches another program.
-    ASSERT_TRUE(desktop::pressKeys(QStringLiteral("ctrl+c")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("ctrl+c")));
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return desktop::readSelection() == std::optional<QString>(QStringLiteral("12 + 3")); },
         testenv::kPatienceMs))
@@ -195,13 +184,13 @@ TEST_F(Activation, AShowFromAShortcutNamesItsLaunchAndEndsTheStartup)
 
     // An X11 window under a Wayland desktop carries the Wayland token in its place.
     hide();
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return !calculatorWindowVisible(100); }, testenv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !xdesktop::windowShown(QStringLiteral("Abac")); },
+                                testenv::kPatienceMs));
     const desktop::Finished wayland =
         abac({QStringLiteral("--show")}, QStringLiteral("XDG_ACTIVATION_TOKEN"),
              QStringLiteral("wayland-token-3"));
     EXPECT_EQ(wayland.exitCode, 0) << wayland.err.toStdString();
-    ASSERT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    ASSERT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     EXPECT_EQ(x.calculatorStartupId(), "wayland-token-3");
 }
 
@@ -213,7 +202,7 @@ TEST_F(Activation, LaunchersReachTheApplicationInterface)
     const QDBusMessage activated = callApplication(QStringLiteral("Activate"), {launch});
     EXPECT_EQ(activated.type(), QDBusMessage::ReplyMessage)
         << activated.errorMessage().toStdString();
-    ASSERT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    ASSERT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     EXPECT_EQ(x.calculatorStartupId(), "menu-4_TIME0");
     EXPECT_TRUE(x.heard("remove: ID=menu-4_TIME0"));
 

@@ -7,6 +7,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,55 +25,11 @@
 
 namespace {
 
-int xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(10000);
-    return tool.exitCode();
-}
-
-// The ids of the mapped windows with exactly this title.
-QStringList visibleWindows(const QString& title)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                u'^' + title + u'$'});
-    tool.waitForFinished(10000);
-    return QString::fromLatin1(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-bool waitForWindows(const QString& title, int count, int milliseconds)
-{
-    return QTest::qWaitFor([&] { return visibleWindows(title).size() == count; }, milliseconds);
-}
-
-// The ids of the mapped windows of a process, its menus among them.
-QStringList visibleWindowsOf(qint64 pid)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                QString::number(pid)});
-    tool.waitForFinished(10000);
-    return QString::fromLatin1(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-// Until the X server sends the keyboard to the window with this title: keys typed
-// before then go to no one.
-bool waitForFocus(const QString& title, int milliseconds = testenv::kPatienceMs)
-{
-    return QTest::qWaitFor(
-        [&] {
-            QProcess tool;
-            tool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-            tool.waitForFinished(10000);
-            const QString focused = QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
-            return !focused.isEmpty() && visibleWindows(title).contains(focused);
-        },
-        milliseconds);
-}
+using xdesktop::mappedWindows;
+using xdesktop::mappedWindowsOf;
+using xdesktop::pressKeys;
+using xdesktop::waitForKeyboard;
+using xdesktop::waitForWindows;
 
 // One run of abac in a home of its own (settings, state, data).
 class AbacRun {
@@ -105,12 +62,12 @@ public:
         // However long the start takes on a busy machine: the hot key until it is grabbed.
         ASSERT_TRUE(QTest::qWaitFor(
             [] {
-                xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+                pressKeys(QStringLiteral("super+alt+c"));
                 return waitForWindows(QStringLiteral("Abac"), 1, 300);
             },
             testenv::kPatienceMs));
-        ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the calculator has the keyboard";
-        xdotool({QStringLiteral("key"), QStringLiteral("q")});
+        ASSERT_TRUE(waitForKeyboard(QStringLiteral("Abac"))) << "the calculator has the keyboard";
+        ASSERT_TRUE(pressKeys(QStringLiteral("q")));
         ASSERT_TRUE(m_process.waitForFinished(testenv::kPatienceMs));
         EXPECT_EQ(m_process.exitCode(), 0);
     }
@@ -133,19 +90,17 @@ public:
     {
         ASSERT_TRUE(QTest::qWaitFor(
             [] {
-                xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+                pressKeys(QStringLiteral("super+alt+c"));
                 return waitForWindows(QStringLiteral("Abac"), 1, 300);
             },
             testenv::kPatienceMs));
-        ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the calculator has the keyboard";
+        ASSERT_TRUE(waitForKeyboard(QStringLiteral("Abac"))) << "the calculator has the keyboard";
     }
     // Shows the calculator and types keys into it, as xdotool key names.
     void calculate(const QStringList& keys)
     {
         show();
-        xdotool(
-            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
-            keys);
+        pressKeys(keys.join(u' '));
     }
 
 private:
@@ -166,13 +121,13 @@ TEST(FirstUse, TheWelcomeWaitsForItsAnswerAndTheCalculatorStaysHidden)
     QTest::qWait(300);
     EXPECT_TRUE(abac.running()) << "the alert waits for its answer";
 
-    EXPECT_TRUE(visibleWindows(QStringLiteral("Abac Preferences")).isEmpty());
+    EXPECT_TRUE(mappedWindows(QStringLiteral("Abac Preferences")).isEmpty());
 
-    ASSERT_TRUE(waitForFocus(QStringLiteral("Abac"))) << "the alert has the keyboard";
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(waitForKeyboard(QStringLiteral("Abac"))) << "the alert has the keyboard";
+    ASSERT_TRUE(pressKeys(QStringLiteral("Return")));
     EXPECT_TRUE(waitForWindows(QStringLiteral("Abac Preferences"), 1, testenv::kPatienceMs))
         << "then the preferences";
-    EXPECT_TRUE(visibleWindows(QStringLiteral("Abac")).isEmpty())
+    EXPECT_TRUE(mappedWindows(QStringLiteral("Abac")).isEmpty())
         << "the alert went; no calculator shows";
     EXPECT_TRUE(abac.running());
     abac.quit();
@@ -190,7 +145,7 @@ TEST(FirstUse, AfterTheFirstUseNoAlertShows)
     AbacRun abac(home);
     abac.start();
     QTest::qWait(1000);
-    EXPECT_TRUE(visibleWindows(QStringLiteral("Abac")).isEmpty());
+    EXPECT_TRUE(mappedWindows(QStringLiteral("Abac")).isEmpty());
     abac.quit();
 }
 
@@ -344,23 +299,21 @@ TEST(Help, TheMenusHelpHandsTheBuiltGuideToTheDesktop)
     abac.putFirstOnPath(home.filePath(QStringLiteral("bin")));
     abac.start();
     abac.show();
-    const QString window = visibleWindows(QStringLiteral("Abac")).value(0);
-    const QStringList shown = visibleWindowsOf(abac.pid());
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"),
-             QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
+    const QString window = mappedWindows(QStringLiteral("Abac")).value(0);
+    const QStringList shown = mappedWindowsOf(abac.pid());
+    xdesktop::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                       QStringLiteral("100"), QStringLiteral("40"), QStringLiteral("click"),
+                       QStringLiteral("3")});
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const QStringList now = visibleWindowsOf(abac.pid());
+            const QStringList now = mappedWindowsOf(abac.pid());
             return std::any_of(now.begin(), now.end(),
                                [&](const QString& id) { return !shown.contains(id); });
         },
         testenv::kPatienceMs))
         << "the menu opens";
     // Copy, Cut, Paste, Show History, Preferences…, Help.
-    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
-             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-             QStringLiteral("Return")});
+    pressKeys(QStringLiteral("Down Down Down Down Down Down Return"));
 
     QString url;
     EXPECT_TRUE(QTest::qWaitFor(

@@ -8,7 +8,9 @@
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,40 +19,26 @@
 
 #include <gtest/gtest.h>
 
-using desktop::pressKeys;
 using desktop::readSelection;
 using desktop::SelectionOwner;
-using desktop::typeText;
+using xdesktop::pressKeys;
+using xdesktop::typeText;
 
 namespace {
 
-class Clipboard : public ::testing::Test {
+class Clipboard : public ControllerFixture<> {
 protected:
+    // Only the hide key and copies hide, however slow the machine.
+    void beforeStart() override { SettingsStore::standard().setInteger(AbacHideDelayKey, 10); }
     void SetUp() override
     {
-        testenv::resetSettings();
-        // Only the hide key and copies hide, however slow the machine.
-        SettingsStore::standard().setInteger(AbacHideDelayKey, 10);
-        m_controller = std::make_unique<AbacController>();
-        pressKeys(QStringLiteral("super+alt+c"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); },
-                                    testenv::kPatienceMs));
+        ControllerFixture::SetUp();
+        showWithHotKey();
     }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    AbacWindow& window() { return *m_controller->window(); }
-    AbacView& view() { return *window().view(); }
     QString shown() { return view().calculator().string(); }
     bool shows(const QString& text)
     {
         return QTest::qWaitFor([&] { return shown() == text; }, testenv::kPatienceMs);
-    }
-    bool hidesWithin(int milliseconds)
-    {
-        return QTest::qWaitFor([&] { return !window().isVisible(); }, milliseconds);
     }
 
     // Chooses the context menu's item at a position (0: the first).
@@ -62,10 +50,7 @@ protected:
         const QPoint centre = window().mapToGlobal(QPoint(window().width() / 2, 30));
         bool opened = false;
         for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
-            desktop::run(QStringLiteral("xdotool"),
-                         {QStringLiteral("mousemove"), QString::number(centre.x()),
-                          QString::number(centre.y()), QStringLiteral("click"),
-                          QStringLiteral("3")});
+            xdesktop::click(centre, 1, 3);
             opened = QTest::qWaitFor(
                 [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
                 5000);
@@ -84,8 +69,6 @@ protected:
         }
         return true;
     }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 } // namespace

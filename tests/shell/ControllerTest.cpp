@@ -12,6 +12,7 @@
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
 #include "shell/HistoryPanel.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
 
@@ -39,23 +40,6 @@
 
 namespace {
 
-void xdotool(const QStringList& arguments)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-        << arguments.join(u' ').toStdString();
-}
-
-void pressKeys(const QString& keys)
-{
-    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")} +
-            keys.split(u' '));
-}
-
-void typeText(const QString& text)
-{
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
-}
-
 // The alpha the X server holds for a window, as a compositor reads it; none when
 // the property is absent (fully opaque).
 std::optional<double> serverOpacity(const QWidget& window)
@@ -78,45 +62,27 @@ std::optional<double> serverOpacity(const QWidget& window)
     return opacity;
 }
 
-class Controller : public ::testing::Test {
+class Controller : public ControllerFixture<> {
 protected:
-    void SetUp() override
+    void beforeStart() override
     {
-        testenv::resetSettings();
         ActionList bindings = ActionList::standardList();
         bindings.addAction(Action::createAction(Action::ShowHideHistory, u'h', false));
         testenv::setSetting(AbacActionsKey, bindings.encodeToData());
-        m_controller = std::make_unique<AbacController>();
     }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    AbacWindow& window() { return *m_controller->window(); }
     HistoryPanel& panel() { return *m_controller->historyPanel(); }
-    void showWithHotKey()
-    {
-        pressKeys(QStringLiteral("super+alt+c"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window().view(); },
-                                    testenv::kPatienceMs));
-    }
     // Right-clicks the calculator window and waits for its menu.
     QMenu* openContextMenu()
     {
         // In the display box, which is drawn whether or not a compositor runs.
         const QPoint centre = window().mapToGlobal(QPoint(window().width() / 2, 30));
-        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
-                 QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
+        EXPECT_TRUE(xdesktop::click(centre, 1, 3));
         QMenu* menu = nullptr;
         (void)QTest::qWaitFor(
             [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
             testenv::kPatienceMs);
         return menu;
     }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 } // namespace
@@ -132,7 +98,8 @@ TEST_F(Controller, TheContextMenuOffersTheCommandsAndRunsThem)
     EXPECT_EQ(texts.join(u'|'), u"Copy|Cut|Paste|--|Show History|Preferences\u2026|Help|--|Quit");
 
     EXPECT_FALSE(panel().isVisible());
-    pressKeys(QStringLiteral("Down Down Down Down Return")); // past the edit commands: Show History
+    ASSERT_TRUE(xdesktop::pressKeys(
+        QStringLiteral("Down Down Down Down Return"))); // past the edit commands: Show History
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(window().isVisible()) << "choosing from the menu keeps the calculator up";
@@ -145,7 +112,8 @@ TEST_F(Controller, PreferencesFromTheContextMenu)
                      [&] { ++requests; });
     showWithHotKey();
     ASSERT_NE(openContextMenu(), nullptr);
-    pressKeys(QStringLiteral("Down Down Down Down Down Return")); // Preferences
+    ASSERT_TRUE(
+        xdesktop::pressKeys(QStringLiteral("Down Down Down Down Down Return"))); // Preferences
     EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, testenv::kPatienceMs));
     ASSERT_NE(m_controller->preferenceController(), nullptr);
     EXPECT_TRUE(m_controller->preferenceController()->isVisible());
@@ -176,8 +144,8 @@ TEST_F(Controller, EntriesAppearInOrderWithThePanelScrolledToTheEnd)
     m_controller->showHistory();
     showWithHotKey();
     for (const char* line : {"1+2", "3*4", "10/4", "2^10"}) {
-        typeText(QString::fromLatin1(line));
-        pressKeys(QStringLiteral("Return"));
+        ASSERT_TRUE(xdesktop::typeText(QString::fromLatin1(line)));
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
     }
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return panel().text().endsWith(u"1024\n\n"); }, testenv::kPatienceMs))
@@ -191,10 +159,10 @@ TEST_F(Controller, EntriesAppearInOrderWithThePanelScrolledToTheEnd)
 TEST_F(Controller, TheHistoryKeyTogglesThePanelAndLeavesTheKeyboardWithTheCalculator)
 {
     showWithHotKey();
-    typeText(QStringLiteral("h"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("h")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(QApplication::focusWidget(), window().view());
-    typeText(QStringLiteral("h"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("h")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
 }
@@ -211,14 +179,14 @@ TEST_F(Controller, ShowHistoryRaisesThePanelAtFullAlphaAndThePanelFollowsTheFade
                                 testenv::kPatienceMs))
         << serverOpacity(panel()).value_or(1.0);
     showWithHotKey();
-    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     // The default fade: the panel fades out with the calculator and goes with it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return serverOpacity(panel()).value_or(1.0) < 0.7; },
                                 testenv::kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_FALSE(panel().isVisible());
 
-    pressKeys(QStringLiteral("super+alt+c"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(panel().isVisible()) << "the next show brings it back";
 }
@@ -242,7 +210,7 @@ bool mappedOnServer(const QWidget& window)
 TEST_F(Controller, ThePanelGoesWithTheCalculatorWhenAnotherApplicationBecomesActive)
 {
     showWithHotKey();
-    typeText(QStringLiteral("h"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("h")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible() && mappedOnServer(panel()); },
                                 testenv::kPatienceMs));
 

@@ -28,20 +28,6 @@ Finished run(const QString& program, const QStringList& arguments, const QByteAr
     return result;
 }
 
-bool pressKeys(const QString& keys)
-{
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys})
-               .exitCode == 0;
-}
-
-bool typeText(const QString& text)
-{
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text})
-               .exitCode == 0;
-}
-
 std::optional<QString> readSelection(bool primary)
 {
     const Finished got = run(

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Helpers for tests that meet the program where the desktop does: keys through
-// the X server, the selections through another X client, calls over the session bus.
+// Helpers for tests that meet the program where the desktop does: the selections
+// through another X client, calls over the session bus (keys: support/XDesktop.h).
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -25,10 +25,6 @@ struct Finished {
 };
 Finished run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
              int timeoutMs = testenv::kPatienceMs);
-
-// Keys and text sent by xdotool, as a keyboard would.
-bool pressKeys(const QString& keys);
-bool typeText(const QString& text);
 
 // The text another X client reads from the clipboard (or PRIMARY); none when it
 // finds no text there.

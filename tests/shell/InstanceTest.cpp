@@ -8,6 +8,7 @@
 #include "DesktopSession.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -22,21 +23,12 @@
 #include <vector>
 
 using desktop::Finished;
-using desktop::pressKeys;
 using desktop::readSelection;
 using desktop::run;
-using desktop::typeText;
+using xdesktop::pressKeys;
+using xdesktop::typeText;
 
 namespace {
-
-bool calculatorWindowVisible(int waitMs)
-{
-    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QStringLiteral("^Abac$")};
-    if (waitMs > 0)
-        arguments.insert(1, QStringLiteral("--sync"));
-    return run(QStringLiteral("xdotool"), arguments, {}, waitMs > 0 ? waitMs : 5000).exitCode == 0;
-}
 
 QDBusMessage calculate(const QDBusConnection& connection, const QString& text)
 {
@@ -107,11 +99,12 @@ TEST_F(Instance, ASecondStartShowsTheFirstAndExits)
 {
     QProcess& first = start(ABAC_BINARY);
     ASSERT_TRUE(nameTaken());
-    EXPECT_FALSE(calculatorWindowVisible(0)) << "the first start waits in the background";
+    EXPECT_FALSE(xdesktop::windowShown(QStringLiteral("Abac")))
+        << "the first start waits in the background";
 
     const Finished second = abac({});
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // The window program started directly is told the same.
@@ -135,7 +128,7 @@ TEST_F(Instance, AfterAKilledCalculatorTheNextStartRuns)
     ASSERT_TRUE(nameTaken()) << next.readAllStandardError().toStdString();
     const Finished second = abac({});
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     EXPECT_EQ(next.state(), QProcess::Running);
 }
 
@@ -180,9 +173,11 @@ TEST_F(Instance, SimultaneousStartsLeaveOneCalculatorWithTheHotKey)
         EXPECT_FALSE(said.contains("hot key could not be registered")) << said.toStdString();
         if (trial == kTrials - 1) {
             ASSERT_TRUE(
-                QTest::qWaitFor([] { return !calculatorWindowVisible(0); }, testenv::kPatienceMs));
+                QTest::qWaitFor([] { return !xdesktop::windowShown(QStringLiteral("Abac")); },
+                                testenv::kPatienceMs));
             pressKeys(QStringLiteral("super+alt+c"));
-            EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs)) << "the hot key shows it";
+            EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs))
+                << "the hot key shows it";
         }
         survivor->kill();
         survivor->waitForFinished();
@@ -212,26 +207,19 @@ TEST_F(Instance, ASecondStartBesideACalculatorThatDoesNotAnswerSaysSo)
     ASSERT_EQ(::kill(first, SIGCONT), 0);
     const Finished again = abac({});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs)) << "answering again, it shows";
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs))
+        << "answering again, it shows";
 }
 
 TEST_F(Instance, PreferencesOpenInTheRunningCalculator)
 {
-    const auto preferencesShown = [](int waitMs) {
-        return run(QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--sync"),
-                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    QStringLiteral("^Abac Preferences$")},
-                   {}, waitMs)
-                   .exitCode == 0;
-    };
     QProcess& first = start(ABAC_BINARY);
     ASSERT_TRUE(nameTaken());
     const Finished second = abac({QStringLiteral("--preferences")});
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_TRUE(preferencesShown(testenv::kPatienceMs));
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac Preferences"), testenv::kPatienceMs));
     EXPECT_EQ(first.state(), QProcess::Running) << "the window is the first one's";
-    EXPECT_FALSE(calculatorWindowVisible(0)) << "only the preferences";
+    EXPECT_FALSE(xdesktop::windowShown(QStringLiteral("Abac"))) << "only the preferences";
 }
 
 TEST_F(Instance, WithoutARunningCalculatorTheCommandsSaySo)
@@ -256,7 +244,8 @@ TEST_F(Instance, WithoutASessionBusTheWindowRunsAndSaysSoOnce)
     const QByteArray said = window.readAllStandardError();
     EXPECT_EQ(said.count("other programs cannot reach the calculator"), 1) << said.toStdString();
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs)) << "the hot key still works";
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs))
+        << "the hot key still works";
 
     const Finished show = abac({QStringLiteral("--show")});
     EXPECT_EQ(show.exitCode, 1);
@@ -370,7 +359,7 @@ TEST_F(Instance, FloodsAreAnsweredInOrderAndTheWindowKeepsAnswering)
     // Meanwhile the hot key still shows the window.
     EXPECT_TRUE(QTest::qWaitFor([&] { return answered > 50; }, testenv::kPatienceMs));
     pressKeys(QStringLiteral("super+alt+c"));
-    EXPECT_TRUE(calculatorWindowVisible(testenv::kPatienceMs));
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     for (std::thread& client : clients)
         client.join();
     EXPECT_EQ(wrong, 0);

@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -56,30 +57,24 @@ void PrintTo(const PlacementRow& row, std::ostream* out)
     *out << row.location << " with the pointer at " << row.pointer.x() << "," << row.pointer.y();
 }
 
-class Monitors : public ::testing::TestWithParam<PlacementRow> {
+class Monitors : public ControllerFixture<::testing::TestWithParam<PlacementRow>> {
 protected:
-    void SetUp() override
+    void beforeStart() override
     {
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the X server has two monitors";
-        testenv::resetSettings();
-        m_controller = std::make_unique<AbacController>();
     }
     void TearDown() override
     {
         m_controller.reset();
         run(QStringLiteral("xprop"),
             {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_WORKAREA")});
-        testenv::resetSettings();
+        ControllerFixture::TearDown();
     }
-    AbacWindow& window() { return *m_controller->window(); }
     // Moves the pointer, presses the hot key and waits for the window where it should be.
     QRect showWithPointerAt(const QPoint& pointer, const QPoint& expected)
     {
-        EXPECT_TRUE(run(QStringLiteral("xdotool"),
-                        {QStringLiteral("mousemove"), QString::number(pointer.x()),
-                         QString::number(pointer.y())}));
-        EXPECT_TRUE(
-            run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+alt+c")}));
+        EXPECT_TRUE(xdesktop::movePointer(pointer));
+        EXPECT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
         QRect placed;
         (void)QTest::qWaitFor(
             [&] {
@@ -89,8 +84,6 @@ protected:
             testenv::kPatienceMs);
         return placed;
     }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/AbacController.h"
 #include "shell/AbacWindow.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -18,56 +19,14 @@
 
 namespace {
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-void pressKeys(const QString& keys)
-{
-    ASSERT_TRUE(
-        xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), keys}));
-}
-
-void typeText(const QString& text)
-{
-    ASSERT_TRUE(
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text}));
-}
-
-class Popup : public ::testing::Test {
+class Popup : public ControllerFixture<> {
 protected:
-    void SetUp() override
-    {
-        testenv::resetSettings();
-        m_controller = std::make_unique<AbacController>();
-    }
-    void TearDown() override
-    {
-        m_controller.reset();
-        testenv::resetSettings();
-    }
-    AbacWindow& window() { return *m_controller->window(); }
-    AbacView& view() { return *window().view(); }
     // Fades reach the screen, and so are made, only under a compositor, which the
     // display's own starts beside the test.
     void waitForCompositor()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return window().composited(); }, testenv::kPatienceMs));
     }
-    void showWithHotKey()
-    {
-        pressKeys(QStringLiteral("super+alt+c"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view(); },
-                                    testenv::kPatienceMs));
-    }
-    bool hidesWithin(int milliseconds)
-    {
-        return QTest::qWaitFor([&] { return !window().isVisible(); }, milliseconds);
-    }
-
-    std::unique_ptr<AbacController> m_controller;
 };
 
 } // namespace
@@ -88,16 +47,16 @@ TEST_F(Popup, HotKeyShowsTheWindowAtItsPlaceWithTheKeyboard)
     EXPECT_TRUE(window().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window().windowFlags() & Qt::WindowStaysOnTopHint);
 
-    typeText(QStringLiteral("12+3*4-5"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("12+3*4-5")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"12 + 3 * 4 - 5"; },
                                 testenv::kPatienceMs))
         << view().calculator().string().toStdString();
-    pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"19"; },
                                 testenv::kPatienceMs));
 
     // Pressed again while shown, the hot key shows again (and clears), never hides.
-    pressKeys(QStringLiteral("super+alt+c"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string().isEmpty(); },
                                 testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
@@ -105,9 +64,9 @@ TEST_F(Popup, HotKeyShowsTheWindowAtItsPlaceWithTheKeyboard)
 
 TEST_F(Popup, TheHotKeyFiresWithNumLockOn)
 {
-    pressKeys(QStringLiteral("Num_Lock"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Num_Lock")));
     showWithHotKey();
-    pressKeys(QStringLiteral("Num_Lock"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Num_Lock")));
 }
 
 // A keyboard tool moves Num Lock to another modifier while the calculator runs: the
@@ -119,14 +78,14 @@ TEST_F(Popup, TheHotKeyFiresWithNumLockOnAfterTheKeyboardMappingChanges)
                                 {QStringLiteral("-e"), QStringLiteral("clear mod2"),
                                  QStringLiteral("-e"), QStringLiteral("add mod3 = Num_Lock")}),
               0);
-    pressKeys(QStringLiteral("Num_Lock"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Num_Lock")));
     bool shown = false;
     for (int attempt = 0; attempt < 30 && !shown; ++attempt) {
-        pressKeys(QStringLiteral("super+alt+c"));
+        ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
         shown = QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs / 30);
     }
     EXPECT_TRUE(shown);
-    pressKeys(QStringLiteral("Num_Lock"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Num_Lock")));
     QProcess::execute(QStringLiteral("xmodmap"),
                       {QStringLiteral("-e"), QStringLiteral("clear mod3"), QStringLiteral("-e"),
                        QStringLiteral("add mod2 = Num_Lock")});
@@ -136,8 +95,8 @@ TEST_F(Popup, EscapeHidesAfterTheFadeAndStopsTheTimer)
 {
     waitForCompositor();
     showWithHotKey();
-    typeText(QStringLiteral("7"));
-    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("7")));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window().fader().alpha() < 0.9f; }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible()) << "fading out takes 26 ticks";
@@ -154,7 +113,7 @@ TEST_F(Popup, ShortHideDelayHidesAndAKeyDuringTheFadeBringsItBack)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return window().fader().alpha() < 0.7f; }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
-    typeText(QStringLiteral("1"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("1")));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window().fader().alpha() == 0.9999f; }, testenv::kPatienceMs));
     EXPECT_TRUE(window().isVisible());
@@ -165,9 +124,9 @@ TEST_F(Popup, LockHoldsTheWindow)
 {
     SettingsStore::standard().setInteger(AbacHideDelayKey, 1);
     showWithHotKey();
-    typeText(QStringLiteral("l"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("l")));
     EXPECT_FALSE(hidesWithin(2500));
-    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
 }
 
@@ -185,11 +144,11 @@ TEST_F(Popup, ShownAndIdleNothingIsDueUntilAnEvent)
     QTest::qWait(200);
     EXPECT_FALSE(window().timerRunning());
     EXPECT_EQ(window().fader().alpha(), 0.9999f);
-    typeText(QStringLiteral("1"));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("1")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view().calculator().string() == u"1"; },
                                 testenv::kPatienceMs));
     EXPECT_TRUE(idle()) << "after a key";
-    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(hidesWithin(testenv::kPatienceMs)) << "the hide key wakes the timer";
 }
 
@@ -199,10 +158,10 @@ TEST_F(Popup, WithAHideDelayOnlyTheDeadlineIsDue)
     showWithHotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window().fader().steady(); }, testenv::kPatienceMs));
     EXPECT_TRUE(window().timerRunning());
-    typeText(QStringLiteral("l")); // the lock: no deadline
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("l"))); // the lock: no deadline
     EXPECT_TRUE(QTest::qWaitFor([&] { return view().locked() && !window().timerRunning(); },
                                 testenv::kPatienceMs));
-    typeText(QStringLiteral("l")); // unlocked: counted from this key
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("l"))); // unlocked: counted from this key
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view().locked() && window().timerRunning(); },
                                 testenv::kPatienceMs));
     EXPECT_FALSE(hidesWithin(1500));
@@ -256,11 +215,11 @@ TEST_F(Popup, AHotKeyHeldByAnotherProgramIsReported)
     xcb_disconnect(client); // releases its grab
 
     testenv::setSetting(AbacActivationKeyKey, 9); // confirming the preferences re-registers
-    pressKeys(QStringLiteral("super+alt+v"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+v")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
-    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
     EXPECT_TRUE(hidesWithin(testenv::kPatienceMs));
-    pressKeys(QStringLiteral("super+alt+c"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     QTest::qWait(300);
     EXPECT_FALSE(window().isVisible()) << "the old combination is released";
 }
@@ -283,31 +242,14 @@ TEST(PopupProcess, StartsWaitsAndQuitsOnTheQuitKey)
     // However long the start takes on a busy machine: the hot key until it is grabbed.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            xdotool({QStringLiteral("key"), QStringLiteral("super+alt+c")});
-            return QProcess::execute(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), QStringLiteral("^Abac$")}) == 0;
+            xdesktop::pressKeys(QStringLiteral("super+alt+c"));
+            return !xdesktop::mappedWindows(QStringLiteral("Abac")).isEmpty();
         },
         testenv::kPatienceMs));
     // The quit key only once the X server sends the keyboard to the calculator.
-    const auto output = [](const QStringList& arguments) {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(10000);
-        return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
-    };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QString focused = output({QStringLiteral("getwindowfocus")});
-            return !focused.isEmpty() &&
-                   output({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--name"), QStringLiteral("^Abac$")})
-                       .split(u'\n')
-                       .contains(focused);
-        },
-        testenv::kPatienceMs))
+    ASSERT_TRUE(xdesktop::waitForKeyboard(QStringLiteral("Abac")))
         << "the calculator has the keyboard";
-    xdotool({QStringLiteral("key"), QStringLiteral("q")});
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("q")));
     ASSERT_TRUE(abac.waitForFinished(testenv::kPatienceMs));
     EXPECT_EQ(abac.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(abac.exitCode(), 0);

@@ -20,13 +20,6 @@ using screenreader::Node;
 
 const QString kApplication = QStringLiteral("abac");
 
-// Text typed key by key on the X server's keyboard.
-bool typeText(const QString& text)
-{
-    return xdesktop::xdotool(
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-}
-
 // The calculator's display: the editable text named Abac.
 const Node* display(const Node& tree)
 {
@@ -118,7 +111,7 @@ TEST_F(ScreenReader, ReadsWhatIsTypedAndTheResultOnce)
     ASSERT_TRUE(showCalculator());
     ASSERT_TRUE(whenDisplayReads(QString()));
 
-    ASSERT_TRUE(typeText(QStringLiteral("12+3")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("12+3")));
     std::optional<Node> tree = whenDisplayReads(QStringLiteral("12 + 3"));
     ASSERT_TRUE(tree && displayReads(*tree, QStringLiteral("12 + 3")));
     EXPECT_FALSE(display(*tree)->selection) << "a typed expression is not selected";
@@ -151,7 +144,7 @@ TEST_F(ScreenReader, ReadsWhatIsTypedAndTheResultOnce)
     EXPECT_EQ(results, 1) << "the result is announced more than once";
 
     // The next digit starts a new number: the result is no longer selected.
-    ASSERT_TRUE(typeText(QStringLiteral("7")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("7")));
     tree = whenDisplayReads(QStringLiteral("7"));
     ASSERT_TRUE(tree && displayReads(*tree, QStringLiteral("7")));
     EXPECT_FALSE(display(*tree)->selection);
@@ -161,10 +154,10 @@ TEST_F(ScreenReader, ReachesTheMemoryTheLockAndTheCaptions)
 {
     ASSERT_TRUE(showCalculator());
     ASSERT_TRUE(whenDisplayReads(QString()));
-    ASSERT_TRUE(typeText(QStringLiteral("6*7=")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("6*7=")));
     ASSERT_TRUE(whenDisplayReads(QStringLiteral("42")));
     // s stores the memory and l locks the window open, in the standard bindings.
-    ASSERT_TRUE(typeText(QStringLiteral("sl")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("sl")));
     const std::optional<Node> tree = screenreader::treeWhen(
         kApplication, [](const Node& t) { return display(t) && parts(*display(t)).size() == 4; });
     ASSERT_TRUE(tree);
@@ -180,7 +173,7 @@ TEST_F(ScreenReader, ReachesTheMemoryTheLockAndTheCaptions)
     EXPECT_EQ(preferences->actions, QStringList{QStringLiteral("Press")});
 
     // Unlocked and the memory cleared, they are gone again.
-    ASSERT_TRUE(typeText(QStringLiteral("l")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("l")));
     EXPECT_TRUE(screenreader::treeWhen(kApplication, [](const Node& t) {
         const Node* d = display(t);
         return d && parts(*d).size() == 3 && d->description == u"Memory: 42";
@@ -191,7 +184,7 @@ TEST_F(ScreenReader, HearsTheMemoryTheLockAndACopyAsTheyHappen)
 {
     ASSERT_TRUE(showCalculator());
     ASSERT_TRUE(whenDisplayReads(QString()));
-    ASSERT_TRUE(typeText(QStringLiteral("6*7=")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("6*7=")));
     ASSERT_TRUE(whenDisplayReads(QStringLiteral("42")));
     screenreader::EventLog log(kApplication);
     ASSERT_TRUE(log.ready());
@@ -218,7 +211,7 @@ TEST_F(ScreenReader, HearsTheMemoryTheLockAndACopyAsTheyHappen)
         });
     };
     const auto before = notifications();
-    ASSERT_TRUE(typeText(QStringLiteral("+1")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("+1")));
     ASSERT_TRUE(whenDisplayReads(QStringLiteral("42 + 1")));
     EXPECT_EQ(notifications(), before);
 
@@ -229,7 +222,7 @@ TEST_F(ScreenReader, HearsTheMemoryTheLockAndACopyAsTheyHappen)
         return display(t) && !display(t)->has(QStringLiteral("showing"));
     }));
     ASSERT_TRUE(showCalculator());
-    ASSERT_TRUE(typeText(QStringLiteral("2")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("2")));
     ASSERT_TRUE(whenDisplayReads(QStringLiteral("2")));
     EXPECT_EQ(notifications(), before + 1);
 }
@@ -313,7 +306,7 @@ TEST_F(ScreenReader, ReadsTheHistoryInOrderAfterShowHistoryFromTheKeyboard)
 {
     ASSERT_TRUE(showCalculator());
     ASSERT_TRUE(whenDisplayReads(QString()));
-    ASSERT_TRUE(typeText(QStringLiteral("1+2\r3*4\r")));
+    ASSERT_TRUE(xdesktop::typeText(QStringLiteral("1+2\r3*4\r")));
     ASSERT_TRUE(whenDisplayReads(QStringLiteral("12")));
     screenreader::EventLog log(kApplication);
     ASSERT_TRUE(log.ready());
@@ -387,61 +380,22 @@ class ScreenReaderWithATray : public ScreenReader {
 protected:
     void SetUp() override
     {
-        m_tray.start(QStringLiteral("trayer"),
-                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                      QStringLiteral("right"), QStringLiteral("--widthtype"),
-                      QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
-        ASSERT_TRUE(m_tray.waitForStarted(testenv::kPatienceMs)) << "trayer is not installed";
+        ASSERT_TRUE(m_tray.ready()) << "trayer is not installed, or takes no tray";
         ScreenReader::SetUp();
     }
-    void TearDown() override
-    {
-        ScreenReader::TearDown();
-        m_tray.terminate();
-        m_tray.waitForFinished(5000);
-    }
-    // The middle of the tray's panel, once it has grown to hold the icon.
-    std::optional<QPoint> iconCentre()
-    {
-        std::optional<QPoint> centre;
-        QTest::qWaitFor(
-            [&] {
-                QProcess search;
-                search.start(QStringLiteral("xdotool"),
-                             {QStringLiteral("search"), QStringLiteral("--classname"),
-                              QStringLiteral("panel"), QStringLiteral("getwindowgeometry"),
-                              QStringLiteral("--shell"), QStringLiteral("%@")});
-                search.waitForFinished(3000);
-                QMap<QString, int> values;
-                for (const QByteArray& line : search.readAllStandardOutput().split('\n')) {
-                    const QList<QByteArray> pair = line.split('=');
-                    if (pair.size() == 2)
-                        values[QString::fromLatin1(pair[0])] = pair[1].toInt();
-                }
-                if (values.value(QStringLiteral("WIDTH")) < 20)
-                    return false;
-                centre = QPoint(values[QStringLiteral("X")] + values[QStringLiteral("WIDTH")] / 2,
-                                values[QStringLiteral("Y")] + values[QStringLiteral("HEIGHT")] / 2);
-                return true;
-            },
-            testenv::kPatienceMs);
-        return centre;
-    }
 
-    QProcess m_tray;
+    xdesktop::Tray m_tray;
 };
 
 } // namespace
 
 TEST_F(ScreenReaderWithATray, ReadsTheTrayMenuItemByItem)
 {
-    const std::optional<QPoint> icon = iconCentre();
+    const std::optional<QPoint> icon = xdesktop::Tray::iconCentre();
     ASSERT_TRUE(icon) << "the icon is not in the tray";
     screenreader::EventLog log(kApplication);
     ASSERT_TRUE(log.ready());
-    ASSERT_TRUE(xdesktop::xdotool({QStringLiteral("mousemove"), QString::number(icon->x()),
-                                   QString::number(icon->y()), QStringLiteral("click"),
-                                   QStringLiteral("3")}));
+    ASSERT_TRUE(xdesktop::click(*icon, 1, 3));
     // The tray gives its menu no keyboard of its own; once open, the keys walk it.
     QTest::qWait(300);
     EXPECT_EQ(walkMenu(log, 5),

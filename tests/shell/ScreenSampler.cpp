@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenSampler.h"
 
+#include "support/XDesktop.h"
+
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QTest>
 
 #include <xcb/xcb_keysyms.h>
 
@@ -151,7 +154,7 @@ ScreenSampler::recordHotKey(const QPoint& point,
         samples = recordOnce(
             point,
             [] {
-                xdotoolAsync({QStringLiteral("key"), QStringLiteral("super+alt+c")});
+                xdesktop::xdotoolDetached({QStringLiteral("key"), QStringLiteral("super+alt+c")});
             },
             [&](const std::vector<Sample>& so) {
                 missed = missed || keyReachedBackground();
@@ -195,51 +198,10 @@ AbacProcess::~AbacProcess()
     m_process.waitForFinished(1000);
 }
 
-void xdotoolAsync(const QStringList& arguments)
-{
-    QProcess::startDetached(QStringLiteral("xdotool"), arguments);
-}
-
-namespace {
-
-QString xdotoolOutput(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(10000);
-    return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
-}
-
-QStringList mappedWindows(const QString& title)
-{
-    return xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), u'^' + title + u'$'})
-        .split(u'\n', Qt::SkipEmptyParts);
-}
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    const auto deadline = ScreenSampler::Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (ScreenSampler::Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-} // namespace
-
 bool pressReturnIn(const QString& title, int milliseconds)
 {
-    const bool focused = waitUntil(
-        [&] {
-            const QString focus = xdotoolOutput({QStringLiteral("getwindowfocus")});
-            return !focus.isEmpty() && mappedWindows(title).contains(focus);
-        },
-        milliseconds);
-    if (!focused)
+    if (!xdesktop::waitForKeyboard(title, milliseconds) ||
+        !xdesktop::pressKeys(QStringLiteral("Return")))
         return false;
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    return waitUntil([&] { return mappedWindows(title).isEmpty(); }, milliseconds);
+    return QTest::qWaitFor([&] { return xdesktop::mappedWindows(title).isEmpty(); }, milliseconds);
 }

@@ -77,8 +77,6 @@ private:
     QProcess m_process;
 };
 
-// Runs xdotool without waiting for it.
-void xdotoolAsync(const QStringList& arguments);
 // Presses Return in the window with this title once it is mapped and has the
 // keyboard (keys typed before then go to no one), and waits until it has gone.
 bool pressReturnIn(const QString& title, int milliseconds);

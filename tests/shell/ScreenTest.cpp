@@ -4,6 +4,7 @@
 #include "ScreenSampler.h"
 
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +116,7 @@ std::string describe(const std::vector<ScreenSampler::Sample>& samples)
 
 void pressAsync(const char* keys)
 {
-    xdotoolAsync({QStringLiteral("key"), QString::fromLatin1(keys)});
+    xdesktop::xdotoolDetached({QStringLiteral("key"), QString::fromLatin1(keys)});
 }
 
 struct FadeRow {
@@ -222,9 +223,9 @@ TEST(ScreenPreferences, TheCalculatorLeavesAtOnceWhenThePreferencesOpen)
     const auto out = screen.recordOnce(
         kInBox,
         [&] {
-            xdotoolAsync({QStringLiteral("mousemove"), QString::number(caption.x()),
-                          QString::number(caption.y()), QStringLiteral("click"),
-                          QStringLiteral("1")});
+            xdesktop::xdotoolDetached({QStringLiteral("mousemove"), QString::number(caption.x()),
+                                       QString::number(caption.y()), QStringLiteral("click"),
+                                       QStringLiteral("1")});
         },
         [](const auto& samples) { return settledAt(samples, kBackground, 0.3); },
         testenv::kPatienceMs);
@@ -271,7 +272,7 @@ TEST(ScreenLocale, TheBoxesShowAsInTheCLocaleAfterTheFirstOk)
             inC = levels;
         else
             EXPECT_EQ(levels, inC);
-        xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
+        xdesktop::xdotoolDetached({QStringLiteral("key"), QStringLiteral("Escape")});
         ASSERT_TRUE(QTest::qWaitFor([&] { return near(screen.level(kInBox), kBackground); },
                                     testenv::kPatienceMs));
     }
@@ -316,8 +317,7 @@ QImage settledGrab(ScreenSampler& screen, const QImage& unlike, int sameGrabs = 
 // machine the program may paint part of the text and take the rest a moment later).
 QImage typeAndGrab(ScreenSampler& screen, const QImage& before, const char* text)
 {
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                  QStringLiteral("10"), QString::fromLatin1(text)});
+    xdesktop::typeText(QString::fromLatin1(text));
     return settledGrab(screen, before, 6);
 }
 
@@ -340,7 +340,7 @@ protected:
     }
     void hide(const QImage& shown)
     {
-        xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
+        xdesktop::xdotoolDetached({QStringLiteral("key"), QStringLiteral("Escape")});
         // Gone from the screen, not only emptied: the grey shows again where the box
         // stood (a line cleared on hide is painted a moment before the window goes).
         bool gone = false;
@@ -411,7 +411,7 @@ TEST_F(ScreenText, ACopyIsConfirmedInTheCaptionForAMoment)
     const QImage typed = typeAndGrab(screen, empty, "12");
     ASSERT_FALSE(typed.isNull());
 
-    xdotoolAsync({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    xdesktop::xdotoolDetached({QStringLiteral("key"), QStringLiteral("ctrl+c")});
     const QImage copied = settledGrab(screen, typed);
     ASSERT_FALSE(copied.isNull()) << "the screen did not change";
     QRect changed;

@@ -5,6 +5,7 @@
 #include "ScreenSampler.h"
 
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QProcess>
 
@@ -47,12 +48,7 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds = testen
 // The calculator's window, as another client finds it: mapped and named Abac.
 xcb_window_t calculatorWindow()
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), QStringLiteral("^Abac$")});
-    search.waitForFinished(5000);
-    return xcb_window_t(search.readAllStandardOutput().split('\n').value(0).toULong());
+    return xcb_window_t(xdesktop::mappedWindows(QStringLiteral("Abac")).value(0).toULong());
 }
 
 // Counts the changes of a window's opacity property until the window is unmapped: a
@@ -181,7 +177,7 @@ protected:
         OpacityChanges changes(calculatorWindow());
         if (!changes.untilSteady(20000))
             return std::nullopt;
-        xdotoolAsync({QStringLiteral("key"), QStringLiteral("Escape")});
+        xdesktop::xdotoolDetached({QStringLiteral("key"), QStringLiteral("Escape")});
         return changes.untilUnmapped(10000);
     }
 

@@ -11,6 +11,7 @@
 #include "shell/AbacService.h"
 #include "shell/AbacWindow.h"
 #include "shell/HistoryPanel.h"
+#include "support/ControllerFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QClipboard>
@@ -34,12 +35,11 @@ using desktop::SelectionOwner;
 
 namespace {
 
-class Service : public ::testing::Test {
+class Service : public ControllerFixture<> {
 protected:
     void SetUp() override
     {
-        testenv::resetSettings();
-        m_controller = std::make_unique<AbacController>();
+        ControllerFixture::SetUp();
         m_service = std::make_unique<AbacService>(view());
         QString reason;
         ASSERT_EQ(m_service->publish(QDBusConnection::sessionBus(), &reason),
@@ -51,11 +51,8 @@ protected:
         QDBusConnection::sessionBus().unregisterService(bus::kService);
         QDBusConnection::sessionBus().unregisterObject(bus::kPath);
         m_service.reset();
-        m_controller.reset();
-        testenv::resetSettings();
+        ControllerFixture::TearDown();
     }
-    AbacWindow& window() { return *m_controller->window(); }
-    AbacView& view() { return *window().view(); }
     QString shown() { return view().calculator().string(); }
     void hide()
     {
@@ -76,7 +73,6 @@ protected:
         return run(QStringLiteral(ABAC_BINARY), arguments);
     }
 
-    std::unique_ptr<AbacController> m_controller;
     std::unique_ptr<AbacService> m_service;
 };
 
@@ -263,7 +259,7 @@ TEST_F(Service, ALongTextIsCalculatedWhileTheWindowAnswersTheHotKey)
 
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return m_service->typingALongText(); }, testenv::kPatienceMs));
-    desktop::pressKeys(QStringLiteral("super+alt+c"));
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(m_service->typingALongText()) << "shown while the text was still being typed";
 

@@ -6,6 +6,7 @@
 #include "DesktopSession.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/XDesktop.h"
 
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
@@ -17,14 +18,6 @@
 #include <csignal>
 
 namespace {
-
-bool windowShown(const QString& title)
-{
-    return desktop::run(QStringLiteral("xdotool"),
-                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--name"), u'^' + title + u'$'})
-               .exitCode == 0;
-}
 
 class TerminalStart : public ::testing::Test {
 protected:
@@ -66,8 +59,7 @@ TEST_F(TerminalStart, ThePreferencesOpenAndThePromptComesBack)
     writeSettings("No");
     EXPECT_EQ(typed(QStringLiteral("--preferences")), 0);
     EXPECT_TRUE(instance::running(QDBusConnection::sessionBus())) << "the calculator runs on";
-    EXPECT_TRUE(QTest::qWaitFor([] { return windowShown(QStringLiteral("Abac Preferences")); },
-                                testenv::kPatienceMs));
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac Preferences"), testenv::kPatienceMs));
     // Typed again, the running one answers.
     EXPECT_EQ(typed(QString()), 0);
 }
@@ -79,8 +71,7 @@ TEST_F(TerminalStart, AFirstStartWelcomesWithThePromptBack)
     took.start();
     EXPECT_EQ(typed(QString()), 0);
     EXPECT_LT(took.elapsed(), 8000);
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return windowShown(QStringLiteral("Abac")); }, testenv::kPatienceMs))
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs))
         << "the welcome waits for its answer, not the terminal";
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace xdesktop {
 namespace {
@@ -53,19 +55,72 @@ xcb_window_t topAncestor(xcb_connection_t* c, xcb_window_t window)
 
 } // namespace
 
-bool xdotool(const QStringList& arguments)
+namespace {
+
+const QString& xdotoolProgram()
 {
     // Found once, so that a test may take the desktop's programs off PATH.
     static const QString program = [] {
         const QString found = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         return found.isEmpty() ? QStringLiteral("/usr/bin/xdotool") : found;
     }();
-    return QProcess::execute(program, arguments) == 0;
+    return program;
+}
+
+// Runs xdotool to its end: whether it succeeded, and what it wrote.
+std::pair<bool, QByteArray> runXdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(xdotoolProgram(), arguments);
+    if (!tool.waitForStarted(testenv::kPatienceMs))
+        return {};
+    if (!tool.waitForFinished(testenv::kPatienceMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return {tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+            tool.readAllStandardOutput()};
+}
+
+QStringList lines(const QString& text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool xdotool(const QStringList& arguments)
+{
+    return runXdotool(arguments).first;
+}
+
+QString xdotoolOutput(const QStringList& arguments)
+{
+    return QString::fromLatin1(runXdotool(arguments).second).trimmed();
+}
+
+void xdotoolDetached(const QStringList& arguments)
+{
+    QProcess::startDetached(xdotoolProgram(), arguments);
 }
 
 bool pressKeys(const QString& keys)
 {
-    return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), keys});
+    return xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+        keys.split(u' ', Qt::SkipEmptyParts));
+}
+
+bool typeText(const QString& text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+bool movePointer(const QPoint& global)
+{
+    return xdotool(
+        {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
 bool pressKeycodes(std::initializer_list<int> keycodes)
@@ -86,11 +141,11 @@ bool pressKeycodes(std::initializer_list<int> keycodes)
     return !xcb_connection_has_error(keyboard);
 }
 
-bool click(const QPoint& global, int count)
+bool click(const QPoint& global, int count, int button)
 {
     return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
                     QString::number(global.y()), QStringLiteral("click"),
-                    QStringLiteral("--repeat"), QString::number(count), QStringLiteral("1")});
+                    QStringLiteral("--repeat"), QString::number(count), QString::number(button)});
 }
 
 bool drag(const QPoint& from, const QPoint& to)
@@ -180,6 +235,102 @@ bool hasInputFocus(const QWidget* window)
     Reply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
     return focus && focus->focus == xcb_window_t(window->internalWinId());
+}
+
+bool waitForKeyboard(const QWidget* window, int milliseconds)
+{
+    return QTest::qWaitFor([&] { return window->isActiveWindow() && hasInputFocus(window); },
+                           milliseconds);
+}
+
+QStringList mappedWindows(const QString& title)
+{
+    return lines(xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), u'^' + title + u'$'}));
+}
+
+QStringList mappedWindowsOf(qint64 pid)
+{
+    return lines(xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--pid"), QString::number(pid)}));
+}
+
+bool windowShown(const QString& title, int milliseconds)
+{
+    const auto shown = [&] { return !mappedWindows(title).isEmpty(); };
+    return milliseconds > 0 ? QTest::qWaitFor(shown, milliseconds) : shown();
+}
+
+bool waitForWindows(const QString& title, int count, int milliseconds)
+{
+    return QTest::qWaitFor([&] { return mappedWindows(title).size() == count; }, milliseconds);
+}
+
+bool waitForKeyboard(const QString& title, int milliseconds)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QString focused = xdotoolOutput({QStringLiteral("getwindowfocus")});
+            return !focused.isEmpty() && mappedWindows(title).contains(focused);
+        },
+        milliseconds);
+}
+
+Tray::Tray()
+{
+    m_process.start(QStringLiteral("trayer"),
+                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                     QStringLiteral("right"), QStringLiteral("--widthtype"),
+                     QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
+                     QStringLiteral("--transparent"), QStringLiteral("false"),
+                     QStringLiteral("--tint"), QStringLiteral("0xffffff")});
+    m_ready = m_process.waitForStarted(testenv::kPatienceMs) &&
+              QTest::qWaitFor(&Tray::running, testenv::kPatienceMs);
+}
+
+Tray::~Tray()
+{
+    m_process.terminate();
+    m_process.waitForFinished(5000);
+    // The next test's tray must not meet this one's selection.
+    (void)QTest::qWaitFor([] { return !running(); }, testenv::kPatienceMs);
+}
+
+bool Tray::running()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "_NET_SYSTEM_TRAY_S0")),
+                                      nullptr),
+        &std::free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+std::optional<QPoint> Tray::iconCentre()
+{
+    std::optional<QPoint> centre;
+    (void)QTest::qWaitFor(
+        [&] {
+            QMap<QString, int> values;
+            const QString shell =
+                xdotoolOutput({QStringLiteral("search"), QStringLiteral("--classname"),
+                               QStringLiteral("panel"), QStringLiteral("getwindowgeometry"),
+                               QStringLiteral("--shell"), QStringLiteral("%@")});
+            for (const QString& line : lines(shell)) {
+                const QStringList pair = line.split(u'=');
+                if (pair.size() == 2)
+                    values[pair[0]] = pair[1].toInt();
+            }
+            if (values.value(QStringLiteral("WIDTH")) < 20)
+                return false;
+            centre = QPoint(values[QStringLiteral("X")] + values[QStringLiteral("WIDTH")] / 2,
+                            values[QStringLiteral("Y")] + values[QStringLiteral("HEIGHT")] / 2);
+            return true;
+        },
+        testenv::kPatienceMs);
+    return centre;
 }
 
 StandInOpener::StandInOpener() : m_path(qgetenv("PATH"))

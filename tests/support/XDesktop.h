@@ -7,28 +7,40 @@
 #include "support/TestEnvironment.h"
 
 #include <QPoint>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <initializer_list>
+#include <optional>
 
 class QWidget;
 
 namespace xdesktop {
 
-// Runs xdotool to its end; true when it succeeded.
+// Runs xdotool to its end; true when it succeeded. The keys wait in the X server's
+// queue for this process until the test goes on, as while a program is busy.
 bool xdotool(const QStringList& arguments);
-// Keys as xdotool names them ("alt+c", "Tab", "KP_1"). xdotool takes the first key
-// the layout gives the name to, which may not be the one meant (less is Shift and the
-// comma key on a US layout); pressKeycodes presses the very keys.
+// What xdotool writes, trimmed: the answer of its searches and queries.
+QString xdotoolOutput(const QStringList& arguments);
+// Starts xdotool and goes on at once, for a test that watches the screen meanwhile.
+void xdotoolDetached(const QStringList& arguments);
+// Keys as xdotool names them ("alt+c", "Tab", "KP_1"), several separated by spaces,
+// pressed one after the other. xdotool takes the first key the layout gives the name
+// to, which may not be the one meant (less is Shift and the comma key on a US layout);
+// pressKeycodes presses the very keys.
 bool pressKeys(const QString& keys);
+// Text typed key by key.
+bool typeText(const QString& text);
 // Presses X keycodes one after the other and lets go of them in reverse, as fingers
 // do a combination: {133, 64, 54} is Super+Alt+C.
 bool pressKeycodes(std::initializer_list<int> keycodes);
-// Clicks (count 2: a double click) at a point of the screen.
-bool click(const QPoint& global, int count = 1);
+// Moves the pointer to a point of the screen.
+bool movePointer(const QPoint& global);
+// Clicks (count 2: a double click) at a point of the screen; button 3 is the right one.
+bool click(const QPoint& global, int count = 1, int button = 1);
 // Presses the left button at one point, moves to the other and lets go.
 bool drag(const QPoint& from, const QPoint& to);
 
@@ -45,6 +57,38 @@ bool minimize(const QWidget* window);
 bool isMinimized(const QWidget* window);
 // The window with the keyboard focus on the X server, as its client window.
 bool hasInputFocus(const QWidget* window);
+// Waits until the window is the active one and the X server sends it the keyboard:
+// keys pressed before then go to no one.
+bool waitForKeyboard(const QWidget* window, int milliseconds = testenv::kPatienceMs);
+
+// Another program's windows, as the X server has them mapped: their ids, of those
+// titled exactly so, or of those of a process (its menus among them).
+QStringList mappedWindows(const QString& title);
+QStringList mappedWindowsOf(qint64 pid);
+// Whether a window with that title is mapped, waiting up to the time for one.
+bool windowShown(const QString& title, int milliseconds = 0);
+// Waits until so many windows with that title are mapped.
+bool waitForWindows(const QString& title, int count, int milliseconds = testenv::kPatienceMs);
+// Waits until the X server sends the keyboard to a mapped window with that title.
+bool waitForKeyboard(const QString& title, int milliseconds = testenv::kPatienceMs);
+
+// An XEmbed tray (trayer's, opaque white, at the top right) while this lives, settled:
+// it owns the screen's tray selection before the constructor returns, and has let it
+// go when the destructor does.
+class Tray {
+public:
+    Tray();
+    ~Tray();
+    bool ready() const { return m_ready; }
+    // Whether a tray owns the screen's tray selection.
+    static bool running();
+    // The middle of the tray's panel once it has grown to hold an icon; none before.
+    static std::optional<QPoint> iconCentre();
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
 
 // The desktop's opener, xdg-open, standing in first on PATH while this lives: it
 // writes down each URL it is asked to open and opens nothing.
