@@ -480,7 +480,7 @@
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation>&amp;Añadir</translation>
+        <translation>Añadi&amp;r</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
@@ -554,7 +554,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation>En GNOME, el atajo es un atajo de la configuración de teclado de GNOME que ejecuta «abac --show». Con la casilla marcada, «Aceptar» lo define allí o lo cambia; sin marcar, «Aceptar» lo quita.</translation>
+        <translation>En GNOME, el atajo forma parte de la configuración de teclado de GNOME y ejecuta «abac --show». Con la casilla marcada, «Aceptar» lo define allí o lo cambia; sin marcar, «Aceptar» lo quita.</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
@@ -625,7 +625,7 @@ In the preferences you can also choose another hot key, where the window appears
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
         <translation>Bienvenido a Abac, la calculadora que espera en segundo plano hasta que la llame.
 
-En GNOME, su atajo es un atajo de la propia configuración de teclado de GNOME, que ejecuta el comando «abac --show». A continuación se abren las preferencias: deje marcada la casilla «Definir esta tecla en la configuración de teclado de GNOME» y pulse «Aceptar», y %1 mostrará la calculadora en cualquier aplicación. Escriba un cálculo como 12*(3+4) y pulse Intro. Ctrl+C copia el resultado; la ventana se vuelve a ocultar sola.
+En GNOME, su atajo forma parte de la propia configuración de teclado de GNOME y ejecuta el comando «abac --show». A continuación se abren las preferencias: deje marcada la casilla «Definir esta tecla en la configuración de teclado de GNOME» y pulse «Aceptar»: a partir de entonces, %1 mostrará la calculadora en cualquier aplicación. Escriba un cálculo como 12*(3+4) y pulse Intro. Ctrl+C copia el resultado; la ventana se vuelve a ocultar sola.
 
 En las preferencias también puede elegir otro atajo, dónde aparece la ventana y cómo se muestran los números. Más adelante puede abrirlas con un clic derecho sobre la calculadora.</translation>
     </message>
