@@ -480,7 +480,7 @@
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation>&amp;Aggiungi</translation>
+        <translation>A&amp;ggiungi</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
@@ -554,7 +554,7 @@ The calculator&apos;s caption: the program&apos;s name</extracomment>
     <message id="GnomeShortcutExplained">
         <source>On GNOME the hot key is a shortcut in GNOME&apos;s keyboard settings that runs &quot;abac --show&quot;. With the box ticked, OK sets it there, or changes it; unticked, OK takes it out.</source>
         <extracomment>Under GnomeShortcutCheckbox in the preferences on GNOME</extracomment>
-        <translation>Su GNOME la scorciatoia è una scorciatoia delle impostazioni della tastiera di GNOME che esegue «abac --show». Con la casella selezionata, OK la imposta lì o la modifica; con la casella deselezionata, OK la rimuove.</translation>
+        <translation>Su GNOME la scorciatoia fa parte delle impostazioni della tastiera di GNOME ed esegue «abac --show». Con la casella selezionata, OK la imposta lì o la modifica; con la casella deselezionata, OK la rimuove.</translation>
     </message>
     <message id="ScientificNotationItem">
         <source>Unless 1E-%1 &lt; x &lt; 1E%1</source>
@@ -625,7 +625,7 @@ In the preferences you can also choose another hot key, where the window appears
         <extracomment>The first start&apos;s welcome on GNOME, before the preferences open. %1 is the hot key (&quot;Super+Alt+C&quot;). The quoted checkbox is the text of GnomeShortcutCheckbox.</extracomment>
         <translation>Benvenuti in Abac, la calcolatrice che attende in secondo piano finché non la si richiama.
 
-Su GNOME la sua scorciatoia è una scorciatoia delle impostazioni della tastiera di GNOME, che esegue il comando «abac --show». Subito dopo si aprono le preferenze: lasciare selezionato «Imposta questo tasto nelle impostazioni della tastiera di GNOME» e premere OK, e %1 richiamerà la calcolatrice in qualsiasi applicazione. Digitare un calcolo come 12*(3+4) e premere Invio. Ctrl+C copia il risultato; la finestra poi si nasconde da sola.
+Su GNOME la sua scorciatoia fa parte delle impostazioni della tastiera di GNOME ed esegue il comando «abac --show». Subito dopo si aprono le preferenze: lasciare selezionata la casella «Imposta questo tasto nelle impostazioni della tastiera di GNOME» e premere OK: da quel momento %1 richiamerà la calcolatrice in qualsiasi applicazione. Digitare un calcolo come 12*(3+4) e premere Invio. Ctrl+C copia il risultato; la finestra poi si nasconde da sola.
 
 Nelle preferenze è anche possibile scegliere un’altra scorciatoia, il punto in cui appare la finestra e il modo in cui vengono mostrati i numeri. In seguito vi si accede con un clic destro sulla calcolatrice.</translation>
     </message>
@@ -1194,7 +1194,7 @@ l’input non può essere letto o i risultati non possono essere scritti.
     <message id="NoTrayExplained">
         <source>No tray is running on this desktop, so the icon cannot be shown; it appears as soon as a tray starts. On GNOME, an extension for tray icons, such as AppIndicator support, adds one.</source>
         <extracomment>NoTrayNote&apos;s tooltip</extracomment>
-        <translation>Su questo desktop non è attivo alcun vassoio di sistema, quindi l’icona non può essere mostrata; apparirà non appena se ne avvia uno. Su GNOME, un’estensione per le icone di stato, come AppIndicator Support, ne aggiunge uno.</translation>
+        <translation>Su questo desktop non è attivo alcun vassoio di sistema, quindi l’icona non può essere mostrata; apparirà non appena se ne avvia uno. Su GNOME, un’estensione per le icone del vassoio, come AppIndicator Support, ne aggiunge uno.</translation>
     </message>
     <message id="NumbersGroup">
         <source>Numbers</source>
