@@ -1,56 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ViewLayout.h"
 
-#include <QLineF>
-#include <QtMath>
-
 #include <algorithm>
 #include <cmath>
 
 namespace layout {
-namespace {
-
-// A tangent arc from the path's current point through corner towards target, as
-// PostScript's arct draws it: a line to where a circle of the radius touches the
-// first edge, then the arc to where it touches the second.
-void appendArcThrough(QPainterPath& path, const QPointF& corner, const QPointF& target,
-                      double radius)
-{
-    const QPointF current = path.currentPosition();
-    const QLineF in(corner, current);
-    const QLineF out(corner, target);
-    if (in.length() == 0 || out.length() == 0) {
-        path.lineTo(corner);
-        return;
-    }
-    const double angle = qDegreesToRadians(in.angleTo(out));
-    const double half = std::fabs(std::remainder(angle, 2 * M_PI)) / 2;
-    if (half < 1e-9 || std::fabs(half - M_PI / 2) < 1e-9) {
-        path.lineTo(corner);
-        return;
-    }
-    const double reach = radius / std::tan(half);
-    const QPointF start = corner + (current - corner) * (reach / in.length());
-    const QPointF end = corner + (target - corner) * (reach / out.length());
-    const QPointF bisector = ((current - corner) / in.length() + (target - corner) / out.length());
-    const double bisectorLength = std::hypot(bisector.x(), bisector.y());
-    const QPointF centre = corner + bisector * (radius / std::sin(half) / bisectorLength);
-
-    path.lineTo(start);
-    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    // Qt's angles grow anticlockwise with y pointing down; the path itself is in
-    // bottom-left coordinates, so take angles with y negated.
-    const double startAngle = std::atan2(-(start.y() - centre.y()), start.x() - centre.x());
-    const double endAngle = std::atan2(-(end.y() - centre.y()), end.x() - centre.x());
-    double sweep = endAngle - startAngle;
-    while (sweep > M_PI)
-        sweep -= 2 * M_PI;
-    while (sweep < -M_PI)
-        sweep += 2 * M_PI;
-    path.arcTo(circle, qRadiansToDegrees(startAngle), qRadiansToDegrees(sweep));
-}
-
-} // namespace
 
 QRectF toQt(const QRectF& r, double viewHeight)
 {
@@ -70,14 +24,24 @@ QPainterPath roundedBox(const QRectF& rect)
     const double right = std::trunc(inset.x() + inset.width());
     const double top = std::trunc(inset.y() + inset.height());
     const double middleX = std::trunc(inset.x() + inset.width() * 0.5);
-    const double middleY = std::trunc(inset.y() + inset.height() * 0.5);
+    constexpr double r = kCornerRadius;
+    constexpr double d = 2 * kCornerRadius;
 
+    // Anticlockwise from the middle of the bottom edge, each corner a quarter circle
+    // that meets both edges. Qt's angles grow anticlockwise with y pointing down; the
+    // path is in bottom-left coordinates, so every arc turns clockwise on Qt's terms.
+    // Right angles need no trigonometry, which keeps most of the maths library out of
+    // the calculator's memory.
     QPainterPath path;
     path.moveTo(middleX, bottom);
-    appendArcThrough(path, {right, bottom}, {right, middleY}, kCornerRadius);
-    appendArcThrough(path, {right, top}, {middleX, top}, kCornerRadius);
-    appendArcThrough(path, {left, top}, {left, middleY}, kCornerRadius);
-    appendArcThrough(path, inset.topLeft(), {middleX, bottom}, kCornerRadius);
+    path.lineTo(right - r, bottom);
+    path.arcTo(QRectF(right - d, bottom, d, d), 90, -90);
+    path.lineTo(right, top - r);
+    path.arcTo(QRectF(right - d, top - d, d, d), 0, -90);
+    path.lineTo(left + r, top);
+    path.arcTo(QRectF(left, top - d, d, d), -90, -90);
+    path.lineTo(left, bottom + r);
+    path.arcTo(QRectF(left, bottom, d, d), 180, -90);
     path.closeSubpath();
     return path;
 }
