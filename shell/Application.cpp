@@ -16,8 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,22 +26,25 @@
 #include <QVersionNumber>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
-// The windows' icon, at the sizes task bars and window lists use, drawn at build time:
-// read as PNG, it needs no SVG library, and no drawing large enough to start the raster
-// engine's pool of painting threads. Menus and docks take the menu entry's icon,
-// which follows the icon theme.
+// The windows' icon, at the sizes task bars and window lists use, drawn at build time
+// and kept as bare pixels: it needs no SVG or PNG library, and no drawing large enough
+// to start the raster engine's pool of painting threads. Menus and docks take the menu
+// entry's icon, which follows the icon theme.
 QIcon windowIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
-        // Read as PNG only: told to detect the format, the reader loads every image
-        // plugin to ask it first.
-        QImageReader reader(QStringLiteral(":/icons/window-icon/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        QFile file(QStringLiteral(":/icons/window-icon/%1.rgba").arg(size));
+        QImage image(size, size, QImage::Format_RGBA8888);
+        if (!file.open(QIODevice::ReadOnly) ||
+            file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) !=
+                image.sizeInBytes())
+            continue;
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
