@@ -22,11 +22,11 @@
     </message>
     <message id="ActionStoreMemory">
         <source>Store memory</source>
-        <translation>Armazenar na memória</translation>
+        <translation>Guardar na memória</translation>
     </message>
     <message id="ActionGetMemory">
         <source>Recall memory</source>
-        <translation>Recuperar da memória</translation>
+        <translation>Recuperar memória</translation>
     </message>
     <message id="ActionClearMemory">
         <source>Clear memory</source>
@@ -290,7 +290,7 @@
     <message id="RefusedGrouping">
         <source>character %1, %2, is not where a thousands separator goes</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation>o caractere na posição %1, %2, não está onde cabe um separador de milhares</translation>
+        <translation>o caractere na posição %1, %2, não está onde deve ficar um separador de milhares</translation>
     </message>
     <message id="RefusedAfterBracket">
         <source>character %1, %2, follows a closing bracket without an operator</source>
@@ -627,7 +627,7 @@ In the preferences you can also choose another hot key, where the window appears
 
 No GNOME, a tecla de atalho dela é um atalho das próprias configurações de teclado do GNOME, que executa o comando “abac --show”. As preferências se abrem em seguida: deixe “Definir esta tecla nas configurações de teclado do GNOME” marcada e pressione OK, e %1 chamará a calculadora em qualquer aplicativo. Digite um cálculo como 12*(3+4) e pressione Enter. Ctrl+C copia o resultado; a janela volta a se ocultar sozinha.
 
-Nas preferências, você também pode escolher outra tecla de atalho, onde a janela aparece e como os números são mostrados. Depois, você chega a elas clicando com o botão direito na calculadora.</translation>
+Nas preferências, você também pode escolher outra tecla de atalho, onde a janela aparece e como os números são mostrados. Depois, você pode abri-las clicando com o botão direito na calculadora.</translation>
     </message>
     <message id="WelcomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -640,7 +640,7 @@ The preferences open next: there you can choose another hot key, where the windo
 
 Pressione %1 em qualquer aplicativo para chamá-la, digite um cálculo como 12*(3+4) e pressione Enter. Ctrl+C copia o resultado; a janela volta a se ocultar sozinha.
 
-As preferências se abrem em seguida: nelas você pode escolher outra tecla de atalho, onde a janela aparece e como os números são mostrados. Depois, você chega a elas clicando com o botão direito na calculadora.</translation>
+As preferências se abrem em seguida: nelas você pode escolher outra tecla de atalho, onde a janela aparece e como os números são mostrados. Depois, você pode abri-las clicando com o botão direito na calculadora.</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -653,7 +653,7 @@ The preferences open next: there you can choose another hot key, where the windo
 
 A tecla de atalho dela, %1, não funciona aqui: %2. Para chamar o Abac, associe uma tecla ao comando “abac --show” nas configurações de teclado da área de trabalho. Depois, digite um cálculo como 12*(3+4) e pressione Enter. Ctrl+C copia o resultado; a janela volta a se ocultar sozinha.
 
-As preferências se abrem em seguida: nelas você pode escolher outra tecla de atalho, onde a janela aparece e como os números são mostrados. Depois, você chega a elas clicando com o botão direito na calculadora.</translation>
+As preferências se abrem em seguida: nelas você pode escolher outra tecla de atalho, onde a janela aparece e como os números são mostrados. Depois, você pode abri-las clicando com o botão direito na calculadora.</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
@@ -1026,7 +1026,7 @@ resultados não podem ser gravados.
     <message id="MetainfoIntroduction">
         <source>Abac waits in the background. A global hot key brings up a borderless, translucent window; you type an expression straight on the keyboard, press Return, copy the result, and the window hides again by itself.</source>
         <extracomment>The description in software centres, its first paragraph</extracomment>
-        <translation>O Abac espera em segundo plano. Uma tecla de atalho global abre uma janela translúcida e sem bordas; você digita uma expressão direto no teclado, pressiona Enter, copia o resultado e a janela volta a se ocultar sozinha.</translation>
+        <translation>O Abac espera em segundo plano. Uma tecla de atalho global abre uma janela translúcida e sem bordas; você digita uma expressão diretamente no teclado, pressiona Enter, copia o resultado e a janela volta a se ocultar sozinha.</translation>
     </message>
     <message id="MetainfoMemory">
         <source>A memory register and a history browsed with the arrow keys</source>
