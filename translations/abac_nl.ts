@@ -280,27 +280,27 @@
     <message id="RefusedChangesNothing">
         <source>character %1, %2, changes nothing in the expression</source>
         <extracomment>Why a text from another program was not calculated: %1 the character&apos;s place (1 for the first), %2 the character (CharacterShown, CharacterSpace, ...)</extracomment>
-        <translation>teken %1, %2, verandert niets aan de uitdrukking</translation>
+        <translation>het teken op positie %1, %2, verandert niets aan de uitdrukking</translation>
     </message>
     <message id="RefusedJoinsNumbers">
         <source>character %1, %2, stands between the digits of one number</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation>teken %1, %2, staat tussen de cijfers van één getal</translation>
+        <translation>het teken op positie %1, %2, staat tussen de cijfers van één getal</translation>
     </message>
     <message id="RefusedGrouping">
         <source>character %1, %2, is not where a thousands separator goes</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation>teken %1, %2, staat niet waar een scheidingsteken voor duizendtallen hoort</translation>
+        <translation>het teken op positie %1, %2, staat niet waar een scheidingsteken voor duizendtallen hoort</translation>
     </message>
     <message id="RefusedAfterBracket">
         <source>character %1, %2, follows a closing bracket without an operator</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation>teken %1, %2, volgt zonder operator op een sluithaakje</translation>
+        <translation>het teken op positie %1, %2, volgt zonder operator op een sluithaakje</translation>
     </message>
     <message id="RefusedKey">
         <source>character %1, %2, is a key, not text</source>
         <extracomment>As RefusedChangesNothing</extracomment>
-        <translation>teken %1, %2, is een toets, geen tekst</translation>
+        <translation>het teken op positie %1, %2, is een toets, geen tekst</translation>
     </message>
     <message id="LimitNesting">
         <source>brackets and functions are nested more than %1 deep</source>
@@ -627,7 +627,7 @@ In the preferences you can also choose another hot key, where the window appears
 
 In GNOME is zijn sneltoets een aangepaste sneltoets in de eigen toetsenbordinstellingen van GNOME, die de opdracht ‘abac --show’ uitvoert. Hierna worden de voorkeuren geopend: laat ‘Deze toets instellen in de toetsenbordinstellingen van GNOME’ aangevinkt en druk op OK, dan roept %1 de rekenmachine op in elke toepassing. Typ een berekening zoals 12*(3+4) en druk op Enter. Ctrl+C kopieert het resultaat; het venster verdwijnt daarna vanzelf.
 
-In de voorkeuren kunt u ook een andere sneltoets kiezen en instellen waar het venster verschijnt en hoe getallen worden getoond. Later bereikt u ze met een klik met de rechtermuisknop op de rekenmachine.</translation>
+In de voorkeuren kunt u ook een andere sneltoets kiezen en instellen waar het venster verschijnt en hoe getallen worden getoond. Later opent u ze door met de rechtermuisknop op de rekenmachine te klikken.</translation>
     </message>
     <message id="WelcomeText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -640,7 +640,7 @@ The preferences open next: there you can choose another hot key, where the windo
 
 Druk in een willekeurige toepassing op %1 om hem op te roepen, typ een berekening zoals 12*(3+4) en druk op Enter. Ctrl+C kopieert het resultaat; het venster verdwijnt daarna vanzelf.
 
-Hierna worden de voorkeuren geopend: daar kunt u een andere sneltoets kiezen en instellen waar het venster verschijnt en hoe getallen worden getoond. Later bereikt u ze met een klik met de rechtermuisknop op de rekenmachine.</translation>
+Hierna worden de voorkeuren geopend: daar kunt u een andere sneltoets kiezen en instellen waar het venster verschijnt en hoe getallen worden getoond. Later opent u ze door met de rechtermuisknop op de rekenmachine te klikken.</translation>
     </message>
     <message id="WelcomeNoHotKeyText">
         <source>Welcome to Abac, the calculator that waits in the background until you call it.
@@ -653,7 +653,7 @@ The preferences open next: there you can choose another hot key, where the windo
 
 Zijn sneltoets, %1, werkt hier niet: %2. Koppel in de toetsenbordinstellingen van het bureaublad een toets aan de opdracht ‘abac --show’ om Abac op te roepen. Typ dan een berekening zoals 12*(3+4) en druk op Enter. Ctrl+C kopieert het resultaat; het venster verdwijnt daarna vanzelf.
 
-Hierna worden de voorkeuren geopend: daar kunt u een andere sneltoets kiezen en instellen waar het venster verschijnt en hoe getallen worden getoond. Later bereikt u ze met een klik met de rechtermuisknop op de rekenmachine.</translation>
+Hierna worden de voorkeuren geopend: daar kunt u een andere sneltoets kiezen en instellen waar het venster verschijnt en hoe getallen worden getoond. Later opent u ze door met de rechtermuisknop op de rekenmachine te klikken.</translation>
     </message>
     <message id="GuideNotInstalled">
         <source>the user&apos;s guide %1 is not installed.</source>
@@ -779,12 +779,12 @@ abac --calculate werkt ook zonder; zie abac --help.</translation>
     <message id="RunningDoesNotAnswer">
         <source>the calculator running in this session does not answer: %1</source>
         <extracomment>On standard error, after &quot;abac: &quot;. %1 is the bus library&apos;s words.</extracomment>
-        <translation>de rekenmachine die in deze sessie draait, antwoordt niet: %1</translation>
+        <translation>de rekenmachine die in deze sessie draait, reageert niet: %1</translation>
     </message>
     <message id="BusNameHeld">
         <source>another calculator holds the session bus name but does not answer; other programs cannot reach this one.</source>
         <extracomment>On standard error, after &quot;abac: &quot;</extracomment>
-        <translation>een andere rekenmachine heeft de naam op de sessiebus, maar antwoordt niet; andere programma&apos;s kunnen deze niet bereiken.</translation>
+        <translation>een andere rekenmachine heeft de naam op de sessiebus, maar reageert niet; andere programma&apos;s kunnen deze niet bereiken.</translation>
     </message>
     <message id="NoSessionBus">
         <source>no session bus (%1); other programs cannot reach the calculator.</source>
@@ -923,12 +923,12 @@ geschreven kunnen worden.
     <message id="TooManyTexts">
         <source>&apos;%1&apos; takes at most one TEXT; quote it</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option; TEXT as in the help.</extracomment>
-        <translation>&apos;%1&apos; neemt hoogstens één TEXT; zet die tussen aanhalingstekens</translation>
+        <translation>&apos;%1&apos; accepteert hoogstens één TEXT; zet die tussen aanhalingstekens</translation>
     </message>
     <message id="UnwantedArgument">
         <source>&apos;%1&apos; takes no argument</source>
         <extracomment>A usage error of abac, after &quot;abac: &quot;. %1 is the option.</extracomment>
-        <translation>&apos;%1&apos; neemt geen argument</translation>
+        <translation>&apos;%1&apos; accepteert geen argument</translation>
     </message>
     <message id="HistoryTitle">
         <source>Abac History</source>
