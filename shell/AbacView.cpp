@@ -550,11 +550,18 @@ QRect AbacView::descriptionRect(int index) const
         if (index < column.first || index >= column.first + column.count)
             continue;
         QRectF line = textBox(QRectF(column.x, -layout::kDescriptionsTop, width(), height()), face,
-                              m_calculator.bindings().actionAtIndex(index).string());
+                              descriptionShown(index));
         line.translate(0, face.placement.lineHeight * (index - column.first));
         return line.toAlignedRect();
     }
     return {};
+}
+
+QString AbacView::descriptionShown(int index) const
+{
+    return QFontMetricsF(typefaces().text.font)
+        .elidedText(m_calculator.bindings().actionAtIndex(index).string(), Qt::ElideRight,
+                    layout::kDescriptionWidth);
 }
 
 QString AbacView::leftCaption() const
@@ -629,7 +636,7 @@ void AbacView::drawKeyDescriptions(QPainter& painter) const
          layout::descriptionColumns(int(m_calculator.bindings().count()), w)) {
         QString lines;
         for (int i = column.first; i < column.first + column.count; ++i)
-            lines += m_calculator.bindings().actionAtIndex(i).string() + u'\n';
+            lines += descriptionShown(i) + u'\n';
         drawText(painter, QRectF(column.x, -layout::kDescriptionsTop, w, h), descriptions, lines);
     }
 }

@@ -111,6 +111,10 @@ public:
     // The description of the binding at this index, or an empty rectangle when it is
     // not shown.
     QRect descriptionRect(int index) const;
+    // The description of the binding at this index as painted: cut short with an
+    // ellipsis where it is wider than its column (a long name in some languages, or a
+    // macro's), which the screen reader still reads whole.
+    QString descriptionShown(int index) const;
     // The two captions' texts: the left one says so for a moment after a copy.
     QString leftCaption() const;
     bool showsCopied() const { return m_copiedCaption.isActive(); }

@@ -3,6 +3,8 @@
 // captions stay inside the display box and the preferences caption takes clicks
 // wherever its text stands; the descriptions of the key bindings keep to their
 // columns; every character has a glyph in the fonts the desktop has.
+#include "settings/Action.h"
+#include "settings/ActionList.h"
 #include "settings/SettingsKeys.h"
 #include "shell/AbacView.h"
 #include "shell/ViewLayout.h"
@@ -110,7 +112,8 @@ TEST_P(PopUpInEveryLanguage, ThePreferencesCaptionTakesClicksAllAlongItsText)
                                  << caption.left() << ".." << caption.right();
 }
 
-TEST_P(PopUpInEveryLanguage, TheDescriptionsKeepToTheirColumns)
+// The bindings every user starts with are described whole, in the first column.
+TEST_P(PopUpInEveryLanguage, TheStandardBindingsAreDescribedWhole)
 {
     testenv::setSetting(AbacShowActionDescriptionsKey, true);
     AbacView view;
@@ -126,10 +129,55 @@ TEST_P(PopUpInEveryLanguage, TheDescriptionsKeepToTheirColumns)
     for (int i = 0; i < bindings; ++i) {
         const QString text = view.calculator().bindings().actionAtIndex(i).string();
         SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(view.descriptionShown(i), text) << "wider than a column";
         const QRect line = view.descriptionRect(i);
         ASSERT_FALSE(line.isEmpty());
-        EXPECT_LE(line.width(), layout::kDescriptionWidth) << "runs into the next column";
+        EXPECT_LE(line.width(), layout::kDescriptionWidth);
         EXPECT_TRUE(descriptions.contains(line));
+    }
+}
+
+// Every action bound with Ctrl: the names that are too long for a column are cut
+// short before the next column begins, where they would run into its text.
+TEST_P(PopUpInEveryLanguage, ALongDescriptionEndsBeforeTheNextColumn)
+{
+    ActionList list;
+    const int codes[] = {
+        Action::Hide,      Action::Clear,          Action::Lock, Action::Quit, Action::StoreMemory,
+        Action::GetMemory, Action::ClearMemory,    Action::Tan,  Action::Atan, Action::Tanh,
+        Action::Sin,       Action::Asin,           Action::Sinh, Action::Cos,  Action::Acos,
+        Action::Cosh,      Action::Sqrt,           Action::Ln,   Action::Log2, Action::Log10,
+        Action::Pi,        Action::ShowHideHistory};
+    char16_t key = u'a';
+    for (const int code : codes)
+        list.addAction(Action::createAction(code, key++, true));
+    testenv::setSetting(AbacActionsKey, list.encodeToData());
+    testenv::setSetting(AbacShowActionDescriptionsKey, true);
+    AbacView view;
+    const QImage image = render(view);
+    const QList<layout::DescriptionColumn> columns =
+        layout::descriptionColumns(int(list.count()), layout::kViewSize.width());
+    ASSERT_EQ(columns.size(), 4);
+    const int top = view.descriptionRect(0).top();
+    const int bottom = view.descriptionRect(columns.front().count - 1).bottom();
+    for (qsizetype c = 0; c + 1 < columns.size(); ++c) {
+        SCOPED_TRACE(c);
+        // Between the end of a column's text and the start of the next one.
+        const int from = int(columns.at(c).x + layout::kDescriptionWidth) + 1;
+        const int to = int(columns.at(c + 1).x) - 1;
+        int inked = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = from; x <= to; ++x)
+                inked += qRed(image.pixel(x, y)) > 100;
+        EXPECT_EQ(inked, 0) << "a description runs into the next column";
+    }
+    for (int i = 0; i < int(list.count()); ++i) {
+        const QString whole = list.actionAtIndex(i).string();
+        const QString shown = view.descriptionShown(i);
+        if (shown != whole) {
+            EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        }
     }
 }
 
