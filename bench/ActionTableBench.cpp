@@ -9,7 +9,7 @@
 #include "prefs/ActionTableModel.h"
 #include "prefs/PreferenceController.h"
 #include "settings/ActionList.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    PreferenceControllerBase::initDefaults();
+    registerDefaultSettings();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

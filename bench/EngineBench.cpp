@@ -2,8 +2,9 @@
 // Cost of a keystroke: typical lines typed into the calculator, and long streams of
 // keys at growing lengths, which should cost no more than linearly more.
 #include "calculator/Abaculator.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredPreferences.h"
 
 #include <QTemporaryDir>
 
@@ -19,13 +20,14 @@ void setUpSettings()
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("LC_ALL", "en_US.UTF-8");
     SettingsStore::reopenStandard();
-    PreferenceControllerBase::initDefaults();
+    registerDefaultSettings();
     // s for sine and r for the square root, as a user would bind them.
     ActionList list = ActionList::standardList();
     list.addAction(Action::createAction(Action::Sin, u'y', false));
     list.addAction(Action::createAction(Action::Sqrt, u'r', false));
     SettingsStore::standard().setObject(AbacActionsKey, list.encodeToData());
-    PreferenceControllerBase::commitPreferences();
+    SettingsStore::standard().flush();
+    Notifications::instance().postPreferencesChanged();
 }
 
 void typeLine(benchmark::State& state, std::u16string_view line)
@@ -38,12 +40,19 @@ void typeLine(benchmark::State& state, std::u16string_view line)
         benchmark::DoNotOptimize(calculator.string());
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(line.size()));
-    state.counters["ns_per_key"] = benchmark::Counter(
-        double(state.iterations() * line.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_key"] =
+        benchmark::Counter(double(state.iterations() * line.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_SpecExample(benchmark::State& state) { typeLine(state, u"12+3*4-5="); }
-void BM_NestedBrackets(benchmark::State& state) { typeLine(state, u"((1+2)*3)="); }
+void BM_SpecExample(benchmark::State& state)
+{
+    typeLine(state, u"12+3*4-5=");
+}
+void BM_NestedBrackets(benchmark::State& state)
+{
+    typeLine(state, u"((1+2)*3)=");
+}
 // 40 keys with brackets, functions, separators and a backspace.
 void BM_FortyKeyLine(benchmark::State& state)
 {
@@ -60,9 +69,18 @@ void stream(benchmark::State& state, std::u16string_view piece)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_StreamSums(benchmark::State& state) { stream(state, u"12.5+"); }
-void BM_StreamBrackets(benchmark::State& state) { stream(state, u"(1+"); }
-void BM_StreamMixed(benchmark::State& state) { stream(state, u"2*(3-y1)^2)+"); }
+void BM_StreamSums(benchmark::State& state)
+{
+    stream(state, u"12.5+");
+}
+void BM_StreamBrackets(benchmark::State& state)
+{
+    stream(state, u"(1+");
+}
+void BM_StreamMixed(benchmark::State& state)
+{
+    stream(state, u"2*(3-y1)^2)+");
+}
 
 } // namespace
 

@@ -3,7 +3,7 @@
 
 #include "settings/KeyCharacters.h"
 #include "settings/Notifications.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "settings/SettingsStore.h"
 
 #include <QObject>

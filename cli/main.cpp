@@ -8,7 +8,7 @@
 #include "cli/Programs.h"
 #include "cli/RunningLock.h"
 #include "settings/InterfaceLanguage.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "settings/Report.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     // --calculate, the one request answered here. A refused line is said on standard
     // error.
     texts.install();
-    PreferenceControllerBase::initDefaults();
+    registerDefaultSettings();
     LocalSelectionService service;
     return runCalculateCommand(service, command.text, closed.input ? nullptr : stdin, out);
 }

@@ -6,7 +6,7 @@
 #include "cli/RunningLock.h"
 #include "prefs/MenuController.h"
 #include "settings/InterfaceLanguage.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "settings/Report.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
@@ -128,7 +128,7 @@ int runApplication(int argc, char** argv)
         QMessageBox::critical(nullptr, qtTrId("AbacText"), tooOld, QMessageBox::Ok);
         return 1;
     }
-    PreferenceControllerBase::initDefaults();
+    registerDefaultSettings();
 
     // One calculator per session: a second start shows the first one's instead.
     const bool preferences = QApplication::arguments().contains(QStringLiteral("--preferences"));

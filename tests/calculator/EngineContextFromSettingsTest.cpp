@@ -2,8 +2,8 @@
 #include "CalculatorTestSupport.h"
 
 #include "settings/Notifications.h"
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredPreferences.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +64,7 @@ TEST_F(EngineContextFromSettings, ACalculatorTakesTheNewSettingsOnTheChange)
     const std::uint64_t generation = calculator->context().generation();
     SettingsStore::standard().setInteger(AbacDisplayPrecisionKey, 1);
     SettingsStore::standard().setObject(AbacActionsKey, ActionList().encodeToData());
-    PreferenceControllerBase::commitPreferences();
+    testenv::announceSettings();
     QObject::disconnect(connection);
 
     EXPECT_EQ(posts, 1);

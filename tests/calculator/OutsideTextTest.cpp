@@ -5,7 +5,7 @@
 // bindings, in the locales that write numbers differently.
 #include "calculator/OutsideText.h"
 #include "calculator/SelectionService.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

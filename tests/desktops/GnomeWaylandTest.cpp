@@ -220,10 +220,10 @@ TEST_F(OnGnomeWayland, TheWelcomeAndThePreferencesSayWhereTheKeyGoes)
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
-    EXPECT_TRUE(preferences->desktopShortcutCheckbox()->isVisible());
-    EXPECT_TRUE(preferences->desktopShortcutCheckbox()->isChecked())
+    EXPECT_TRUE(preferences->form().desktopShortcutCheckbox->isVisible());
+    EXPECT_TRUE(preferences->form().desktopShortcutCheckbox->isChecked())
         << "offered at the first start";
-    EXPECT_TRUE(preferences->hotKeyView()->isEnabled());
+    EXPECT_TRUE(preferences->form().hotKeyView->isEnabled());
     // OK closes the window, whatever portal is installed.
     preferences->ok();
     EXPECT_FALSE(preferences->isVisible());
@@ -241,8 +241,8 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
-    EXPECT_FALSE(preferences->desktopShortcutCheckbox()->isChecked()) << "none is set yet";
-    preferences->desktopShortcutCheckbox()->setChecked(true);
+    EXPECT_FALSE(preferences->form().desktopShortcutCheckbox->isChecked()) << "none is set yet";
+    preferences->form().desktopShortcutCheckbox->setChecked(true);
     preferences->ok();
     EXPECT_FALSE(preferences->isVisible());
     EXPECT_TRUE(controller.window()->hotKeyProblem().isEmpty())
@@ -260,7 +260,7 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
 
     // A new key moves the shortcut; the old one goes.
     controller.showPreferencePanel();
-    capture(preferences->hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
+    capture(preferences->form().hotKeyView, 55, Qt::Key_V, QStringLiteral("v"));
     preferences->ok();
     EXPECT_FALSE(preferences->isVisible());
     EXPECT_EQ(GnomeHotKeyBackend::shortcut(), (HotKey{9, kCommandModifier | kOptionModifier}));
@@ -271,8 +271,8 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
 
     // Unticked, OK takes the shortcut out and still closes the window.
     controller.showPreferencePanel();
-    EXPECT_TRUE(preferences->desktopShortcutCheckbox()->isChecked());
-    preferences->desktopShortcutCheckbox()->setChecked(false);
+    EXPECT_TRUE(preferences->form().desktopShortcutCheckbox->isChecked());
+    preferences->form().desktopShortcutCheckbox->setChecked(false);
     preferences->ok();
     EXPECT_FALSE(preferences->isVisible());
     EXPECT_EQ(GnomeHotKeyBackend::shortcut(), std::nullopt);
@@ -295,9 +295,9 @@ TEST_F(OnGnomeWayland, TheTrayIconComesWhenATrayExtensionIsTurnedOnLater)
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
-    EXPECT_TRUE(preferences->showMenuIconCheckbox()->isChecked());
-    EXPECT_TRUE(preferences->noTrayNote()->isVisible());
-    EXPECT_TRUE(preferences->noTrayNote()->toolTip().contains(u"GNOME"));
+    EXPECT_TRUE(preferences->form().showMenuIconCheckbox->isChecked());
+    EXPECT_TRUE(preferences->form().noTrayNote->isVisible());
+    EXPECT_TRUE(preferences->form().noTrayNote->toolTip().contains(u"GNOME"));
     EXPECT_FALSE(panelTrayIcon());
 
     // The user turns the extension on with the calculator running.
@@ -311,7 +311,7 @@ TEST_F(OnGnomeWayland, TheTrayIconComesWhenATrayExtensionIsTurnedOnLater)
         testenv::kPatienceMs))
         << "in the panel: " << (icon ? icon->width() : -1) << " wide";
     EXPECT_NE(tray.statusItem(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->form().noTrayNote->isVisible(); },
                                 testenv::kPatienceMs));
 
     EXPECT_TRUE(gnomeExtension(QStringLiteral("disable"), trayExtension));

@@ -194,7 +194,7 @@ TEST_F(OnPlasmaWayland, ANewFreeKeyReplacesTheOldOne)
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
-    capture(preferences->hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
+    capture(preferences->form().hotKeyView, 55, Qt::Key_V, QStringLiteral("v"));
     preferences->ok();
     ASSERT_TRUE(settled(controller));
     EXPECT_FALSE(preferences->isVisible());
@@ -218,18 +218,18 @@ TEST_F(OnPlasmaWayland, AKeyPlasmaHoldsLeavesTheOldOneWorkingAndNamesTheHolder)
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
-    capture(preferences->hotKeyView(), 45, Qt::Key_K, QStringLiteral("k"));
+    capture(preferences->form().hotKeyView, 45, Qt::Key_K, QStringLiteral("k"));
     preferences->ok();
     ASSERT_TRUE(settled(controller));
 
     EXPECT_TRUE(preferences->isVisible()) << "stays open where the key can be changed";
-    const QString said = preferences->hotKeyProblemLabel()->text();
+    const QString said = preferences->form().hotKeyProblemLabel->text();
     EXPECT_TRUE(said.contains(u"Super+Alt+K is taken by Keyboard Layout Switcher"))
         << said.toStdString();
     EXPECT_TRUE(said.contains(u"keeps its hot key Super+Alt+C")) << said.toStdString();
     EXPECT_EQ(desktopKey(), u"Meta+Alt+C") << "never an empty key";
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 8);
-    EXPECT_EQ(preferences->hotKeyView()->stringRepresentation(), u"C");
+    EXPECT_EQ(preferences->form().hotKeyView->stringRepresentation(), u"C");
     preferences->cancel();
     EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, [&] { return calculatorUp(controller); }));
     controller.window()->hide();
@@ -291,7 +291,7 @@ TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences, testenv::kPatienceMs));
-    EXPECT_TRUE(preferences->noTrayNote()->isVisible());
+    EXPECT_TRUE(preferences->form().noTrayNote->isVisible());
 
     // Plasma's shell, with its panel and tray, comes after the calculator, as it may
     // at a login.
@@ -315,7 +315,7 @@ TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator
         30000))
         << trayItemsShown().join(u' ').toStdString();
     EXPECT_NE(tray.statusItem(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->noTrayNote()->isVisible(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->form().noTrayNote->isVisible(); },
                                 testenv::kPatienceMs));
 
     shell.terminate();

@@ -2,8 +2,8 @@
 #include "FuzzSupport.h"
 
 #include "settings/Notifications.h"
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredPreferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ void setUpEnvironment()
     qputenv("LC_ALL", "en_US.UTF-8");
     QDir().mkpath(QFile::decodeName(pattern) + QStringLiteral("/abac"));
     SettingsStore::reopenStandard();
-    PreferenceControllerBase::initDefaults();
+    registerDefaultSettings();
 }
 
 QString settingsFilePath()

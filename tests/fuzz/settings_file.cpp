@@ -5,9 +5,9 @@
 #include "FuzzSupport.h"
 
 #include "calculator/SelectionService.h"
-#include "settings/PreferenceControllerBase.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredPreferences.h"
 
 #include <QFile>
 

@@ -83,11 +83,11 @@ TEST(APortalWithoutAShortcutBackend, OkClosesThePreferencesAndTheKeyControlsSayW
         PreferenceController* window = controller.preferenceController();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testenv::kPatienceMs));
-        EXPECT_FALSE(window->hotKeyView()->isEnabled());
-        EXPECT_FALSE(window->altCheckbox()->isEnabled());
-        EXPECT_FALSE(window->cmdCheckbox()->isEnabled());
-        const QString said = window->hotKeyProblemLabel()->text();
-        EXPECT_TRUE(window->hotKeyProblemLabel()->isVisible());
+        EXPECT_FALSE(window->form().hotKeyView->isEnabled());
+        EXPECT_FALSE(window->form().altCheckbox->isEnabled());
+        EXPECT_FALSE(window->form().cmdCheckbox->isEnabled());
+        const QString said = window->form().hotKeyProblemLabel->text();
+        EXPECT_TRUE(window->form().hotKeyProblemLabel->isVisible());
         EXPECT_TRUE(said.contains(u"shortcut session")) << said.toStdString();
         EXPECT_TRUE(said.contains(u"abac --show")) << said.toStdString();
         window->ok();

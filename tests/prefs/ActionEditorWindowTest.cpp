@@ -93,7 +93,7 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
 {
     openPreferences();
     EXPECT_EQ(editor().model()->rowCount(), 6);
-    QTest::mouseClick(preferences().addActionButton(), Qt::LeftButton);
+    QTest::mouseClick(preferences().form().addActionButton, Qt::LeftButton);
     ASSERT_EQ(editor().model()->rowCount(), 7);
     choose(6, Col::KeyColumn, 16);    // k
     choose(6, Col::ActionColumn, 11); // macro
@@ -119,7 +119,7 @@ TEST_F(ActionEditorWindow, AKeyBoundToAMacroAndConfirmedPlaysItInThePopup)
                                 testenv::kPatienceMs));
     EXPECT_TRUE(preferences().isVisible()) << "Return ends the cell, not the window";
 
-    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    QTest::mouseClick(preferences().form().okButton, Qt::LeftButton);
     const ActionList stored = storedList();
     ASSERT_EQ(stored.count(), 7u);
     EXPECT_EQ(int(stored.actionAtIndex(6).keyAsUnichar()), int(u'k'));
@@ -173,15 +173,15 @@ TEST_F(ActionEditorWindow, EveryKeyAndActionNameShowsWholeInItsColumn)
 TEST_F(ActionEditorWindow, CancelShowsTheStoredBindingsAgain)
 {
     openPreferences();
-    QTest::mouseClick(preferences().addActionButton(), Qt::LeftButton);
-    QTest::mouseClick(preferences().addActionButton(), Qt::LeftButton);
+    QTest::mouseClick(preferences().form().addActionButton, Qt::LeftButton);
+    QTest::mouseClick(preferences().form().addActionButton, Qt::LeftButton);
     choose(0, Col::ActionColumn, 5); // Escape now quits
     table().selectRow(3);
-    ASSERT_TRUE(preferences().removeActionButton()->isEnabled());
-    QTest::mouseClick(preferences().removeActionButton(), Qt::LeftButton);
+    ASSERT_TRUE(preferences().form().removeActionButton->isEnabled());
+    QTest::mouseClick(preferences().form().removeActionButton, Qt::LeftButton);
     EXPECT_EQ(editor().model()->rowCount(), 7);
 
-    QTest::mouseClick(preferences().cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(preferences().form().cancelButton, Qt::LeftButton);
     EXPECT_TRUE(storedList() == ActionList::standardList()) << "nothing was stored";
     m_controller->showPreferencePanel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences(), testenv::kPatienceMs));
@@ -189,5 +189,5 @@ TEST_F(ActionEditorWindow, CancelShowsTheStoredBindingsAgain)
     ASSERT_EQ(editor().model()->rowCount(), 6);
     EXPECT_EQ(editor().model()->index(0, Col::ActionColumn).data(Qt::EditRole), 2);
     EXPECT_EQ(editor().model()->index(3, Col::KeyColumn).data().toString(), u"C");
-    EXPECT_FALSE(preferences().removeActionButton()->isEnabled()) << "no row is selected";
+    EXPECT_FALSE(preferences().form().removeActionButton->isEnabled()) << "no row is selected";
 }

@@ -58,7 +58,7 @@ protected:
         m_window.reset();
         testenv::resetSettings();
     }
-    HotKeyEntryView* field() { return m_window->hotKeyView(); }
+    HotKeyEntryView* field() { return m_window->form().hotKeyView; }
 
     std::unique_ptr<PreferenceController> m_window;
 };
@@ -91,14 +91,14 @@ TEST_F(HotKeyField, CapturesThePhysicalKeyAndItsName)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         captures.clear();
-        m_window->cmdCheckbox()->setChecked(false);
+        m_window->form().cmdCheckbox->setChecked(false);
         press(field(), row.scanCode, row.key, row.modifiers, QString::fromUtf8(row.text));
         EXPECT_EQ(captures.count(), 1);
         EXPECT_EQ(field()->keyCode(), row.code);
         EXPECT_EQ(field()->stringRepresentation(), QString::fromUtf8(row.shown));
         EXPECT_EQ(field()->isFunctionKey(), row.superFree);
-        EXPECT_EQ(m_window->cmdCheckbox()->isEnabled(), row.superFree);
-        EXPECT_EQ(m_window->cmdCheckbox()->isChecked(), !row.superFree)
+        EXPECT_EQ(m_window->form().cmdCheckbox->isEnabled(), row.superFree);
+        EXPECT_EQ(m_window->form().cmdCheckbox->isChecked(), !row.superFree)
             << "Super goes with letters";
         EXPECT_TRUE(field()->hasFocus());
     }
@@ -146,7 +146,7 @@ TEST_F(HotKeyField, DrawsTheNameCentredAndAFocusFrameOnlyWithFocus)
     const QColor highlight = field()->palette().color(QPalette::Highlight);
 
     const QImage focused = field()->grab().toImage();
-    m_window->okButton()->setFocus(Qt::TabFocusReason);
+    m_window->form().okButton->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs));
     const QImage unfocused = field()->grab().toImage();
     const qreal ratio = focused.devicePixelRatio();
@@ -194,7 +194,7 @@ TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
             testenv::kPatienceMs);
     };
     // A click gives the field the keyboard.
-    m_window->okButton()->setFocus(Qt::TabFocusReason);
+    m_window->form().okButton->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs));
     const QPoint centre = field()->mapToGlobal(field()->rect().center());
     ASSERT_TRUE(xdesktop::click(centre));
@@ -203,10 +203,10 @@ TEST_F(HotKeyField, CapturesKeysPressedOnTheXServer)
     EXPECT_TRUE(captured(9, "V"));
     ASSERT_TRUE(key("shift+c"));
     EXPECT_TRUE(captured(8, "C"));
-    EXPECT_FALSE(m_window->cmdCheckbox()->isEnabled());
+    EXPECT_FALSE(m_window->form().cmdCheckbox->isEnabled());
     ASSERT_TRUE(key("F1"));
     EXPECT_TRUE(captured(122, "F1"));
-    EXPECT_TRUE(m_window->cmdCheckbox()->isEnabled());
+    EXPECT_TRUE(m_window->form().cmdCheckbox->isEnabled());
 
     ASSERT_TRUE(key("Tab"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !field()->hasFocus(); }, testenv::kPatienceMs))

@@ -57,10 +57,10 @@ TEST_F(PreferencePanel, OneWindowOpenedFromTheCaptionAndTrackedUntilClosed)
     EXPECT_EQ(first->windowTitle(), u"Abac Preferences");
     EXPECT_TRUE(window().preferenceWindowActive());
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return first->okButton()->hasFocus(); }, testenv::kPatienceMs))
+        QTest::qWaitFor([&] { return first->form().okButton->hasFocus(); }, testenv::kPatienceMs))
         << "OK holds the focus";
 
-    QTest::mouseClick(first->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(first->form().cancelButton, Qt::LeftButton);
     EXPECT_FALSE(first->isVisible());
     EXPECT_FALSE(window().preferenceWindowActive());
 
@@ -86,8 +86,8 @@ TEST_F(PreferencePanel, HelpOpensTheUsersGuideAsTheApplicationDoes)
     document.close();
 
     openPreferences();
-    ASSERT_TRUE(preferences().helpButton()->isVisible());
-    QTest::mouseClick(preferences().helpButton(), Qt::LeftButton);
+    ASSERT_TRUE(preferences().form().helpButton->isVisible());
+    QTest::mouseClick(preferences().form().helpButton, Qt::LeftButton);
     const QString url = QUrl::fromLocalFile(AbacController::helpDocumentPath()).toString();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return opener.opened() == QStringList{url}; }, testenv::kPatienceMs));
@@ -99,8 +99,8 @@ TEST_F(PreferencePanel, HelpOpensTheUsersGuideAsTheApplicationDoes)
 TEST_F(PreferencePanel, ANewHotKeyThroughOkMovesTheGrab)
 {
     openPreferences();
-    capture(preferences().hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
-    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    capture(preferences().form().hotKeyView, 55, Qt::Key_V, QStringLiteral("v"));
+    QTest::mouseClick(preferences().form().okButton, Qt::LeftButton);
     EXPECT_FALSE(preferences().isVisible());
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 9);
 
@@ -125,27 +125,27 @@ TEST_F(PreferencePanel, AHotKeyThatCannotBeTakenIsSaidInTheWindow)
         client, xcb_grab_key_checked(client, 1, screen->root, XCB_MOD_MASK_4 | XCB_MOD_MASK_1, 55,
                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
     openPreferences();
-    EXPECT_FALSE(preferences().hotKeyProblemLabel()->isVisible()) << "Super+Alt+C is taken";
+    EXPECT_FALSE(preferences().form().hotKeyProblemLabel->isVisible()) << "Super+Alt+C is taken";
 
-    capture(preferences().hotKeyView(), 55, Qt::Key_V, QStringLiteral("v"));
-    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    capture(preferences().form().hotKeyView, 55, Qt::Key_V, QStringLiteral("v"));
+    QTest::mouseClick(preferences().form().okButton, Qt::LeftButton);
     EXPECT_TRUE(preferences().isVisible()) << "stays open where the key can be changed";
-    EXPECT_TRUE(preferences().hotKeyProblemLabel()->isVisible());
-    const QString said = preferences().hotKeyProblemLabel()->text();
+    EXPECT_TRUE(preferences().form().hotKeyProblemLabel->isVisible());
+    const QString said = preferences().form().hotKeyProblemLabel->text();
     EXPECT_TRUE(said.contains(u"Super+Alt+V is taken by another program")) << said.toStdString();
     EXPECT_TRUE(said.contains(u"keeps its hot key Super+Alt+C")) << said.toStdString();
     EXPECT_TRUE(said.contains(u"\"abac --show\"")) << "names the fallback";
     // The refused key changed nothing: the old one works, and the settings say so.
     EXPECT_EQ(SettingsStore::standard().integer(AbacActivationKeyKey), 8);
-    EXPECT_EQ(preferences().hotKeyView()->stringRepresentation(), u"C");
+    EXPECT_EQ(preferences().form().hotKeyView->stringRepresentation(), u"C");
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     window().hide();
 
-    capture(preferences().hotKeyView(), 56, Qt::Key_B, QStringLiteral("b"));
-    QTest::mouseClick(preferences().okButton(), Qt::LeftButton);
+    capture(preferences().form().hotKeyView, 56, Qt::Key_B, QStringLiteral("b"));
+    QTest::mouseClick(preferences().form().okButton, Qt::LeftButton);
     EXPECT_FALSE(preferences().isVisible());
-    EXPECT_FALSE(preferences().hotKeyProblemLabel()->isVisible());
+    EXPECT_FALSE(preferences().form().hotKeyProblemLabel->isVisible());
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+b")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     xcb_disconnect(client);

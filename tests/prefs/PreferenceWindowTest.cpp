@@ -78,7 +78,7 @@ protected:
     {
         int found = -1;
         for (int i = 0; i < 5; ++i) {
-            if (window.cornerButton(i)->isChecked()) {
+            if (window.form().cornerButtons.at(i)->isChecked()) {
                 EXPECT_EQ(found, -1) << "two corners on";
                 found = i;
             }
@@ -98,26 +98,27 @@ TEST_F(PreferenceWindow, IsADialogTitledForTheApplication)
     takeKeyboardFocus(&window, 0);
     window.makeOKActive();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.okButton()->hasFocus(); }, testenv::kPatienceMs));
-    EXPECT_TRUE(window.okButton()->isDefault()) << "Return confirms";
-    EXPECT_TRUE(window.keyBindingGroup()->isVisible());
-    EXPECT_TRUE(window.addActionButton()->isVisible());
-    EXPECT_TRUE(window.removeActionButton()->isVisible());
-    EXPECT_EQ(window.cmdCheckbox()->text(), u"Super");
-    EXPECT_EQ(window.altCheckbox()->text(), u"Alt");
-    EXPECT_EQ(window.shiftCheckbox()->text(), u"Shift");
-    EXPECT_EQ(window.ctrlCheckbox()->text(), u"Ctrl");
-    EXPECT_FALSE(window.helpButton()->isVisible()) << "nobody to open the guide";
+        QTest::qWaitFor([&] { return window.form().okButton->hasFocus(); }, testenv::kPatienceMs));
+    EXPECT_TRUE(window.form().okButton->isDefault()) << "Return confirms";
+    EXPECT_TRUE(window.form().keyBindingGroup->isVisible());
+    EXPECT_TRUE(window.form().addActionButton->isVisible());
+    EXPECT_TRUE(window.form().removeActionButton->isVisible());
+    EXPECT_EQ(window.form().cmdCheckbox->text(), u"Super");
+    EXPECT_EQ(window.form().altCheckbox->text(), u"Alt");
+    EXPECT_EQ(window.form().shiftCheckbox->text(), u"Shift");
+    EXPECT_EQ(window.form().ctrlCheckbox->text(), u"Ctrl");
+    EXPECT_FALSE(window.form().helpButton->isVisible()) << "nobody to open the guide";
     window.hide();
     int helpRequests = 0;
     QObject::connect(&window, &PreferenceController::helpRequested, [&] { ++helpRequests; });
     window.show();
-    ASSERT_TRUE(window.helpButton()->isVisible());
-    QTest::mouseClick(window.helpButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.form().helpButton->isVisible());
+    QTest::mouseClick(window.form().helpButton, Qt::LeftButton);
     EXPECT_EQ(helpRequests, 1);
     EXPECT_TRUE(window.isVisible()) << "Help leaves the window open";
     // Link buttons without a configured address are not shown.
-    EXPECT_EQ(window.websiteButton()->isVisible(), !window.websiteButton()->toolTip().isEmpty());
+    EXPECT_EQ(window.form().websiteButton->isVisible(),
+              !window.form().websiteButton->toolTip().isEmpty());
 }
 
 // Loading a settings file and confirming it unchanged writes back what was there.
@@ -200,23 +201,23 @@ TEST_F(PreferenceWindow, ControlsShowTheStoredSettings)
                                "ShowActionDescriptions=true\n");
     PreferenceController window;
     EXPECT_EQ(checkedCorner(window), 1);
-    EXPECT_EQ(window.hideDelaySlider()->value(), 8);
-    EXPECT_EQ(window.transparencySlider()->value(), 25);
+    EXPECT_EQ(window.form().hideDelaySlider->value(), 8);
+    EXPECT_EQ(window.form().transparencySlider->value(), 25);
     // 0x1200: Shift and Ctrl; a letter always takes Super, so it is switched on and held.
-    EXPECT_TRUE(window.cmdCheckbox()->isChecked());
-    EXPECT_FALSE(window.cmdCheckbox()->isEnabled());
-    EXPECT_FALSE(window.altCheckbox()->isChecked());
-    EXPECT_TRUE(window.shiftCheckbox()->isChecked());
-    EXPECT_TRUE(window.ctrlCheckbox()->isChecked());
-    EXPECT_EQ(window.hotKeyView()->keyCode(), 8u);
-    EXPECT_EQ(window.hotKeyView()->stringRepresentation(), u"C") << "held in upper case";
-    EXPECT_EQ(window.fadePopup()->currentData().toInt(), 2);
-    EXPECT_EQ(window.displayPrecisionPopup()->currentData().toInt(), 3);
-    EXPECT_EQ(window.scientificNotationPopup()->currentData().toInt(), 12);
-    EXPECT_TRUE(window.hideOnCopyCheckbox()->isChecked());
-    EXPECT_FALSE(window.clearOnHideCheckbox()->isChecked()) << "only exactly Yes is on";
-    EXPECT_TRUE(window.showMenuIconCheckbox()->isChecked()) << "the registered default";
-    EXPECT_TRUE(window.showActionDescriptions()->isChecked()) << "read as the calculator does";
+    EXPECT_TRUE(window.form().cmdCheckbox->isChecked());
+    EXPECT_FALSE(window.form().cmdCheckbox->isEnabled());
+    EXPECT_FALSE(window.form().altCheckbox->isChecked());
+    EXPECT_TRUE(window.form().shiftCheckbox->isChecked());
+    EXPECT_TRUE(window.form().ctrlCheckbox->isChecked());
+    EXPECT_EQ(window.form().hotKeyView->keyCode(), 8u);
+    EXPECT_EQ(window.form().hotKeyView->stringRepresentation(), u"C") << "held in upper case";
+    EXPECT_EQ(window.form().fadePopup->currentData().toInt(), 2);
+    EXPECT_EQ(window.form().displayPrecisionPopup->currentData().toInt(), 3);
+    EXPECT_EQ(window.form().scientificNotationPopup->currentData().toInt(), 12);
+    EXPECT_TRUE(window.form().hideOnCopyCheckbox->isChecked());
+    EXPECT_FALSE(window.form().clearOnHideCheckbox->isChecked()) << "only exactly Yes is on";
+    EXPECT_TRUE(window.form().showMenuIconCheckbox->isChecked()) << "the registered default";
+    EXPECT_TRUE(window.form().showActionDescriptions->isChecked()) << "read as the calculator does";
 
     window.ok();
     EXPECT_EQ(fileContents().value(AbacActivationModifiersKey), u"4864") << "0x1300";
@@ -229,11 +230,11 @@ TEST_F(PreferenceWindow, StoredValuesTheListsDoNotHoldLoadAsNoSelection)
     testenv::writeSettingsFile("[General]\nFade=9\nDisplay%20Precision=-3\n"
                                "Scientific%20Notation=99\nScreen%20Location=middle\n");
     PreferenceController window;
-    EXPECT_EQ(window.fadePopup()->currentIndex(), -1);
-    EXPECT_EQ(window.displayPrecisionPopup()->currentIndex(), -1);
-    EXPECT_EQ(window.scientificNotationPopup()->currentIndex(), -1);
+    EXPECT_EQ(window.form().fadePopup->currentIndex(), -1);
+    EXPECT_EQ(window.form().displayPrecisionPopup->currentIndex(), -1);
+    EXPECT_EQ(window.form().scientificNotationPopup->currentIndex(), -1);
     EXPECT_EQ(checkedCorner(window), -1);
-    EXPECT_EQ(window.sampleFormatting()->text(), u"15000") << "no selection counts as 0";
+    EXPECT_EQ(window.form().sampleFormatting->text(), u"15000") << "no selection counts as 0";
 
     window.ok();
     const QMap<QString, QString> file = fileContents();
@@ -254,25 +255,25 @@ TEST_F(PreferenceWindow, CancelDiscardsTheEditsAndReloads)
     PreferenceController window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
-    EXPECT_TRUE(window.cancelButton()->isEnabled());
-    QTest::mouseClick(window.cornerButton(4), Qt::LeftButton);
-    window.hideOnCopyCheckbox()->setChecked(true);
-    window.hideDelaySlider()->setValue(2);
-    window.fadePopup()->setCurrentIndex(0);
-    window.displayPrecisionPopup()->setCurrentIndex(0);
-    window.hotKeyView()->setKeyCode(96);
-    window.hotKeyView()->setStringRepresentation(QStringLiteral("F5"));
+    EXPECT_TRUE(window.form().cancelButton->isEnabled());
+    QTest::mouseClick(window.form().cornerButtons.at(4), Qt::LeftButton);
+    window.form().hideOnCopyCheckbox->setChecked(true);
+    window.form().hideDelaySlider->setValue(2);
+    window.form().fadePopup->setCurrentIndex(0);
+    window.form().displayPrecisionPopup->setCurrentIndex(0);
+    window.form().hotKeyView->setKeyCode(96);
+    window.form().hotKeyView->setStringRepresentation(QStringLiteral("F5"));
     window.actionList().removeActionAtIndex(0);
 
-    QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(window.form().cancelButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(checkedCorner(window), 0);
-    EXPECT_FALSE(window.hideOnCopyCheckbox()->isChecked());
-    EXPECT_EQ(window.hideDelaySlider()->value(), 5);
-    EXPECT_EQ(window.fadePopup()->currentData().toInt(), 3);
-    EXPECT_EQ(window.displayPrecisionPopup()->currentData().toInt(), 6);
-    EXPECT_EQ(window.hotKeyView()->keyCode(), 8u);
-    EXPECT_EQ(window.hotKeyView()->stringRepresentation(), u"C");
+    EXPECT_FALSE(window.form().hideOnCopyCheckbox->isChecked());
+    EXPECT_EQ(window.form().hideDelaySlider->value(), 5);
+    EXPECT_EQ(window.form().fadePopup->currentData().toInt(), 3);
+    EXPECT_EQ(window.form().displayPrecisionPopup->currentData().toInt(), 6);
+    EXPECT_EQ(window.form().hotKeyView->keyCode(), 8u);
+    EXPECT_EQ(window.form().hotKeyView->stringRepresentation(), u"C");
     EXPECT_EQ(window.actionList(), ActionList::standardList());
     EXPECT_EQ(readFile(testenv::settingsFilePath()), before) << "Cancel writes nothing";
     EXPECT_EQ(notifications, 0);
@@ -288,18 +289,18 @@ TEST_F(PreferenceWindow, FirstUseCanOnlyBeConfirmed)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
-    EXPECT_FALSE(window.cancelButton()->isEnabled());
+    EXPECT_FALSE(window.form().cancelButton->isEnabled());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible()) << "Escape does not leave without Cancel";
     EXPECT_EQ(SettingsStore::standard().object(AbacFirstTimeKey).toString(), u"Yes");
 
     window.makeOKActive();
-    QTest::keyClick(window.okButton(), Qt::Key_Return);
+    QTest::keyClick(window.form().okButton, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(fileContents().value(AbacFirstTimeKey), u"No");
-    EXPECT_TRUE(window.cancelButton()->isEnabled());
+    EXPECT_TRUE(window.form().cancelButton->isEnabled());
     window.defaultsToControls();
-    EXPECT_TRUE(window.cancelButton()->isEnabled()) << "only OK changes it";
+    EXPECT_TRUE(window.form().cancelButton->isEnabled()) << "only OK changes it";
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
@@ -315,13 +316,13 @@ TEST_F(PreferenceWindow, CornerButtonsActAsOneRadioGroup)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     ASSERT_EQ(checkedCorner(window), 2) << "center";
-    QTest::mouseClick(window.cornerButton(2), Qt::LeftButton);
+    QTest::mouseClick(window.form().cornerButtons.at(2), Qt::LeftButton);
     EXPECT_EQ(checkedCorner(window), 2) << "clicking the one that is on keeps it on";
     for (int corner : {0, 4, 1, 3, 2}) {
-        QTest::mouseClick(window.cornerButton(corner), Qt::LeftButton);
+        QTest::mouseClick(window.form().cornerButtons.at(corner), Qt::LeftButton);
         EXPECT_EQ(checkedCorner(window), corner);
     }
-    QTest::mouseClick(window.cornerButton(3), Qt::LeftButton);
+    QTest::mouseClick(window.form().cornerButtons.at(3), Qt::LeftButton);
     window.ok();
     EXPECT_EQ(fileContents().value(AbacScreenLocationKey), u"bottom left");
 
@@ -329,7 +330,7 @@ TEST_F(PreferenceWindow, CornerButtonsActAsOneRadioGroup)
     testenv::writeSettingsFile("[General]\nScreen%20Location=middle\n");
     window.defaultsToControls();
     ASSERT_EQ(checkedCorner(window), -1);
-    QTest::mouseClick(window.cornerButton(1), Qt::LeftButton);
+    QTest::mouseClick(window.form().cornerButtons.at(1), Qt::LeftButton);
     EXPECT_EQ(checkedCorner(window), 1);
 }
 
@@ -339,9 +340,10 @@ TEST_F(PreferenceWindow, CornerButtonsShowTheirPlace)
     // Each icon marks a different place on its small screen.
     QList<QImage> images;
     for (int i = 0; i < 5; ++i) {
-        const QImage image = window.cornerButton(i)->icon().pixmap(QSize(40, 28)).toImage();
+        const QImage image =
+            window.form().cornerButtons.at(i)->icon().pixmap(QSize(40, 28)).toImage();
         ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(window.cornerButton(i)->toolTip().isEmpty());
+        EXPECT_FALSE(window.form().cornerButtons.at(i)->toolTip().isEmpty());
         for (const QImage& other : images)
             EXPECT_NE(image, other);
         images.append(image);
@@ -377,11 +379,12 @@ TEST_F(PreferenceWindow, SamplesFollowPrecisionGroupingAndThreshold)
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message()
                      << row.precision << " " << row.grouping << " " << row.threshold);
-        SelectItemWithTag(window.displayPrecisionPopup(), row.precision);
-        window.groupThousandsCheckbox()->setChecked(row.grouping);
-        SelectItemWithTag(window.scientificNotationPopup(), row.threshold);
-        EXPECT_EQ(window.sampleFormatting()->text(), QString::fromLatin1(row.sample));
-        EXPECT_EQ(window.scientificSampleFormatting()->text(), QString::fromLatin1(row.scientific));
+        SelectItemWithTag(window.form().displayPrecisionPopup, row.precision);
+        window.form().groupThousandsCheckbox->setChecked(row.grouping);
+        SelectItemWithTag(window.form().scientificNotationPopup, row.threshold);
+        EXPECT_EQ(window.form().sampleFormatting->text(), QString::fromLatin1(row.sample));
+        EXPECT_EQ(window.form().scientificSampleFormatting->text(),
+                  QString::fromLatin1(row.scientific));
     }
     EXPECT_FALSE(QFileInfo::exists(testenv::settingsFilePath())) << "samples store nothing";
     EXPECT_EQ(inUse.context().formatter().precision(), 6);
@@ -391,12 +394,12 @@ TEST_F(PreferenceWindow, SamplesUseTheLocalesSeparators)
 {
     testenv::useNumberLocale("de_DE.UTF-8");
     PreferenceController window;
-    SelectItemWithTag(window.displayPrecisionPopup(), 2);
-    window.groupThousandsCheckbox()->setChecked(true);
-    EXPECT_EQ(window.sampleFormatting()->text(), u"15.000,12");
-    EXPECT_EQ(window.scientificSampleFormatting()->text(), u"1.500.000");
-    SelectItemWithTag(window.scientificNotationPopup(), 6);
-    EXPECT_EQ(window.scientificSampleFormatting()->text(), u"1,5E6");
+    SelectItemWithTag(window.form().displayPrecisionPopup, 2);
+    window.form().groupThousandsCheckbox->setChecked(true);
+    EXPECT_EQ(window.form().sampleFormatting->text(), u"15.000,12");
+    EXPECT_EQ(window.form().scientificSampleFormatting->text(), u"1.500.000");
+    SelectItemWithTag(window.form().scientificNotationPopup, 6);
+    EXPECT_EQ(window.form().scientificSampleFormatting->text(), u"1,5E6");
     testenv::useNumberLocale("en_US.UTF-8");
 }
 
@@ -404,8 +407,8 @@ TEST_F(PreferenceWindow, OkNotifiesOnceAfterEverythingIsOnDisk)
 {
     std::optional<Abaculator> inUse; // made after the observer below, as the app's is
     PreferenceController window;
-    SelectItemWithTag(window.displayPrecisionPopup(), 2);
-    window.hideDelaySlider()->setValue(7);
+    SelectItemWithTag(window.form().displayPrecisionPopup, 2);
+    window.form().hideDelaySlider->setValue(7);
     int notifications = 0;
     QMap<QString, QString> onDiskDuringNotification;
     int precisionDuringNotification = -1;
@@ -433,19 +436,19 @@ TEST_F(PreferenceWindow, TheSuperCheckboxIsFreeOnlyForFunctionKeys)
     testenv::writeSettingsFile("[General]\nActivation%20Key=96\nActivation%20String=F5\n"
                                "Activation%20Modifiers=0\n");
     PreferenceController window;
-    EXPECT_TRUE(window.cmdCheckbox()->isEnabled());
-    EXPECT_FALSE(window.cmdCheckbox()->isChecked());
+    EXPECT_TRUE(window.form().cmdCheckbox->isEnabled());
+    EXPECT_FALSE(window.form().cmdCheckbox->isChecked());
     window.ok();
     EXPECT_EQ(fileContents().value(AbacActivationModifiersKey), u"0") << "F5 alone";
 
-    window.hotKeyView()->setKeyCode(8);
+    window.form().hotKeyView->setKeyCode(8);
     window.hotKeyChanged();
-    EXPECT_TRUE(window.cmdCheckbox()->isChecked());
-    EXPECT_FALSE(window.cmdCheckbox()->isEnabled());
-    window.hotKeyView()->setKeyCode(111); // F12
+    EXPECT_TRUE(window.form().cmdCheckbox->isChecked());
+    EXPECT_FALSE(window.form().cmdCheckbox->isEnabled());
+    window.form().hotKeyView->setKeyCode(111); // F12
     window.hotKeyChanged();
-    EXPECT_TRUE(window.cmdCheckbox()->isEnabled());
-    EXPECT_TRUE(window.cmdCheckbox()->isChecked()) << "its state is left as it was";
+    EXPECT_TRUE(window.form().cmdCheckbox->isEnabled());
+    EXPECT_TRUE(window.form().cmdCheckbox->isChecked()) << "its state is left as it was";
 }
 
 TEST_F(PreferenceWindow, AnUnreadableSettingsFileIsKeptAside)
@@ -458,8 +461,8 @@ TEST_F(PreferenceWindow, AnUnreadableSettingsFileIsKeptAside)
     ASSERT_TRUE(SettingsStore::standard().fileWasUnreadable());
 
     PreferenceController window;
-    EXPECT_EQ(window.hideDelaySlider()->value(), 5) << "the defaults answer";
-    window.hideDelaySlider()->setValue(3);
+    EXPECT_EQ(window.form().hideDelaySlider->value(), 5) << "the defaults answer";
+    window.form().hideDelaySlider->setValue(3);
     window.ok();
     EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".bad/keep"))) << "the old file is kept";
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"3");
@@ -489,13 +492,13 @@ TEST_F(PreferenceWindow, SlidersKeepStoredValuesTheyCannotShow)
 {
     testenv::writeSettingsFile("[General]\nTransparency=0.333\nHide%20Delay=30\n");
     PreferenceController window;
-    EXPECT_EQ(window.hideDelaySlider()->value(), 10);
+    EXPECT_EQ(window.form().hideDelaySlider->value(), 10);
     window.ok();
     EXPECT_EQ(SettingsStore::standard().floatValue(AbacTransparencyKey), 0.333f);
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"30") << "not turned into never";
 
-    window.transparencySlider()->setValue(80);
-    window.hideDelaySlider()->setValue(4);
+    window.form().transparencySlider->setValue(80);
+    window.form().hideDelaySlider->setValue(4);
     window.ok();
     EXPECT_EQ(SettingsStore::standard().floatValue(AbacTransparencyKey), 0.8f);
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"4");
@@ -518,7 +521,7 @@ TEST_F(PreferenceWindow, InACommaLocaleTheOpacityComesBackAsConfirmed)
         EXPECT_EQ(fileContents().value(AbacTransparencyKey), u"0.6");
         SettingsStore::reopenStandard();
         PreferenceController window;
-        EXPECT_EQ(window.transparencySlider()->value(), 60);
+        EXPECT_EQ(window.form().transparencySlider->value(), 60);
         QStringList shown;
         for (const QLabel* label : window.findChildren<QLabel*>())
             shown << label->text();
@@ -535,7 +538,7 @@ TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     takeKeyboardFocus(&window, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
-    window.cornerButton(0)->setFocus(Qt::TabFocusReason);
+    window.form().cornerButtons.at(0)->setFocus(Qt::TabFocusReason);
 
     QList<QWidget*> visited;
     for (int i = 0; i < 100; ++i) {
@@ -549,13 +552,14 @@ TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)
     }
     ASSERT_EQ(QApplication::focusWidget(), visited.first()) << "Tab goes round";
     const auto at = [&](QWidget* w) { return visited.indexOf(w); };
-    const QList<QWidget*> expected{window.cornerButton(0),         window.cornerButton(4),
-                                   window.transparencySlider(),    window.fadePopup(),
-                                   window.ctrlCheckbox(),          window.hotKeyView(),
-                                   window.displayPrecisionPopup(), window.scientificNotationPopup(),
-                                   window.clearOnHideCheckbox(),   window.startAtLoginCheckbox(),
-                                   window.keepHistoryCheckbox(),   window.addActionButton(),
-                                   window.cancelButton(),          window.okButton()};
+    const QList<QWidget*> expected{
+        window.form().cornerButtons.at(0),   window.form().cornerButtons.at(4),
+        window.form().transparencySlider,    window.form().fadePopup,
+        window.form().ctrlCheckbox,          window.form().hotKeyView,
+        window.form().displayPrecisionPopup, window.form().scientificNotationPopup,
+        window.form().clearOnHideCheckbox,   window.form().startAtLoginCheckbox,
+        window.form().keepHistoryCheckbox,   window.form().addActionButton,
+        window.form().cancelButton,          window.form().okButton};
     for (qsizetype i = 0; i < expected.size(); ++i) {
         EXPECT_GE(at(expected[i]), 0) << "not reached: " << i;
         if (i > 0) {
@@ -571,8 +575,8 @@ TEST_F(PreferenceWindow, TabReachesEveryControlOnceInReadingOrder)
     }
 
     // A corner is chosen from the keyboard too.
-    window.cornerButton(3)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.cornerButton(3), Qt::Key_Space);
+    window.form().cornerButtons.at(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.form().cornerButtons.at(3), Qt::Key_Space);
     EXPECT_EQ(checkedCorner(window), 3);
 }
 
@@ -583,20 +587,20 @@ TEST_F(PreferenceWindow, RemoveActsOnlyOnASelectedBinding)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kPatienceMs));
     auto* editor = window.findChild<ActionEditor*>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(window.addActionButton()->isEnabled());
-    EXPECT_FALSE(window.removeActionButton()->isEnabled()) << "nothing selected yet";
+    EXPECT_TRUE(window.form().addActionButton->isEnabled());
+    EXPECT_FALSE(window.form().removeActionButton->isEnabled()) << "nothing selected yet";
 
     editor->tableView()->selectRow(1);
-    ASSERT_TRUE(window.removeActionButton()->isEnabled());
+    ASSERT_TRUE(window.form().removeActionButton->isEnabled());
     const unsigned before = window.actionList().count();
-    QTest::mouseClick(window.removeActionButton(), Qt::LeftButton);
+    QTest::mouseClick(window.form().removeActionButton, Qt::LeftButton);
     EXPECT_EQ(window.actionList().count(), before - 1);
-    EXPECT_EQ(window.removeActionButton()->isEnabled(), editor->selectedRow() >= 0);
+    EXPECT_EQ(window.form().removeActionButton->isEnabled(), editor->selectedRow() >= 0);
 
     // Cancel shows the stored list again, with nothing selected.
     window.cancel();
     EXPECT_EQ(window.actionList().count(), before);
-    EXPECT_FALSE(window.removeActionButton()->isEnabled());
+    EXPECT_FALSE(window.form().removeActionButton->isEnabled());
 }
 
 TEST_F(PreferenceWindow, SettingsThatCannotBeSavedAreSaidAndTheWindowStays)
@@ -613,21 +617,21 @@ TEST_F(PreferenceWindow, SettingsThatCannotBeSavedAreSaidAndTheWindowStays)
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
-    window.hideDelaySlider()->setValue(3);
-    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    window.form().hideDelaySlider->setValue(3);
+    QTest::mouseClick(window.form().okButton, Qt::LeftButton);
     EXPECT_TRUE(window.isVisible()) << "not closed as if saved";
-    EXPECT_TRUE(window.saveProblemLabel()->isVisible());
-    EXPECT_TRUE(window.saveProblemLabel()->text().contains(testenv::settingsFilePath()))
-        << window.saveProblemLabel()->text().toStdString();
+    EXPECT_TRUE(window.form().saveProblemLabel->isVisible());
+    EXPECT_TRUE(window.form().saveProblemLabel->text().contains(testenv::settingsFilePath()))
+        << window.form().saveProblemLabel->text().toStdString();
     EXPECT_EQ(SettingsStore::standard().integer(AbacHideDelayKey), 3) << "in effect until quit";
 
     // With the folder back (and the store opened on it again), OK saves and closes.
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().mkpath(folder));
     SettingsStore::reopenStandard();
-    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    QTest::mouseClick(window.form().okButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.saveProblemLabel()->isVisible());
+    EXPECT_FALSE(window.form().saveProblemLabel->isVisible());
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"3");
 }
 
@@ -662,12 +666,12 @@ TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
     }
 
     // Pressed on the keyboard, a checkbox's letter switches it.
-    ASSERT_FALSE(window.hideOnCopyCheckbox()->isChecked());
-    const qsizetype at = window.hideOnCopyCheckbox()->text().indexOf(u'&');
+    ASSERT_FALSE(window.form().hideOnCopyCheckbox->isChecked());
+    const qsizetype at = window.form().hideOnCopyCheckbox->text().indexOf(u'&');
     ASSERT_GE(at, 0);
-    const QString letter = window.hideOnCopyCheckbox()->text().mid(at + 1, 1).toLower();
+    const QString letter = window.form().hideOnCopyCheckbox->text().mid(at + 1, 1).toLower();
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("alt+") + letter));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.hideOnCopyCheckbox()->isChecked(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.form().hideOnCopyCheckbox->isChecked(); },
                                 testenv::kPatienceMs));
 }
 
@@ -689,24 +693,24 @@ TEST_F(PreferenceWindow, ReturnPressesTheFocusedButtonAndOtherwiseConfirms)
         ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
     };
 
-    window.hideDelaySlider()->setValue(2);
-    showAndFocus(window.cancelButton());
+    window.form().hideDelaySlider->setValue(2);
+    showAndFocus(window.form().cancelButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(readFile(testenv::settingsFilePath()), before) << "cancelled, nothing written";
 
     const unsigned bindings = window.actionList().count();
-    showAndFocus(window.addActionButton());
+    showAndFocus(window.form().addActionButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.actionList().count() == bindings + 1; },
                                 testenv::kPatienceMs));
     EXPECT_TRUE(window.isVisible());
 
-    showAndFocus(window.cornerButton(0));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.cornerButton(0)->isChecked(); }, testenv::kPatienceMs));
+    showAndFocus(window.form().cornerButtons.at(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.form().cornerButtons.at(0)->isChecked(); },
+                                testenv::kPatienceMs));
     EXPECT_TRUE(window.isVisible());
 
-    window.hideDelaySlider()->setValue(2);
-    showAndFocus(window.hideOnCopyCheckbox());
+    window.form().hideDelaySlider->setValue(2);
+    showAndFocus(window.form().hideOnCopyCheckbox);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs)) << "OK";
     EXPECT_EQ(fileContents().value(AbacHideDelayKey), u"2");
     EXPECT_EQ(fileContents().value(AbacScreenLocationKey), u"top left");

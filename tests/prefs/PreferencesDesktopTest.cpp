@@ -65,7 +65,7 @@ protected:
         return frame;
     }
 
-    HotKeyEntryView& field() { return *preferences().hotKeyView(); }
+    HotKeyEntryView& field() { return *preferences().form().hotKeyView; }
     // Gives the hot key field the keyboard with a click, as a user does.
     void clickTheField()
     {
@@ -214,7 +214,7 @@ TEST_F(PreferencesOnTheDesktop, ADeadKeyIsNamedByItsAccentAndStoredAsText)
 TEST_F(PreferencesOnTheDesktop, TheTableTakesTheRoomTheSettingsDoNotNeed)
 {
     openPreferences();
-    QScrollArea& settings = *preferences().settingsArea();
+    QScrollArea& settings = *preferences().form().settingsArea;
     EXPECT_FALSE(settings.verticalScrollBar()->isVisible()) << "all the settings show";
     for (int row = 0; row < 6; ++row)
         EXPECT_TRUE(rowShown(row)) << "standard binding " << row;
@@ -358,7 +358,7 @@ TEST_F(PreferencesOnTheDesktop, HelpShowsTheDesktopsHelpIconOrNone)
         QIcon::setThemeName(QString::fromLatin1(theme));
         m_controller = std::make_unique<AbacController>();
         openPreferences();
-        const QPushButton& help = *preferences().helpButton();
+        const QPushButton& help = *preferences().form().helpButton;
         ASSERT_TRUE(help.isVisible());
         const QIcon desktops = QIcon::fromTheme(QStringLiteral("help-contents"));
         if (desktops.isNull()) {
@@ -376,7 +376,7 @@ TEST_F(PreferencesOnTheDesktop, HelpShowsTheDesktopsHelpIconOrNone)
 TEST_F(PreferencesOnTheDesktop, TheScientificNotationChoicesSayWhatTheCalculatorDoes)
 {
     openPreferences();
-    QComboBox& popup = *preferences().scientificNotationPopup();
+    QComboBox& popup = *preferences().form().scientificNotationPopup;
     const auto scientific = [](double value, int threshold) {
         NumberExpression number;
         number.setDoubleValue(value,
@@ -424,7 +424,7 @@ TEST_F(PreferencesOnTheDesktop, AKeyNameShowsWholeInTheNarrowestWindow)
     EXPECT_EQ(preferences().width(), preferences().minimumSizeHint().width())
         << "as narrow as can be";
 
-    preferences().okButton()->setFocus(); // no focus frame over the name
+    preferences().form().okButton->setFocus(); // no focus frame over the name
     ASSERT_TRUE(QTest::qWaitFor([&] { return !field().hasFocus(); }, testenv::kPatienceMs));
     const QImage shown = field().grab().toImage();
     int left = shown.width(), right = -1;
@@ -445,7 +445,8 @@ TEST_F(PreferencesOnTheDesktop, AKeyNameShowsWholeInTheNarrowestWindow)
 TEST_F(PreferencesOnTheDesktop, TheSlidersKeepTheirPlaceAsTheirValuesChange)
 {
     openPreferences();
-    QSlider* sliders[] = {preferences().transparencySlider(), preferences().hideDelaySlider()};
+    QSlider* sliders[] = {preferences().form().transparencySlider,
+                          preferences().form().hideDelaySlider};
     const QRect places[] = {sliders[0]->geometry(), sliders[1]->geometry()};
     for (QSlider* slider : sliders) {
         slider->setFocus(Qt::TabFocusReason);
@@ -460,7 +461,7 @@ TEST_F(PreferencesOnTheDesktop, TheSlidersKeepTheirPlaceAsTheirValuesChange)
             EXPECT_EQ(sliders[1]->geometry(), places[1]);
         }
     }
-    EXPECT_EQ(preferences().hideDelaySlider()->value(), 10) << "never";
+    EXPECT_EQ(preferences().form().hideDelaySlider->value(), 10) << "never";
 }
 
 // Without a program for PDF files Help says so, over the preferences, and names the
@@ -498,7 +499,7 @@ TEST_F(PreferencesOnTheDesktop, HelpThatCannotShowTheGuideSaysSoAndNamesIt)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.desktop);
         qputenv("PATH", row.path);
-        const QPushButton& help = *preferences().helpButton();
+        const QPushButton& help = *preferences().form().helpButton;
         ASSERT_TRUE(xdesktop::click(help.mapToGlobal(help.rect().center())));
         QPointer<QMessageBox> message;
         ASSERT_TRUE(QTest::qWaitFor(

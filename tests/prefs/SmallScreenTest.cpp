@@ -44,8 +44,9 @@ TEST_F(SmallScreen, TheWindowAndEveryButtonAreOnTheScreen)
     EXPECT_TRUE(screen.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     for (const QPushButton* button :
-         {preferences().okButton(), preferences().cancelButton(), preferences().helpButton(),
-          preferences().addActionButton(), preferences().removeActionButton()}) {
+         {preferences().form().okButton, preferences().form().cancelButton,
+          preferences().form().helpButton, preferences().form().addActionButton,
+          preferences().form().removeActionButton}) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_TRUE(button->isVisible());
         EXPECT_TRUE(frame.contains(onScreen(button)));
@@ -61,7 +62,7 @@ TEST_F(SmallScreen, AddShowsTheNewRowAndTheButtonsWorkWithTheMouse)
     const int standard = table().model()->rowCount();
     for (int added = 1; added <= 4; ++added) {
         SCOPED_TRACE(added);
-        ASSERT_TRUE(xdesktop::click(onScreen(preferences().addActionButton()).center()));
+        ASSERT_TRUE(xdesktop::click(onScreen(preferences().form().addActionButton).center()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return table().model()->rowCount() == standard + added; },
                                     testenv::kPatienceMs));
         const int row = standard + added - 1;
@@ -70,12 +71,12 @@ TEST_F(SmallScreen, AddShowsTheNewRowAndTheButtonsWorkWithTheMouse)
         EXPECT_EQ(table().currentIndex().row(), row) << "the new row is the one chosen";
     }
     // It is selected, so Remove takes it away again.
-    ASSERT_TRUE(preferences().removeActionButton()->isEnabled());
-    ASSERT_TRUE(xdesktop::click(onScreen(preferences().removeActionButton()).center()));
+    ASSERT_TRUE(preferences().form().removeActionButton->isEnabled());
+    ASSERT_TRUE(xdesktop::click(onScreen(preferences().form().removeActionButton).center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return table().model()->rowCount() == standard + 3; },
                                 testenv::kPatienceMs));
 
-    ASSERT_TRUE(xdesktop::click(onScreen(preferences().cancelButton()).center()));
+    ASSERT_TRUE(xdesktop::click(onScreen(preferences().form().cancelButton).center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences().isVisible(); }, testenv::kPatienceMs));
     EXPECT_EQ(table().model()->rowCount(), standard) << "Cancel forgot the new rows";
 }
@@ -85,17 +86,18 @@ TEST_F(SmallScreen, AddShowsTheNewRowAndTheButtonsWorkWithTheMouse)
 TEST_F(SmallScreen, TabScrollsTheSettingsToTheControlItReaches)
 {
     openPreferences();
-    QScrollArea& area = *preferences().settingsArea();
-    QCheckBox* last = preferences().keepHistoryCheckbox();
+    QScrollArea& area = *preferences().form().settingsArea;
+    QCheckBox* last = preferences().form().keepHistoryCheckbox;
     const auto seen = [&](const QWidget* control) {
         const QRect shown(area.viewport()->mapToGlobal(QPoint(0, 0)), area.viewport()->size());
         return shown.contains(onScreen(control));
     };
     ASSERT_FALSE(seen(last)) << "this screen is too small for all the settings at once";
 
-    preferences().cornerButton(0)->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences().cornerButton(0)->hasFocus(); },
-                                testenv::kPatienceMs));
+    preferences().form().cornerButtons.at(0)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return preferences().form().cornerButtons.at(0)->hasFocus(); },
+                        testenv::kPatienceMs));
     for (int i = 0; i < 40 && !last->hasFocus(); ++i) {
         QWidget* before = QApplication::focusWidget();
         ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Tab")));
@@ -186,13 +188,14 @@ TEST_P(SmallScreenInEveryLanguage, EveryTextFitsAndTheWindowStaysOnTheScreen)
     EXPECT_TRUE(screen.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     for (const QPushButton* button :
-         {preferences().okButton(), preferences().cancelButton(), preferences().helpButton(),
-          preferences().addActionButton(), preferences().removeActionButton()}) {
+         {preferences().form().okButton, preferences().form().cancelButton,
+          preferences().form().helpButton, preferences().form().addActionButton,
+          preferences().form().removeActionButton}) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_TRUE(frame.contains(onScreen(button)));
         EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "not cut off";
     }
-    EXPECT_FALSE(preferences().settingsArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(preferences().form().settingsArea->horizontalScrollBar()->isVisible());
     int checked = 0;
     for (const QWidget* widget : preferences().findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&preferences()))

@@ -41,13 +41,13 @@ TEST_F(StartAtLogin, OffByDefaultAndWrittenOnlyByOk)
 {
     PreferenceController window;
     showAndWait(window);
-    EXPECT_FALSE(window.startAtLoginCheckbox()->isChecked());
+    EXPECT_FALSE(window.form().startAtLoginCheckbox->isChecked());
 
-    window.startAtLoginCheckbox()->setChecked(true);
+    window.form().startAtLoginCheckbox->setChecked(true);
     EXPECT_FALSE(entryExists()) << "nothing takes effect before OK";
     window.ok();
     EXPECT_TRUE(loginstart::isEnabled());
-    EXPECT_TRUE(window.startAtLoginCheckbox()->isChecked());
+    EXPECT_TRUE(window.form().startAtLoginCheckbox->isChecked());
     // The entry starts the program that wrote it, the window program, by its full path.
     QSettings entry(loginstart::entryPath(), QSettings::IniFormat);
     const QFileInfo started(entry.value(QStringLiteral("Desktop Entry/Exec")).toString());
@@ -64,13 +64,13 @@ TEST_F(StartAtLogin, OffByDefaultAndWrittenOnlyByOk)
         EXPECT_FALSE(key.contains(u"login", Qt::CaseInsensitive)) << key.toStdString();
 
     showAndWait(window);
-    window.startAtLoginCheckbox()->setChecked(false);
+    window.form().startAtLoginCheckbox->setChecked(false);
     window.cancel();
     EXPECT_TRUE(entryExists()) << "Cancel keeps the entry";
-    EXPECT_TRUE(window.startAtLoginCheckbox()->isChecked());
+    EXPECT_TRUE(window.form().startAtLoginCheckbox->isChecked());
 
     showAndWait(window);
-    window.startAtLoginCheckbox()->setChecked(false);
+    window.form().startAtLoginCheckbox->setChecked(false);
     window.ok();
     EXPECT_FALSE(entryExists());
 }
@@ -98,13 +98,13 @@ TEST_F(StartAtLogin, TheCheckboxShowsTheEntryAsItIsWhenTheWindowOpens)
 {
     PreferenceController window;
     showAndWait(window);
-    EXPECT_FALSE(window.startAtLoginCheckbox()->isChecked());
+    EXPECT_FALSE(window.form().startAtLoginCheckbox->isChecked());
     window.cancel();
 
     // Turned on outside the window, by the desktop's own settings for example.
     ASSERT_TRUE(loginstart::setEnabled(true, QStringLiteral("abac"), nullptr));
     showAndWait(window);
-    EXPECT_TRUE(window.startAtLoginCheckbox()->isChecked());
+    EXPECT_TRUE(window.form().startAtLoginCheckbox->isChecked());
     window.cancel();
 
     // Switched off by the desktop, which marks the entry hidden instead of removing it.
@@ -113,9 +113,9 @@ TEST_F(StartAtLogin, TheCheckboxShowsTheEntryAsItIsWhenTheWindowOpens)
     entry.write("Hidden=true\n");
     entry.close();
     showAndWait(window);
-    EXPECT_FALSE(window.startAtLoginCheckbox()->isChecked());
+    EXPECT_FALSE(window.form().startAtLoginCheckbox->isChecked());
     // Turning it on again writes an entry that is on.
-    window.startAtLoginCheckbox()->setChecked(true);
+    window.form().startAtLoginCheckbox->setChecked(true);
     window.ok();
     EXPECT_TRUE(loginstart::isEnabled());
 }
@@ -141,8 +141,8 @@ TEST(NoHotKeyAdvice, ThePreferencesShowWhatToBindAndOkStillCloses)
         PreferenceController* window = controller.preferenceController();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testenv::kPatienceMs));
-        const QString said = window->hotKeyProblemLabel()->text();
-        EXPECT_TRUE(window->hotKeyProblemLabel()->isVisible());
+        const QString said = window->form().hotKeyProblemLabel->text();
+        EXPECT_TRUE(window->form().hotKeyProblemLabel->isVisible());
         EXPECT_TRUE(said.contains(u"abac --show")) << said.toStdString();
         EXPECT_FALSE(said.contains(u"another key")) << "no other key would help";
         window->ok();

@@ -365,24 +365,24 @@ TEST_F(TrayIcon, AppearsWhenATrayStartsLaterAndThePreferencesSayWhyItIsMissingMe
     m_controller->showPreferencePanel();
     PreferenceController& preferences = *m_controller->preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
-    EXPECT_TRUE(preferences.showMenuIconCheckbox()->isChecked());
-    EXPECT_TRUE(preferences.noTrayNote()->isVisible());
+    EXPECT_TRUE(preferences.form().showMenuIconCheckbox->isChecked());
+    EXPECT_TRUE(preferences.form().noTrayNote->isVisible());
     QTest::qWait(300);
     EXPECT_EQ(iconsInTray(), 0u);
 
     startTray();
     EXPECT_TRUE(iconsInTrayBecome(1));
     EXPECT_TRUE(iconSettles()) << "placed and painted";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.form().noTrayNote->isVisible(); },
                                 testenv::kPatienceMs));
 
     // A tray that goes and comes back takes the icon in again.
     stopTray();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.noTrayNote()->isVisible(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.form().noTrayNote->isVisible(); },
                                 testenv::kPatienceMs));
     startTray();
     EXPECT_TRUE(iconsInTrayBecome(1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.noTrayNote()->isVisible(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences.form().noTrayNote->isVisible(); },
                                 testenv::kPatienceMs));
 }
 
@@ -439,13 +439,13 @@ TEST_F(TrayIcon, ItsMenuAndTooltipNameTheHotKeyAsItWorks)
     m_controller->showPreferencePanel();
     PreferenceController& preferences = *m_controller->preferenceController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
-    HotKeyEntryView& field = *preferences.hotKeyView();
+    HotKeyEntryView& field = *preferences.form().hotKeyView;
     ASSERT_TRUE(
         xdesktop::click(QRect(field.mapToGlobal(QPoint(0, 0)), field.size()).center(), 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }, testenv::kPatienceMs));
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("F5")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.keyCode() == 96; }, testenv::kPatienceMs));
-    QTest::mouseClick(preferences.okButton(), Qt::LeftButton);
+    QTest::mouseClick(preferences.form().okButton, Qt::LeftButton);
     ASSERT_FALSE(preferences.isVisible());
     named("Meta+Alt+F5", "Super+Alt+F5");
 
@@ -514,11 +514,11 @@ TEST_F(TrayIcon, FollowsItsCheckboxThroughThePreferencesOK)
         m_controller->showPreferencePanel();
         PreferenceController& preferences = *m_controller->preferenceController();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences, testenv::kPatienceMs));
-        QCheckBox& checkbox = *preferences.showMenuIconCheckbox();
+        QCheckBox& checkbox = *preferences.form().showMenuIconCheckbox;
         if (checkbox.isChecked() != iconWanted)
             QTest::mouseClick(&checkbox, Qt::LeftButton, {}, QPoint(8, checkbox.height() / 2));
         ASSERT_EQ(checkbox.isChecked(), iconWanted);
-        QTest::mouseClick(preferences.okButton(), Qt::LeftButton);
+        QTest::mouseClick(preferences.form().okButton, Qt::LeftButton);
         ASSERT_FALSE(preferences.isVisible());
     };
 

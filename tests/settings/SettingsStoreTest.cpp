@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

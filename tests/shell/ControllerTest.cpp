@@ -261,7 +261,7 @@ TEST_F(Controller, HelpHandsTheDocumentToTheDesktopAndWithoutOneOpensNothing)
 
     // The preferences window's Help opens the same guide.
     m_controller->showPreferencePanel();
-    QPushButton* help = m_controller->preferenceController()->helpButton();
+    QPushButton* help = m_controller->preferenceController()->form().helpButton;
     ASSERT_TRUE(help->isVisible());
     help->click();
     EXPECT_TRUE(QTest::qWaitFor(
@@ -376,9 +376,9 @@ TEST(KeepHistorySetting, ThePanelListsTheKeptEntriesAndTurningItOffDeletesTheFil
         controller.showPreferencePanel();
         PreferenceController* preferences = controller.preferenceController();
         ASSERT_NE(preferences, nullptr);
-        ASSERT_TRUE(preferences->keepHistoryCheckbox()->isChecked());
-        preferences->keepHistoryCheckbox()->setChecked(false);
-        preferences->okButton()->click();
+        ASSERT_TRUE(preferences->form().keepHistoryCheckbox->isChecked());
+        preferences->form().keepHistoryCheckbox->setChecked(false);
+        preferences->form().okButton->click();
         EXPECT_FALSE(SettingsStore::standard().isYes(AbacKeepHistoryKey));
         EXPECT_FALSE(QFile::exists(path)) << "turned off, nothing stays";
 
@@ -392,8 +392,8 @@ TEST(KeepHistorySetting, ThePanelListsTheKeptEntriesAndTurningItOffDeletesTheFil
 
         // On again, what this run has calculated is kept at once.
         controller.showPreferencePanel();
-        preferences->keepHistoryCheckbox()->setChecked(true);
-        preferences->okButton()->click();
+        preferences->form().keepHistoryCheckbox->setChecked(true);
+        preferences->form().okButton->click();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const auto kept = HistoryFile::decode(file.readAll(), engineContextFromSettings());
@@ -431,8 +431,8 @@ TEST(KeepHistorySetting, CopiesInterruptedSavesLeftGoAtTheStartAndWhenItIsTurned
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, testenv::kPatienceMs));
         ASSERT_TRUE(leaveCopy(path + QStringLiteral(".AbCdEf")));
         controller.showPreferencePanel();
-        controller.preferenceController()->keepHistoryCheckbox()->setChecked(false);
-        controller.preferenceController()->okButton()->click();
+        controller.preferenceController()->form().keepHistoryCheckbox->setChecked(false);
+        controller.preferenceController()->form().okButton->click();
         EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList())

@@ -2,8 +2,9 @@
 #include "support/TestEnvironment.h"
 
 #include "settings/InterfaceLanguage.h"
-#include "settings/PreferenceControllerBase.h"
+#include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredPreferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +36,7 @@ public:
                                    QStringLiteral(ABAC_CATALOGUE_FOLDER));
         QDir().mkpath(configHome().path() + QStringLiteral("/abac"));
         SettingsStore::reopenStandard();
-        PreferenceControllerBase::initDefaults();
+        registerDefaultSettings();
     }
 };
 
@@ -70,7 +71,13 @@ void resetSettings()
 void setSetting(const QString& key, const QVariant& value)
 {
     SettingsStore::standard().setObject(key, value);
-    PreferenceControllerBase::commitPreferences();
+    announceSettings();
+}
+
+void announceSettings()
+{
+    SettingsStore::standard().flush();
+    Notifications::instance().postPreferencesChanged();
 }
 
 void useNumberLocale(const char* localeName)

@@ -32,6 +32,8 @@ void resetSettings();
 // Stores a value and announces the change, as the preferences window's OK would:
 // calculators that follow the settings rebuild their context.
 void setSetting(const QString& key, const QVariant& value);
+// Writes the store to its file and announces the change, as OK does.
+void announceSettings();
 // Switches the number locale (LC_ALL) for the formatters made from then on.
 void useNumberLocale(const char* localeName);
 

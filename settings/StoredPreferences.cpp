@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 
-#include "settings/Notifications.h"
 #include "settings/Report.h"
 #include "settings/SettingsStore.h"
-
-#include <memory>
 
 ActionList actionListFromSettings()
 {
@@ -22,20 +19,7 @@ ActionList actionListFromSettings()
     return ActionList::standardList();
 }
 
-void PreferenceControllerBase::initDefaults()
+void registerDefaultSettings()
 {
     SettingsStore::standard().registerDefaults(registeredDefaults());
-}
-
-std::unique_ptr<NumberFormatter> PreferenceControllerBase::setupNumberFormatter(int precision,
-                                                                                bool grouping)
-{
-    return std::make_unique<NumberFormatter>(precision, grouping);
-}
-
-bool PreferenceControllerBase::commitPreferences()
-{
-    const bool saved = SettingsStore::standard().flush();
-    Notifications::instance().postPreferencesChanged();
-    return saved;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/PreferenceControllerBase.h"
+#include "settings/StoredPreferences.h"
 #include "settings/Notifications.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-class PreferenceControllerBaseTest : public ::testing::Test {
+class StoredPreferences : public ::testing::Test {
 protected:
     void SetUp() override { testenv::resetSettings(); }
     void TearDown() override { testenv::resetSettings(); }
 };
 
-TEST_F(PreferenceControllerBaseTest, UndecodableBindingsGiveTheStandardOnesAndStayStored)
+TEST_F(StoredPreferences, UndecodableBindingsGiveTheStandardOnesAndStayStored)
 {
     const QByteArray stored("not an archive");
     testenv::setSetting(AbacActionsKey, stored);
@@ -25,7 +25,7 @@ TEST_F(PreferenceControllerBaseTest, UndecodableBindingsGiveTheStandardOnesAndSt
     EXPECT_EQ(actionListFromSettings(), ActionList::standardList());
 }
 
-TEST_F(PreferenceControllerBaseTest, NotificationsReachEveryObserverInsideThePost)
+TEST_F(StoredPreferences, NotificationsReachEveryObserverInsideThePost)
 {
     QStringList seen;
     const auto first =
