@@ -240,7 +240,7 @@ QWidget* PreferencesForm::buildWindowGroup(QWidget* window)
     transparencyLabel = new QLabel(group);
     //: Before the slider of the calculator's boxes' opacity
     //~ window preferences
-    //% "&Opacity of the boxes:"
+    //% "Opacity of the &boxes:"
     auto* transparencyCaption = new QLabel(qtTrId("OpacityCaption"), group);
     transparencyCaption->setBuddy(transparencySlider);
     form->addWidget(transparencyCaption, 1, 0);
@@ -341,7 +341,7 @@ QWidget* PreferencesForm::buildBehaviourGroup(QWidget* window)
     auto* box = new QVBoxLayout(behaviourGroup);
     //: A checkbox of the preferences
     //~ window preferences
-    //% "&Clear the calculator when it hides"
+    //% "Cl&ear the calculator when it hides"
     clearOnHideCheckbox = new QCheckBox(qtTrId("ClearOnHideCheckbox"), behaviourGroup);
     //: A checkbox of the preferences
     //~ window preferences

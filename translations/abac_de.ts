@@ -1108,7 +1108,7 @@ Ergebnisse nicht geschrieben werden können.
         <translation>Position:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation>&amp;Deckkraft der Felder:</translation>
         <extra-window>preferences</extra-window>
@@ -1116,7 +1116,7 @@ Ergebnisse nicht geschrieben werden können.
     <message id="HideAfterCaption">
         <source>&amp;Hide after:</source>
         <extracomment>Before the slider of the time without keys after which the calculator hides</extracomment>
-        <translation>&amp;Ausblenden nach:</translation>
+        <translation>A&amp;usblenden nach:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="FadingCaption">
@@ -1146,7 +1146,7 @@ Ergebnisse nicht geschrieben werden können.
         <translation>Verhalten</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>Beim Ausblenden den Rechner &amp;leeren</translation>
         <extra-window>preferences</extra-window>
@@ -1205,7 +1205,7 @@ Ergebnisse nicht geschrieben werden können.
     <message id="DecimalPlacesCaption">
         <source>&amp;Decimal places, at most:</source>
         <extracomment>Before the list of the largest number of digits after the decimal separator</extracomment>
-        <translation>Nachk&amp;ommastellen, höchstens:</translation>
+        <translation>Nachko&amp;mmastellen, höchstens:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="GroupThousandsCheckbox">

@@ -536,7 +536,6 @@
     </message>
     <message id="AbacText">
         <source>Abac</source>
-        <oldsource>Abac: %1 shows the calculator</oldsource>
         <extracomment>The tray icon&apos;s tooltip while there is no hot key: the program&apos;s name
 ----------
 The calculator&apos;s caption: the program&apos;s name</extracomment>
@@ -1044,7 +1043,7 @@ written.
         <translation type="unfinished"></translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation type="unfinished"></translation>
         <extra-window>preferences</extra-window>
@@ -1082,7 +1081,7 @@ written.
         <translation type="unfinished"></translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation type="unfinished"></translation>
         <extra-window>preferences</extra-window>

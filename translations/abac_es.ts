@@ -1104,7 +1104,7 @@ puede leer la entrada o no se pueden escribir los resultados.
         <translation>Posición:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation>&amp;Opacidad de los recuadros:</translation>
         <extra-window>preferences</extra-window>
@@ -1142,7 +1142,7 @@ puede leer la entrada o no se pueden escribir los resultados.
         <translation>Comportamiento</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>&amp;Borrar la calculadora al ocultarse</translation>
         <extra-window>preferences</extra-window>

@@ -480,7 +480,7 @@
     <message id="AddActionButton">
         <source>&amp;Add</source>
         <extracomment>The button under the key bindings&apos; table that adds a binding</extracomment>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="RemoveActionButton">
@@ -1108,9 +1108,9 @@ lue ou si les résultats ne peuvent pas être écrits.
         <translation>Position&#xa0;:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation>&amp;Opacité des cadres&#xa0;:</translation>
+        <translation>Opac&amp;ité des cadres&#xa0;:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
@@ -1146,7 +1146,7 @@ lue ou si les résultats ne peuvent pas être écrits.
         <translation>Comportement</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>&amp;Effacer la calculatrice quand elle se masque</translation>
         <extra-window>preferences</extra-window>

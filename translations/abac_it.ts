@@ -1107,9 +1107,9 @@ l’input non può essere letto o i risultati non possono essere scritti.
         <translation>Posizione:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation>&amp;Opacità dei riquadri:</translation>
+        <translation>Opacità dei riq&amp;uadri:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
@@ -1145,7 +1145,7 @@ l’input non può essere letto o i risultati non possono essere scritti.
         <translation>Comportamento</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>A&amp;zzera la calcolatrice quando si nasconde</translation>
         <extra-window>preferences</extra-window>

@@ -1098,9 +1098,9 @@ written.
         <translation>位置:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation>ボックスの不透明度(&amp;O):</translation>
+        <translation>ボックスの不透明度(&amp;B):</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
@@ -1136,9 +1136,9 @@ written.
         <translation>動作</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation>隠すときに電卓をクリアする(&amp;C)</translation>
+        <translation>隠すときに電卓をクリアする(&amp;E)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideOnCopyCheckbox">

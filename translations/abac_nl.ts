@@ -1107,7 +1107,7 @@ geschreven kunnen worden.
         <translation>Positie:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation>&amp;Dekking van de vakken:</translation>
         <extra-window>preferences</extra-window>
@@ -1145,7 +1145,7 @@ geschreven kunnen worden.
         <translation>Gedrag</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>Rekenmachine &amp;leegmaken bij verbergen</translation>
         <extra-window>preferences</extra-window>
@@ -1165,7 +1165,7 @@ geschreven kunnen worden.
     <message id="ShowBindingsCheckbox">
         <source>Show the &amp;key bindings in the calculator</source>
         <extracomment>A checkbox of the preferences: the calculator lists its key bindings</extracomment>
-        <translation>Toetsbindingen in de rekenmachine t&amp;onen</translation>
+        <translation>Toetsbindingen &amp;in de rekenmachine tonen</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="ShowTrayIconCheckbox">
@@ -1177,7 +1177,7 @@ geschreven kunnen worden.
     <message id="StartAtLoginCheckbox">
         <source>Start Abac at &amp;login</source>
         <extracomment>A checkbox of the preferences: the calculator starts when the user logs in</extracomment>
-        <translation>Abac starten bij &amp;aanmelden</translation>
+        <translation>Abac starten bij aan&amp;melden</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="KeepHistoryCheckbox">

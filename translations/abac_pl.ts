@@ -1102,7 +1102,7 @@ lub zapisać wyników.
         <translation>Położenie:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation>&amp;Krycie pól:</translation>
         <extra-window>preferences</extra-window>
@@ -1140,7 +1140,7 @@ lub zapisać wyników.
         <translation>Zachowanie</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>&amp;Czyść kalkulator przy ukrywaniu</translation>
         <extra-window>preferences</extra-window>

@@ -1105,9 +1105,9 @@ resultados não podem ser gravados.
         <translation>Posição:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation>&amp;Opacidade das caixas:</translation>
+        <translation>Opacidade das cai&amp;xas:</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
@@ -1143,7 +1143,7 @@ resultados não podem ser gravados.
         <translation>Comportamento</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>&amp;Limpar a calculadora ao ocultá-la</translation>
         <extra-window>preferences</extra-window>
@@ -1151,7 +1151,7 @@ resultados não podem ser gravados.
     <message id="HideOnCopyCheckbox">
         <source>Hide after co&amp;pying the result</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation>Ocultar após &amp;copiar o resultado</translation>
+        <translation>Ocultar após co&amp;piar o resultado</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="CalculateWhileTypingCheckbox">

@@ -1104,7 +1104,7 @@ written.
         <translation>Положение:</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
         <translation>Н&amp;епрозрачность полей:</translation>
         <extra-window>preferences</extra-window>
@@ -1142,7 +1142,7 @@ written.
         <translation>Поведение</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
         <translation>&amp;Очищать калькулятор при скрытии</translation>
         <extra-window>preferences</extra-window>

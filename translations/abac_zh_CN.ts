@@ -1093,9 +1093,9 @@ written.
         <translation>位置：</translation>
     </message>
     <message id="OpacityCaption">
-        <source>&amp;Opacity of the boxes:</source>
+        <source>Opacity of the &amp;boxes:</source>
         <extracomment>Before the slider of the calculator&apos;s boxes&apos; opacity</extracomment>
-        <translation>方框不透明度(&amp;O)：</translation>
+        <translation>方框不透明度(&amp;B)：</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideAfterCaption">
@@ -1131,9 +1131,9 @@ written.
         <translation>行为</translation>
     </message>
     <message id="ClearOnHideCheckbox">
-        <source>&amp;Clear the calculator when it hides</source>
+        <source>Cl&amp;ear the calculator when it hides</source>
         <extracomment>A checkbox of the preferences</extracomment>
-        <translation>隐藏时清除计算器(&amp;C)</translation>
+        <translation>隐藏时清除计算器(&amp;E)</translation>
         <extra-window>preferences</extra-window>
     </message>
     <message id="HideOnCopyCheckbox">

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -209,6 +211,18 @@ TEST(Catalogues, AltLettersAreOneAndUniqueInEachWindow)
         SCOPED_TRACE(language.toStdString());
         const Catalogue catalogue = readCatalogue(cataloguePath(language));
         QMap<QString, QMap<QChar, QString>> taken; // window -> letter -> id
+        // The dialog's OK and Cancel, as GNOME's and KDE's themes label them in Qt.
+        QTranslator qt;
+        [[maybe_unused]] const bool hasQtTexts =
+            qt.load(QStringLiteral("%1/qtbase_%2.qm")
+                        .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath), language));
+        for (const char* button : {"&OK", "&Cancel"}) {
+            QString text = qt.translate("QGnomeTheme", button);
+            if (text.isEmpty())
+                text = QLatin1String(button);
+            for (const QChar letter : altLetters(text))
+                taken[QStringLiteral("preferences")].insert(letter, QStringLiteral("Qt's ") + text);
+        }
         for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
             const bool hasLetter = !altLetters(it->source).isEmpty();
             EXPECT_TRUE(!hasLetter || !it->window.isEmpty())
