@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -209,6 +210,31 @@ TEST_P(SmallScreenInEveryLanguage, EveryTextFitsAndTheWindowStaysOnTheScreen)
         ++checked;
     }
     EXPECT_GT(checked, 40);
+}
+
+// Alt and a control's underlined letter reach it: the window as built gives each
+// letter to one control only, in every language.
+TEST_P(SmallScreenInEveryLanguage, EachAltLetterReachesOneControl)
+{
+    openPreferences();
+    QMap<QChar, QString> owners;
+    for (const QWidget* widget : preferences().findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&preferences()))
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!qobject_cast<const QAbstractButton*>(widget) && !(label && label->buddy()))
+            continue;
+        QString text = shownText(widget);
+        const qsizetype at = text.remove(QStringLiteral("&&")).indexOf(u'&');
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar letter = text.at(at + 1).toLower();
+        EXPECT_FALSE(owners.contains(letter))
+            << "Alt+" << QString(letter).toStdString() << ": " << owners.value(letter).toStdString()
+            << " and " << text.toStdString();
+        owners.insert(letter, text);
+    }
+    EXPECT_GE(owners.size(), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(

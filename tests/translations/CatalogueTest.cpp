@@ -211,7 +211,8 @@ TEST(Catalogues, AltLettersAreOneAndUniqueInEachWindow)
         SCOPED_TRACE(language.toStdString());
         const Catalogue catalogue = readCatalogue(cataloguePath(language));
         QMap<QString, QMap<QChar, QString>> taken; // window -> letter -> id
-        // The dialog's OK and Cancel, as GNOME's and KDE's themes label them in Qt.
+        // The dialog's OK and Cancel, as Qt's theme for GNOME, Xfce and the other GTK
+        // desktops labels them, with Alt letters of their own.
         QTranslator qt;
         [[maybe_unused]] const bool hasQtTexts =
             qt.load(QStringLiteral("%1/qtbase_%2.qm")
