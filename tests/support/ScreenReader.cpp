@@ -35,6 +35,10 @@ Node nodeFrom(const QJsonObject& json)
         const QJsonArray selection = json[u"selection"].toArray();
         node.selection = std::pair{selection[0].toInt(), selection[1].toInt()};
     }
+    if (json.contains(u"extents")) {
+        const QJsonArray box = json[u"extents"].toArray();
+        node.extents = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+    }
     for (const QJsonValue& child : json[u"children"].toArray())
         node.children.append(nodeFrom(child.toObject()));
     return node;

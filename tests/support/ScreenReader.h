@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ struct Node {
     std::optional<QString> text; // with a text interface
     std::optional<double> value; // with a value interface
     std::optional<std::pair<int, int>> selection;
+    std::optional<QRect> extents; // on the screen, for a visible component
     QList<Node> children;
 
     bool has(const QString& state) const { return states.contains(state); }

@@ -55,6 +55,10 @@ def describe(accessible, depth=0):
         if iface.get_n_selections() > 0:
             selection = iface.get_selection(0)
             node["selection"] = [selection.start_offset, selection.end_offset]
+    component = accessible.get_component_iface()
+    if component is not None:
+        box = component.get_extents(Atspi.CoordType.SCREEN)
+        node["extents"] = [box.x, box.y, box.width, box.height]
     value = accessible.get_value_iface()
     if value is not None:
         node["value"] = value.get_current_value()

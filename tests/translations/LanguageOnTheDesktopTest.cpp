@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window program started in a language's locale, as the user's session
-// starts it: its welcome and its preferences, read over the AT-SPI bus by another
-// process, are in that language, with no English left.
+// starts it, on a small screen under a window manager: its welcome and its
+// preferences, read over the AT-SPI bus by another process, are in that language,
+// with no English left, and the preferences fit the screen.
 #include "support/Languages.h"
 #include "support/ScreenReader.h"
 #include "support/TestEnvironment.h"
@@ -146,6 +147,21 @@ TEST_P(LanguageOnTheDesktop, TheWelcomeAndThePreferencesSpeakTheLanguage)
         EXPECT_FALSE(englishOnly.contains(text)) << "English left: " << text.toStdString();
     for (const char* id : {"HotKeyGroup", "NumbersGroup", "KeyBindingsGroup", "ActionQuit"})
         EXPECT_TRUE(said.contains(withoutAltLetter(translated(id)))) << id;
+
+    // On a 1024x600 screen the window fits, and so does every button in it.
+    ASSERT_TRUE(dialog->extents);
+    const QRect window = *dialog->extents;
+    EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(window))
+        << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
+    QList<const Node*> buttons = dialog->all(QStringLiteral("push button"));
+    buttons.removeIf([](const Node* button) { return !button->has(QStringLiteral("showing")); });
+    EXPECT_GE(buttons.size(), 5);
+    for (const Node* button : buttons) {
+        SCOPED_TRACE(button->name.toStdString());
+        ASSERT_TRUE(button->extents);
+        EXPECT_FALSE(button->extents->isEmpty());
+        EXPECT_TRUE(window.contains(*button->extents));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageOnTheDesktop,
