@@ -158,7 +158,10 @@ dbus-run-session -- bash -c '
   "$abac" --show || fail "abac --show failed"
   wait_focused "xwayland Abac" || fail "abac --show did not give the calculator the focus: $(focused)"
 
-  wtype -s 50 "2*21" && wtype -k Return
+  # One wtype for all the keys: each one brings a keymap of its own, and an X client
+  # reads the new keymap only when it comes to the notice of the change, so keys still
+  # queued from one wtype would be read with the keymap of the next.
+  wtype -s 50 "2*21" -k Return
   history="$XDG_STATE_HOME/abac/history"
   for _ in $(seq 600); do
     [ -s "$history" ] && break
