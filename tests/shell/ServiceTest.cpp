@@ -252,13 +252,14 @@ TEST_F(Service, ALongTextIsCalculatedWhileTheWindowAnswersTheHotKey)
         sum += QStringLiteral("1+");
     sum += u'1';
     QDBusPendingCall longOne = calculation(sum);
+    // The next ones once the long one is being typed: sent at once, a short call can
+    // reach the calculator before a long one sent ahead of it.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_service->typingALongText(); }, testenv::kPatienceMs));
     QDBusPendingCall next = calculation(QStringLiteral("2*21"));
     // Long too, but refused at a limit when its typing reaches the end.
     QDBusPendingCall refusedOne =
         calculation(sum.left(sum.size() / 2) + QStringLiteral("1+") + pastTheNestingLimit());
-
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return m_service->typingALongText(); }, testenv::kPatienceMs));
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("super+alt+c")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, testenv::kPatienceMs));
     EXPECT_TRUE(m_service->typingALongText()) << "shown while the text was still being typed";
