@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
 
@@ -278,14 +280,25 @@ bool waitForKeyboard(const QString& title, int milliseconds)
 
 Tray::Tray()
 {
+    // Qt makes its icons again when a tray announces itself: the announcement must have
+    // reached this process before a test looks at an icon, or the icon looked at goes
+    // under the test. Asked whether a tray is there, Qt listens for it; the X11
+    // platform's object says so, as it tells Qt's icons.
+    QSystemTrayIcon::isSystemTrayAvailable();
+    auto* platform =
+        dynamic_cast<QObject*>(qGuiApp->nativeInterface<QNativeInterface::QX11Application>());
+    if (!platform)
+        return;
+    QSignalSpy announced(platform, SIGNAL(systemTrayWindowChanged(QScreen*)));
     m_process.start(QStringLiteral("trayer"),
                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                      QStringLiteral("right"), QStringLiteral("--widthtype"),
                      QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
                      QStringLiteral("--transparent"), QStringLiteral("false"),
                      QStringLiteral("--tint"), QStringLiteral("0xffffff")});
-    m_ready = m_process.waitForStarted(testenv::kPatienceMs) &&
-              QTest::qWaitFor(&Tray::running, testenv::kPatienceMs);
+    m_ready =
+        announced.isValid() && m_process.waitForStarted(testenv::kPatienceMs) &&
+        QTest::qWaitFor([&] { return running() && !announced.isEmpty(); }, testenv::kPatienceMs);
 }
 
 Tray::~Tray()

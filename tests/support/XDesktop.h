@@ -73,8 +73,9 @@ bool waitForWindows(const QString& title, int count, int milliseconds = testenv:
 bool waitForKeyboard(const QString& title, int milliseconds = testenv::kPatienceMs);
 
 // An XEmbed tray (trayer's, opaque white, at the top right) while this lives, settled:
-// it owns the screen's tray selection before the constructor returns, and has let it
-// go when the destructor does.
+// it owns the screen's tray selection and this process has heard it announce itself
+// before the constructor returns, and it has let the selection go when the destructor
+// does.
 class Tray {
 public:
     Tray();
