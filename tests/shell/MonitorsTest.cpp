@@ -114,11 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Monitors, TheNextShowFollowsThePointerToTheOtherMonitor)
 {
     SettingsStore::standard().setObject(AbacScreenLocationKey, QStringLiteral("top left"));
+    // Qt learns the window's monitor from the server's notice of the move, a moment
+    // after the move.
+    const auto onMonitorAt = [&](int x) {
+        return QTest::qWaitFor([&] { return window().screen()->geometry().x() == x; },
+                               testenv::kPatienceMs);
+    };
     EXPECT_EQ(showWithPointerAt({1800, 400}, {1300, 184}).topLeft(), QPoint(1300, 184));
-    EXPECT_EQ(window().screen()->geometry().x(), 1280);
+    EXPECT_TRUE(onMonitorAt(1280)) << window().screen()->geometry().x();
     // Shown again while up, with the pointer on the first monitor.
     EXPECT_EQ(showWithPointerAt({300, 400}, {20, 184}).topLeft(), QPoint(20, 184));
-    EXPECT_EQ(window().screen()->geometry().x(), 0);
+    EXPECT_TRUE(onMonitorAt(0)) << window().screen()->geometry().x();
 }
 
 TEST_F(Monitors, TheWindowStaysInTheWorkAreaThePanelsLeave)
