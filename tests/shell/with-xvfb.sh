@@ -40,12 +40,19 @@ if [ $compositor = 1 ]; then
 fi
 if [ $manager = 1 ]; then
   # A configuration of its own, so that the user's openbox settings play no part.
-  openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
-  helpers+=($!)
-  # Windows mapped before the manager runs would be placed without it. A minute at
-  # most: only a manager that failed to start takes that long.
-  for _ in $(seq 1200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  openbox --config-file /etc/xdg/openbox/rc.xml >"$dir/openbox.log" 2>&1 &
+  manager_pid=$!
+  helpers+=($manager_pid)
+  # Windows mapped before the manager runs would be placed without it: however long a
+  # busy machine takes to start it; a manager that gave up says why.
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$manager_pid" 2>/dev/null; then
+      echo "with-xvfb: openbox did not start:" >&2
+      tail -n 5 "$dir/openbox.log" >&2
+      kill "$server" 2>/dev/null
+      rm -rf "$dir"
+      exit 1
+    fi
     sleep 0.05
   done
 fi
