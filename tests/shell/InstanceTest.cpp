@@ -81,11 +81,20 @@ protected:
         return QTest::qWaitFor([] { return instance::running(QDBusConnection::sessionBus()); },
                                testenv::kPatienceMs);
     }
-    // A running window program, its name on the bus.
+    // A running window program, its name on the bus, past its start: it answers on the
+    // bus from its event loop, which runs once the start is over. (Stopped during its
+    // start, it would still hold the start lock, which a second start waits for first.)
     void startCalculator()
     {
         start(ABAC_WINDOW_BINARY);
         ASSERT_TRUE(nameTaken());
+        QDBusMessage introspect = QDBusMessage::createMethodCall(
+            bus::kService, bus::kPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+            QStringLiteral("Introspect"));
+        ASSERT_EQ(QDBusConnection::sessionBus()
+                      .call(introspect, QDBus::Block, testenv::kPatienceMs)
+                      .type(),
+                  QDBusMessage::ReplyMessage);
     }
 
     QTemporaryDir m_home;
@@ -206,7 +215,8 @@ TEST_F(Instance, ASecondStartBesideACalculatorThatDoesNotAnswerSaysSo)
     }
     ASSERT_EQ(::kill(first, SIGCONT), 0);
     const Finished again = abac({});
-    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString() << "; the calculator said: "
+                                 << m_started.back()->readAllStandardError().toStdString();
     EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs))
         << "answering again, it shows";
 }
