@@ -5,8 +5,10 @@
 
 QString CommandLine::usage()
 {
-    //: The text of abac --help. Keep the option names, TEXT and the exit statuses as
-    //: they are, the lines within 80 columns and the option texts aligned.
+    //: The text of abac --help. Keep the option names and the exit statuses as they
+    //: are, the lines within 80 columns and the option texts aligned. TEXT and OPTION
+    //: may be named as your language's GNU tools name them; TooManyTexts says TEXT
+    //: with the same word.
     //% "Usage: abac [OPTION]\n"
     //% "A pop-up calculator for the keyboard. Started without options, it waits in the\n"
     //% "background until its hot key (Super+Alt+C unless changed) shows it.\n"

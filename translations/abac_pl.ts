@@ -863,7 +863,7 @@ program holding it did not hand it over within a second; the clipboard is
 left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
-        <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
+        <extracomment>The text of abac --help. Keep the option names and the exit statuses as they are, the lines within 80 columns and the option texts aligned. TEXT and OPTION may be named as your language&apos;s GNU tools name them; TooManyTexts says TEXT with the same word.</extracomment>
         <translation>Składnia: abac [OPCJA]
 Wyskakujący kalkulator obsługiwany z klawiatury. Uruchomiony bez opcji czeka
 w tle, aż pokaże go skrót klawiszowy (Super+Alt+C, o ile go nie zmieniono).

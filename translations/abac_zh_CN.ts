@@ -863,7 +863,7 @@ program holding it did not hand it over within a second; the clipboard is
 left alone), 74 when the input cannot be read or the results cannot be
 written.
 </source>
-        <extracomment>The text of abac --help. Keep the option names, TEXT and the exit statuses as they are, the lines within 80 columns and the option texts aligned.</extracomment>
+        <extracomment>The text of abac --help. Keep the option names and the exit statuses as they are, the lines within 80 columns and the option texts aligned. TEXT and OPTION may be named as your language&apos;s GNU tools name them; TooManyTexts says TEXT with the same word.</extracomment>
         <translation>用法：abac [选项]
 用键盘操作的弹出式计算器。不带选项启动时，它在后台等待，直到按下它的快捷键
 （未更改时为 Super+Alt+C）将它显示出来。

@@ -264,6 +264,26 @@ int columns(const QString& line)
 
 } // namespace
 
+// The usage error for a second TEXT names it with the word the help gives it, in
+// every language ("TEXTE", "ТЕКСТ", or TEXT itself).
+TEST(Catalogues, TheUsageErrorNamesTextAsTheHelpDoes)
+{
+    static const QRegularExpression calculate(QStringLiteral("--calculate \\[([^\\]]+)\\]"));
+    for (const QString& language : allLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const Catalogue catalogue = readCatalogue(cataloguePath(language));
+        const auto shown = [&](const char* id) {
+            const Message message = catalogue.value(QLatin1String(id));
+            return message.translations.value(0).isEmpty() ? message.source
+                                                           : message.translations.value(0);
+        };
+        const QRegularExpressionMatch word = calculate.match(shown("CommandLineUsage"));
+        ASSERT_TRUE(word.hasMatch());
+        EXPECT_TRUE(shown("TooManyTexts").contains(word.captured(1)))
+            << word.captured(1).toStdString() << " / " << shown("TooManyTexts").toStdString();
+    }
+}
+
 // abac --help in a terminal of 80 columns, whatever the language.
 TEST(Catalogues, TheHelpFitsEightyColumns)
 {
