@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window over a real settings file (in the temporary XDG_CONFIG_HOME
 // of the test process), on the X server the runner starts.
+#include "AltLetters.h"
 #include "calculator/Abaculator.h"
 #include "platform/WindowActivation.h"
 #include "prefs/ActionEditor.h"
@@ -647,18 +648,7 @@ TEST_F(PreferenceWindow, EveryUnderlinedLetterReachesOneControl)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, testenv::kPatienceMs));
 
     QMap<QChar, QString> owners;
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->isVisible())
-            continue;
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(child))
-            text = button->text();
-        else if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
-            text = label->text();
-        const qsizetype at = text.remove(QStringLiteral("&&")).indexOf(u'&');
-        if (at < 0 || at + 1 >= text.size())
-            continue;
-        const QChar letter = text.at(at + 1).toLower();
+    for (const auto& [letter, text] : altLetters(window)) {
         EXPECT_FALSE(owners.contains(letter))
             << "Alt+" << QString(letter).toStdString() << ": " << owners.value(letter).toStdString()
             << " and " << text.toStdString();

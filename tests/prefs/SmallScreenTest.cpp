@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window on a 1024x600 screen under a window manager (openbox), as
 // the application opens it and as a user works it with the mouse and the keyboard.
+#include "AltLetters.h"
 #include "PreferencesOnDesktop.h"
 #include "support/Languages.h"
 
@@ -218,17 +219,7 @@ TEST_P(SmallScreenInEveryLanguage, EachAltLetterReachesOneControl)
 {
     openPreferences();
     QMap<QChar, QString> owners;
-    for (const QWidget* widget : preferences().findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&preferences()))
-            continue;
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        if (!qobject_cast<const QAbstractButton*>(widget) && !(label && label->buddy()))
-            continue;
-        QString text = shownText(widget);
-        const qsizetype at = text.remove(QStringLiteral("&&")).indexOf(u'&');
-        if (at < 0 || at + 1 >= text.size())
-            continue;
-        const QChar letter = text.at(at + 1).toLower();
+    for (const auto& [letter, text] : altLetters(preferences())) {
         EXPECT_FALSE(owners.contains(letter))
             << "Alt+" << QString(letter).toStdString() << ": " << owners.value(letter).toStdString()
             << " and " << text.toStdString();
