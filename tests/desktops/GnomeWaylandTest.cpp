@@ -37,6 +37,7 @@
 #include <glib.h>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -86,15 +87,33 @@ bool press(std::initializer_list<int> keys)
                    .arg(codes.join(u','))) == u"pressed";
 }
 
-// gsd-media-keys takes up a changed shortcut a moment later, later on a busy
-// machine: press again until the effect shows, for 20 seconds at most.
-bool pressUntil(std::initializer_list<int> keys, const std::function<bool()>& effect)
+// Whether the shell holds Super+Alt+the key (an evdev code) as a shortcut: the grab
+// that gsd-media-keys asks of it for each custom shortcut.
+bool shellHoldsShortcut(int key)
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    constexpr int kX11KeycodeOffset = 8;
+    constexpr int kSuperAltMask = 0x40 | 0x08; // Mod4, Mod1
+    const std::optional<QString> action =
+        shellEval(QStringLiteral("global.display.get_keybinding_action(%1, %2)")
+                      .arg(key + kX11KeycodeOffset)
+                      .arg(kSuperAltMask));
+    return action && *action != u"0";
+}
+
+// gsd-media-keys takes up a changed shortcut a moment later, later on a busy machine:
+// the keys are pressed once the shell holds the shortcut, and again only while no press
+// has reached the calculator, so that one press brings one show; then the effect.
+bool pressUntil(std::initializer_list<int> keys, const std::function<bool()>& reached,
+                const std::function<bool()>& effect)
+{
+    if (!QTest::qWaitFor([&] { return shellHoldsShortcut(*std::prev(keys.end())); },
+                         testenv::kPatienceMs))
+        return false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
         if (!press(keys))
             return false;
-        if (QTest::qWaitFor(effect, 1000))
-            return true;
+        if (QTest::qWaitFor(reached, testenv::kPatienceMs / 5))
+            return QTest::qWaitFor(effect, testenv::kPatienceMs);
     }
     return false;
 }
@@ -249,10 +268,11 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
         << controller.window()->hotKeyProblem().toStdString();
 
     focusAnotherProgram();
+    const auto calculatorShown = [&] { return controller.window()->isVisible(); };
     const auto calculatorUp = [&] {
         return controller.window()->isVisible() && focusedTitle() == u"Abac";
     };
-    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, calculatorUp))
+    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyC}, calculatorShown, calculatorUp))
         << "focus: " << focusedTitle().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.window()->isActiveWindow(); },
                                 testenv::kPatienceMs));
@@ -265,7 +285,9 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
     EXPECT_FALSE(preferences->isVisible());
     EXPECT_EQ(GnomeHotKeyBackend::shortcut(), (HotKey{9, kCommandModifier | kOptionModifier}));
     focusAnotherProgram();
-    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyV}, calculatorUp))
+    EXPECT_TRUE(QTest::qWaitFor([] { return !shellHoldsShortcut(kKeyC); }, testenv::kPatienceMs))
+        << "the old key goes";
+    EXPECT_TRUE(pressUntil({kLeftMeta, kLeftAlt, kKeyV}, calculatorShown, calculatorUp))
         << "focus: " << focusedTitle().toStdString();
     controller.window()->hide();
 
@@ -276,6 +298,8 @@ TEST_F(OnGnomeWayland, TheKeyChosenInThePreferencesCallsTheCalculatorUpOverAnoth
     preferences->ok();
     EXPECT_FALSE(preferences->isVisible());
     EXPECT_EQ(GnomeHotKeyBackend::shortcut(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shellHoldsShortcut(kKeyV); }, testenv::kPatienceMs))
+        << "gsd-media-keys lets the shortcut go";
     ASSERT_TRUE(press({kLeftMeta, kLeftAlt, kKeyV}));
     QTest::qWait(700);
     EXPECT_FALSE(controller.window()->isVisible());
