@@ -124,6 +124,13 @@ TEST_P(LanguageOnTheDesktop, TheWelcomeAndThePreferencesSpeakTheLanguage)
         return tree.find([&](const Node& node) { return node.name.startsWith(welcome); });
     });
     ASSERT_TRUE(alert) << "no welcome in " << GetParam().toStdString();
+    // The welcome's window is on the small screen whole.
+    const Node* box = alert->find(
+        [&](const Node& node) { return node.role == u"alert" && node.extents.has_value(); });
+    ASSERT_NE(box, nullptr) << alert->role.toStdString();
+    EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(*box->extents))
+        << box->role.toStdString() << " " << box->extents->x() << "," << box->extents->y() << " "
+        << box->extents->width() << "x" << box->extents->height();
     QStringList said;
     collect(*alert, &said);
     for (const QString& text : said)
