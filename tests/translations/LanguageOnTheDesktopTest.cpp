@@ -139,10 +139,24 @@ TEST_P(LanguageOnTheDesktop, TheWelcomeAndThePreferencesSpeakTheLanguage)
     // OK on the welcome opens the preferences.
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Return")));
     const QString title = translated("PreferencesTitle");
+    // The tree is read object by object while the window manager may still place the
+    // window: its geometry counts once two readings in a row agree.
+    const auto geometry = [](const Node& dialog) {
+        QList<QRect> extents{dialog.extents.value_or(QRect())};
+        for (const Node* button : dialog.all(QStringLiteral("push button")))
+            extents.append(button->extents.value_or(QRect()));
+        return extents;
+    };
+    std::optional<QList<QRect>> previous;
     const std::optional<Node> tree = screenreader::treeWhen(kApplication, [&](const Node& tree) {
         const Node* dialog = tree.find(QStringLiteral("dialog"), title);
-        return dialog && dialog->find(QStringLiteral("check box"),
-                                      withoutAltLetter(translated("GroupThousandsCheckbox")));
+        if (!dialog || !dialog->find(QStringLiteral("check box"),
+                                     withoutAltLetter(translated("GroupThousandsCheckbox"))))
+            return false;
+        const QList<QRect> now = geometry(*dialog);
+        const bool settled = previous == now;
+        previous = now;
+        return settled;
     });
     ASSERT_TRUE(tree) << "no preferences in " << GetParam().toStdString();
     const Node* dialog = tree->find(QStringLiteral("dialog"), title);
