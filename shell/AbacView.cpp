@@ -29,10 +29,6 @@
 #include <cstdio>
 #include <ctime>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr int kCopiedCaptionMilliseconds = 1000;
@@ -68,16 +64,6 @@ QFont helveticaOrSystemFont(int pixelSize)
         font.setPixelSize(pixelSize);
     }
     return font;
-}
-
-// What was freed goes back to the system instead of waiting in the heap for a later
-// allocation: the picture of the window alone is a third of a MiB, which the heap
-// keeps once the allocator has taken it from there rather than from a mapping of its own.
-void returnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 } // namespace
@@ -133,11 +119,8 @@ AbacView::AbacView(QWidget* parent) : QWidget(parent)
 
 void AbacView::prepareFirstFrame()
 {
-    if (isVisible())
-        return;
-    staticLayer();
-    m_staticLayer = QImage();
-    returnFreedMemory();
+    if (!isVisible())
+        staticLayer();
 }
 
 AbacView::~AbacView() = default;
@@ -396,17 +379,6 @@ void AbacView::paintEvent(QPaintEvent*)
         drawMemory(painter);
     }
     traceFrame("painted");
-}
-
-void AbacView::hideEvent(QHideEvent* event)
-{
-    // The picture of the window takes a third of a MiB all day; with the fonts and
-    // glyphs at hand, drawing it again at the next show takes a fraction of a
-    // millisecond.
-    m_staticLayer = QImage();
-    // Once the window is hidden, with all that the hide freed.
-    QTimer::singleShot(0, this, &returnFreedMemory);
-    QWidget::hideEvent(event);
 }
 
 const QImage& AbacView::staticLayer() const

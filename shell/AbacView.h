@@ -134,7 +134,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The boxes, the captions and the binding descriptions, as they stand.
@@ -169,8 +168,7 @@ private:
     // Resolved on first use: finding the fonts opens many font files, which must
     // not delay taking the hot key at start-up.
     const Typefaces& typefaces() const;
-    // What the first frame needs (the fonts, the glyphs of the captions and
-    // descriptions), made while the application is idle after start.
+    // What the first frame needs, made while the application is idle after start.
     void prepareFirstFrame();
     // Draws text hanging from the top of a rectangle given in bottom-left coordinates.
     void drawText(QPainter& painter, const QRectF& bottomLeftRect, const Typeface& face,
@@ -194,7 +192,6 @@ private:
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;
-    // Only while shown: hidden, the calculator keeps no picture of itself.
     mutable QImage m_staticLayer;
     // Runs for a moment after a copy, while the left caption reads "Copied".
     QTimer m_copiedCaption;
