@@ -34,6 +34,23 @@ protected:
     {
         return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
     }
+    // The open window's frame is on the screen, and its buttons are shown whole in it.
+    void expectTheWindowAndItsButtonsOnTheScreen()
+    {
+        const QRect screen(QPoint(0, 0), xdesktop::screenSize());
+        const QRect frame = xdesktop::frameOnScreen(&preferences());
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        for (const QPushButton* button :
+             {preferences().form().okButton, preferences().form().cancelButton,
+              preferences().form().helpButton, preferences().form().addActionButton,
+              preferences().form().removeActionButton}) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(frame.contains(onScreen(button)));
+            EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "not cut off";
+        }
+    }
 };
 
 } // namespace
@@ -41,19 +58,7 @@ protected:
 TEST_F(SmallScreen, TheWindowAndEveryButtonAreOnTheScreen)
 {
     openPreferences();
-    const QRect screen(QPoint(0, 0), xdesktop::screenSize());
-    const QRect frame = xdesktop::frameOnScreen(&preferences());
-    EXPECT_TRUE(screen.contains(frame))
-        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-    for (const QPushButton* button :
-         {preferences().form().okButton, preferences().form().cancelButton,
-          preferences().form().helpButton, preferences().form().addActionButton,
-          preferences().form().removeActionButton}) {
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_TRUE(button->isVisible());
-        EXPECT_TRUE(frame.contains(onScreen(button)));
-        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "not cut off";
-    }
+    expectTheWindowAndItsButtonsOnTheScreen();
     EXPECT_TRUE(rowShown(0));
     EXPECT_TRUE(rowShown(3)) << "four bindings at least";
 }
@@ -185,18 +190,7 @@ QString cutText(const QWidget* widget)
 TEST_P(SmallScreenInEveryLanguage, EveryTextFitsAndTheWindowStaysOnTheScreen)
 {
     openPreferences();
-    const QRect screen(QPoint(0, 0), xdesktop::screenSize());
-    const QRect frame = xdesktop::frameOnScreen(&preferences());
-    EXPECT_TRUE(screen.contains(frame))
-        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-    for (const QPushButton* button :
-         {preferences().form().okButton, preferences().form().cancelButton,
-          preferences().form().helpButton, preferences().form().addActionButton,
-          preferences().form().removeActionButton}) {
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_TRUE(frame.contains(onScreen(button)));
-        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "not cut off";
-    }
+    expectTheWindowAndItsButtonsOnTheScreen();
     EXPECT_FALSE(preferences().form().settingsArea->horizontalScrollBar()->isVisible());
     int checked = 0;
     for (const QWidget* widget : preferences().findChildren<QWidget*>()) {
