@@ -46,6 +46,9 @@ std::optional<QRect> desktopWorkArea()
 
 QScreen* screenOfPointer()
 {
+    // Asking where the pointer is waits for the X server; one monitor needs no asking.
+    if (QGuiApplication::screens().size() < 2)
+        return QGuiApplication::primaryScreen();
     if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
         return screen;
     return QGuiApplication::primaryScreen();

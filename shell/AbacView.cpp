@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -379,6 +380,16 @@ void AbacView::paintEvent(QPaintEvent*)
         drawMemory(painter);
     }
     traceFrame("painted");
+}
+
+void AbacView::focusInEvent(QFocusEvent* event)
+{
+    event->accept();
+}
+
+void AbacView::focusOutEvent(QFocusEvent* event)
+{
+    event->accept();
 }
 
 const QImage& AbacView::staticLayer() const

@@ -134,6 +134,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Nothing painted depends on the focus: unlike QWidget's, these ask for no redraw,
+    // which would paint every show twice.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The boxes, the captions and the binding descriptions, as they stand.

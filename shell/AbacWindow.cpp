@@ -196,21 +196,21 @@ void AbacWindow::activateAbac(unsigned long timestamp)
                  store.integer(AbacHideDelayKey));
     positionWindow(store.object(AbacScreenLocationKey).toString());
 
+    // Still on the screen without the keyboard (fading out after another window took
+    // it, or about to): a compositor that only marks a window asking for the focus
+    // gives it to one that maps. A launch's token names the window at its map, so one
+    // shown already maps again. Neither the focus loss a map causes nor one from before
+    // the show that Qt reports after it hides the window again ends this show.
+    const ActivationToken token = std::exchange(m_activationToken, {});
+    if (isVisible() && (!hasKeyboardFocus(this) || !token.empty()))
+        hide();
+    if (!isVisible())
+        m_ignoreFocusLoss = true;
+    prepareActivation(this, token);
     ApplicationVisibility::unhide();
     if (m_historyWindowHidden && m_historyWindow)
         m_historyWindow->show();
     m_historyWindowHidden = false;
-    // Still on the screen without the keyboard (fading out after another window took
-    // it, or about to): a compositor that only marks a window asking for the focus
-    // gives it to one that maps. Neither the focus loss this remap causes nor one
-    // from before the show that Qt reports after it hides the window again.
-    // A launch's token names the window at its map, so one shown already maps again.
-    const ActivationToken token = std::exchange(m_activationToken, {});
-    if (isVisible() && (!hasKeyboardFocus(this) || !token.empty())) {
-        hide();
-        m_ignoreFocusLoss = true;
-    }
-    prepareActivation(this, token);
     show();
     takeKeyboardFocus(this, timestamp);
     completeStartup(token);
