@@ -21,9 +21,11 @@ void setUpEnvironment()
     done = true;
     // In $TMPDIR: scripts/fuzz.sh points it at a memory file system, where the
     // settings target's writes are fast.
-    QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/abac-fuzz-XXXXXX";
+    static QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/abac-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data()))
         fail("no temporary directory");
+    // Gone with the run, replay or fuzzing, unless it ends in a crash.
+    std::atexit([] { QDir(QFile::decodeName(pattern)).removeRecursively(); });
     qputenv("XDG_CONFIG_HOME", pattern);
     qputenv("LC_ALL", "en_US.UTF-8");
     QDir().mkpath(QFile::decodeName(pattern) + QStringLiteral("/abac"));

@@ -24,12 +24,26 @@ QTemporaryDir& configHome()
     return dir;
 }
 
+// Made private (0700) and removed with the process, as a login session's is: what the
+// programs started from a test keep there (their locks, named after each private bus)
+// goes with the test instead of piling up in the temporary folder.
+QTemporaryDir& runtimeFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
         ASSERT_TRUE(configHome().isValid());
         qputenv("XDG_CONFIG_HOME", configHome().path().toLocal8Bit());
+        // A session runner may have given one already (its bus's services use it too).
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            ASSERT_TRUE(runtimeFolder().isValid());
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder().path()));
+        }
         qputenv("LC_ALL", "en_US.UTF-8");
         // The texts the programs show, in English, as the user of an English desktop has them.
         interfacelanguage::install(*QCoreApplication::instance(), false,

@@ -15,7 +15,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 // Every test process runs on its own settings file in a temporary XDG_CONFIG_HOME,
-// in the en_US number locale unless a test picks another one.
+// with a runtime folder of its own unless its runner gave one, in the en_US number
+// locale unless a test picks another one.
 namespace testenv {
 
 // How long a test waits for what is bound to come: a window on the screen, the
