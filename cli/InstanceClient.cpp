@@ -8,7 +8,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 
 #include <fcntl.h>
@@ -104,10 +103,8 @@ constexpr int kStartLockWaitMs = 10000;
 
 StartLock::StartLock()
 {
-    // Never follows a link that someone else put in a shared folder; a lock that cannot
-    // be had is no reason not to start.
-    m_fd = ::open(QFile::encodeName(lockPath(u"start")).constData(),
-                  O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A lock that cannot be had is no reason not to start.
+    m_fd = openLock(u"start", O_RDWR | O_CREAT);
     if (m_fd < 0)
         return;
     const QDeadlineTimer deadline(kStartLockWaitMs);

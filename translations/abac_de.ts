@@ -1308,5 +1308,10 @@ Ergebnisse nicht geschrieben werden können.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>es gibt kein Benutzerverzeichnis für den Eintrag</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 ist kein privater Ordner dieses Benutzers: Der Taschenrechner legt dort keine Sperren an und startet ohne sie. Setzen Sie XDG_RUNTIME_DIR auf einen privaten Ordner des Benutzers.</translation>
+    </message>
 </context>
 </TS>

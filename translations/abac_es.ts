@@ -1304,5 +1304,10 @@ puede leer la entrada o no se pueden escribir los resultados.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>no hay carpeta personal donde guardar la entrada</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 no es una carpeta privada de este usuario: la calculadora no guarda allí sus bloqueos y se inicia sin ellos. Defina XDG_RUNTIME_DIR como una carpeta privada del usuario.</translation>
+    </message>
 </context>
 </TS>

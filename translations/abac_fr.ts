@@ -1308,5 +1308,10 @@ lue ou si les résultats ne peuvent pas être écrits.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>il n’y a pas de dossier personnel où placer l’entrée</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 n’est pas un dossier privé de cet utilisateur&#x202f;: la calculatrice n’y garde pas ses verrous et démarre sans eux. Définissez XDG_RUNTIME_DIR sur un dossier privé de l’utilisateur.</translation>
+    </message>
 </context>
 </TS>

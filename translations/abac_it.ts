@@ -1307,5 +1307,10 @@ l’input non può essere letto o i risultati non possono essere scritti.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>non c’è una cartella home in cui salvare la voce</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 non è una cartella privata di questo utente: la calcolatrice non vi tiene i suoi file di blocco e si avvia senza. Impostare XDG_RUNTIME_DIR su una cartella privata dell&apos;utente.</translation>
+    </message>
 </context>
 </TS>

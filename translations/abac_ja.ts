@@ -1297,5 +1297,10 @@ written.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>エントリーを置くホームディレクトリがありません</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 はこのユーザー専用のフォルダーではありません。電卓はそこにロックを置かず、ロックなしで起動します。XDG_RUNTIME_DIR にユーザー専用のフォルダーを設定してください。</translation>
+    </message>
 </context>
 </TS>

@@ -1307,5 +1307,10 @@ geschreven kunnen worden.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>er is geen persoonlijke map om het opstartbestand in te bewaren</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 is geen privémap van deze gebruiker: de rekenmachine houdt daar geen vergrendelingen bij en start zonder. Stel XDG_RUNTIME_DIR in op een privémap van de gebruiker.</translation>
+    </message>
 </context>
 </TS>

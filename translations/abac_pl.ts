@@ -1303,5 +1303,10 @@ lub zapisać wyników.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>brak katalogu domowego, w którym można by przechować wpis</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 nie jest prywatnym folderem tego użytkownika: kalkulator nie trzyma tam blokad i uruchamia się bez nich. Ustaw XDG_RUNTIME_DIR na prywatny folder użytkownika.</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,10 @@ resultados não podem ser gravados.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>não há pasta pessoal onde guardar a entrada de inicialização</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 não é uma pasta privada deste usuário: a calculadora não guarda seus bloqueios ali e inicia sem eles. Defina XDG_RUNTIME_DIR como uma pasta privada do usuário.</translation>
+    </message>
 </context>
 </TS>

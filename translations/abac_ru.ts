@@ -1305,5 +1305,10 @@ written.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>нет домашней папки, где можно хранить запись</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 не является личной папкой этого пользователя: калькулятор не хранит там блокировки и запускается без них. Укажите в XDG_RUNTIME_DIR личную папку пользователя.</translation>
+    </message>
 </context>
 </TS>

@@ -1292,5 +1292,10 @@ written.
         <extracomment>Why the start at login could not be set</extracomment>
         <translation>没有可存放该条目的主目录</translation>
     </message>
+    <message id="LockFolderNotOwn">
+        <source>%1 is not a private folder of this user&apos;s: the calculator keeps no locks there and starts without them. Set XDG_RUNTIME_DIR to a private folder of the user&apos;s.</source>
+        <extracomment>On standard error, after &quot;abac: &quot;. %1 is a folder.</extracomment>
+        <translation>%1 不是此用户的私有文件夹：计算器不在那里保存锁，并在没有锁的情况下启动。请将 XDG_RUNTIME_DIR 设为用户的私有文件夹。</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,11 @@
 #include <csignal>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using desktop::Finished;
 using desktop::readSelection;
@@ -139,6 +146,154 @@ TEST_F(Instance, AfterAKilledCalculatorTheNextStartRuns)
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
     EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+namespace {
+
+// A user's lock folder in a temporary folder shared by all, as /tmp is, and what
+// another user may have put there beforehand.
+enum class Planted { AnotherUsersFolder, FolderOpenToOthers, LinkToAPrivateFolder };
+
+struct LockFolder {
+    QString temporary; // TMPDIR: sticky, writable by everyone
+    QString folder;    // where the locks go without a runtime folder
+};
+
+LockFolder sharedTemporaryFolder(const QString& path)
+{
+    EXPECT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 01777), 0);
+    return {path, path + QStringLiteral("/abac-%1").arg(geteuid())};
+}
+
+// Lock files of these names, the other user's, locked as a process of theirs holds them.
+class HeldLocks {
+public:
+    HeldLocks(const QString& folder, const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const QByteArray path = QFile::encodeName(folder + u'/' + name);
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            EXPECT_GE(fd, 0) << path.constData();
+            EXPECT_EQ(::fchown(fd, kNobody, kNobody), 0);
+            EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            m_fds.push_back(fd);
+        }
+    }
+    ~HeldLocks()
+    {
+        for (const int fd : m_fds)
+            ::close(fd);
+    }
+    HeldLocks(const HeldLocks&) = delete;
+    HeldLocks& operator=(const HeldLocks&) = delete;
+
+    static constexpr uid_t kNobody = 65534;
+
+private:
+    std::vector<int> m_fds;
+};
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// Without a runtime folder (su, cron) the locks go into a folder of the user's alone
+// in the temporary one, where every user may have planted a name beforehand: another
+// user's folder, the user's own open to others, a link. The calculator neither uses nor
+// follows what it finds, and is not kept from starting by the locks another user holds
+// there: it starts and says why it keeps no locks.
+TEST_F(Instance, WithoutARuntimeFolderTheLocksAreTheUsersAlone)
+{
+    m_environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const LockFolder own = sharedTemporaryFolder(m_home.filePath(QStringLiteral("tmp")));
+    m_environment.insert(QStringLiteral("TMPDIR"), own.temporary);
+    QProcess& first = start(ABAC_BINARY);
+    ASSERT_TRUE(nameTaken()) << first.readAllStandardError().toStdString();
+    struct stat made = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(own.folder).constData(), &made), 0);
+    EXPECT_TRUE(S_ISDIR(made.st_mode));
+    EXPECT_EQ(made.st_uid, geteuid());
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
+    const QStringList names = entries(own.folder);
+    ASSERT_EQ(names.filter(QStringLiteral("running")).size(), 1) << names.join(u' ').toStdString();
+    const QString running = own.folder + u'/' + names.filter(QStringLiteral("running")).first();
+    // From there `abac` finds the running calculator and hands over to it.
+    const Finished second = abac({});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(xdesktop::windowShown(QStringLiteral("Abac"), testenv::kPatienceMs));
+    {
+        const int fd = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_NE(::flock(fd, LOCK_SH | LOCK_NB), 0) << "the calculator holds the lock";
+        ::close(fd);
+    }
+    first.kill();
+    first.waitForFinished();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !instance::running(QDBusConnection::sessionBus()); },
+                                testenv::kPatienceMs));
+
+    const struct {
+        const char* name;
+        Planted planted;
+    } rows[] = {
+        {"another user's folder", Planted::AnotherUsersFolder},
+        {"the user's folder open to others", Planted::FolderOpenToOthers},
+        {"a link to a private folder", Planted::LinkToAPrivateFolder},
+    };
+    int round = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString base = m_home.filePath(QStringLiteral("planted%1").arg(++round));
+        const LockFolder shared = sharedTemporaryFolder(base + QStringLiteral("/tmp"));
+        // Where the locks of another user (or the link's target) are.
+        QString theirs = shared.folder;
+        if (row.planted == Planted::LinkToAPrivateFolder) {
+            theirs = base + QStringLiteral("/private");
+            ASSERT_TRUE(QDir().mkpath(theirs));
+            ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0700), 0);
+            ASSERT_TRUE(QFile::link(theirs, shared.folder));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(theirs));
+            const bool anotherUsers = row.planted == Planted::AnotherUsersFolder;
+            // Another user's, private to them: the owner tells it from one of the user's.
+            ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), anotherUsers ? 0700 : 0777),
+                      0);
+            if (anotherUsers)
+                ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), HeldLocks::kNobody,
+                                  HeldLocks::kNobody),
+                          0);
+        }
+        const HeldLocks held(theirs, names);
+        const QStringList found = entries(theirs);
+
+        m_environment.insert(QStringLiteral("TMPDIR"), shared.temporary);
+        QProcess& window = start(ABAC_BINARY);
+        EXPECT_TRUE(nameTaken()) << "kept from starting by another user's locks: "
+                                 << window.readAllStandardError().toStdString();
+        QByteArray said;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                said += window.readAllStandardError();
+                return said.contains("is not a private folder of this user's");
+            },
+            testenv::kPatienceMs))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QFile::encodeName(shared.folder))) << said.toStdString();
+        EXPECT_EQ(entries(theirs), found) << "nothing made there";
+        EXPECT_TRUE(QFileInfo(shared.folder).isSymLink() ==
+                    (row.planted == Planted::LinkToAPrivateFolder))
+            << "what was planted stays";
+        window.kill();
+        window.waitForFinished();
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return !instance::running(QDBusConnection::sessionBus()); },
+                            testenv::kPatienceMs));
+    }
 }
 
 // Started at once (the login entry and a click in the menu): one calculator stays,
