@@ -111,7 +111,7 @@ AbacView::AbacView(QWidget* parent) : QWidget(parent)
     m_copiedCaption.setSingleShot(true);
     m_copiedCaption.setInterval(kCopiedCaptionMilliseconds);
     connect(&m_copiedCaption, &QTimer::timeout, this, [this] {
-        m_staticLayer = QImage();
+        m_staticLayer = {};
         showChanges();
     });
     // Runs once the event loop has started, after the hot key was taken.
@@ -134,7 +134,7 @@ QSize AbacView::sizeHint() const
 void AbacView::preferencesChanged()
 {
     m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
-    m_staticLayer = QImage(); // the descriptions may have changed
+    m_staticLayer = {}; // the descriptions may have changed
     AbacViewAccessible::viewChanged(this);
 }
 
@@ -143,7 +143,7 @@ void AbacView::initiateTyping()
     // A confirmation belongs to the show it was made in.
     if (m_copiedCaption.isActive()) {
         m_copiedCaption.stop();
-        m_staticLayer = QImage();
+        m_staticLayer = {};
     }
     m_lock = false;
     m_escape = false;
@@ -310,7 +310,7 @@ void AbacView::copy()
 {
     writeString();
     m_copiedCaption.start();
-    m_staticLayer = QImage();
+    m_staticLayer = {};
     showChanges();
     if (SettingsStore::standard().isYes(AbacHideOnCopyKey)) {
         m_escape = true;
@@ -373,9 +373,7 @@ void AbacView::paintEvent(QPaintEvent*)
     {
         QPainter painter(this);
         // The window's background is transparent; copying the boxes over it is all it takes.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, staticLayer());
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        staticLayer().paint(painter);
         drawStringRight(painter);
         drawMemory(painter);
     }
@@ -392,25 +390,26 @@ void AbacView::focusOutEvent(QFocusEvent* event)
     event->accept();
 }
 
-const QImage& AbacView::staticLayer() const
+const AbacViewPicture& AbacView::staticLayer() const
 {
     // The boxes, captions and binding descriptions change only with the size, the
-    // transparency and the preferences (which drop the image), so they are drawn once
-    // and copied on every key.
+    // transparency and the preferences (which drop the picture), so they are drawn once
+    // and copied on every key; kept as flat rectangles and the pieces in between, the
+    // picture takes a fraction of a whole image's memory all day.
     const float alpha =
         m_opaque ? 1.0f
                  : qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
     // Drawn at the screen's pixel ratio, so corners and small texts stay sharp on a
     // HiDPI screen; moving to a screen of another ratio draws it again.
     const qreal ratio = devicePixelRatioF();
-    if (m_staticLayer.isNull() || m_staticLayer.deviceIndependentSize() != QSizeF(size()) ||
+    const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+    if (m_staticLayer.isNull() || m_staticLayer.size() != deviceSize ||
         m_staticLayer.devicePixelRatio() != ratio || m_staticLayerAlpha != alpha) {
         m_staticLayerAlpha = alpha;
-        m_staticLayer =
-            QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        m_staticLayer.setDevicePixelRatio(ratio);
-        m_staticLayer.fill(Qt::transparent);
-        QPainter painter(&m_staticLayer);
+        QImage image = AbacViewPicture::scratchImage(deviceSize);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         // The paths are built from the bottom; flip them once onto Qt's top-down coordinates.
         painter.setTransform(QTransform(1, 0, 0, -1, 0, height()));
@@ -428,6 +427,8 @@ const QImage& AbacView::staticLayer() const
                          fill);
         painter.resetTransform();
         drawKeyDescriptions(painter);
+        painter.end();
+        m_staticLayer = AbacViewPicture(image);
     }
     return m_staticLayer;
 }

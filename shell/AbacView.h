@@ -3,6 +3,7 @@
 
 #include "calculator/Abaculator.h"
 #include "calculator/OutsideText.h"
+#include "shell/AbacViewPicture.h"
 #include "shell/TextPlacement.h"
 
 #include <QClipboard>
@@ -141,7 +142,7 @@ protected:
 
 private:
     // The boxes, the captions and the binding descriptions, as they stand.
-    const QImage& staticLayer() const;
+    const AbacViewPicture& staticLayer() const;
     void drawStringRight(QPainter& painter) const;
     void drawMemory(QPainter& painter) const;
     void drawKeyDescriptions(QPainter& painter) const;
@@ -196,7 +197,7 @@ private:
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;
-    mutable QImage m_staticLayer;
+    mutable AbacViewPicture m_staticLayer;
     // Runs for a moment after a copy, while the left caption reads "Copied".
     QTimer m_copiedCaption;
     mutable float m_staticLayerAlpha = -1;
