@@ -443,13 +443,20 @@ void AbacView::setOpaque(bool opaque)
 
 QRegion AbacView::boxRegion() const
 {
+    // Asked for at every show without a compositor; the boxes change with the size and
+    // the descriptions only.
+    if (m_boxRegionSize == size() && m_boxRegionDescriptions == m_showActionDescriptions)
+        return m_boxRegion;
     // The paths of the painted boxes, flipped onto Qt's coordinates as when painting.
     const QTransform flip(1, 0, 0, -1, 0, height());
     QPainterPath boxes = layout::roundedBox(
         QRectF(0, layout::kDescriptionsHeight, width(), height() - layout::kDescriptionsHeight));
     if (m_showActionDescriptions)
         boxes = boxes.united(layout::roundedBox(QRectF(0, 0, width(), height())));
-    return QRegion(flip.map(boxes).toFillPolygon().toPolygon());
+    m_boxRegion = QRegion(flip.map(boxes).toFillPolygon().toPolygon());
+    m_boxRegionSize = size();
+    m_boxRegionDescriptions = m_showActionDescriptions;
+    return m_boxRegion;
 }
 
 void AbacView::drawText(QPainter& painter, const QRectF& rect, const Typeface& face,

@@ -202,4 +202,8 @@ private:
     QTimer m_copiedCaption;
     mutable float m_staticLayerAlpha = -1;
     bool m_opaque = false;
+    // The boxes' shape, and the size and descriptions it was worked out for.
+    mutable QRegion m_boxRegion;
+    mutable QSize m_boxRegionSize;
+    mutable bool m_boxRegionDescriptions = false;
 };

@@ -95,14 +95,19 @@ AbacViewPicture::AbacViewPicture(const QImage& image)
     }
     for (const Run& run : runs) {
         QImage pixels;
+        std::optional<QColor> color;
         if (run.pixel) {
             pixels = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
             pixels.setPixel(0, 0, *run.pixel);
+            // A fill goes through 16 bits a channel; the colour serves where it comes back.
+            const QColor candidate = QColor::fromRgba(qUnpremultiply(*run.pixel));
+            if (qPremultiply(candidate.rgba64()).toArgb32() == *run.pixel)
+                color = candidate;
         } else {
             pixels = image.copy(run.rect);
         }
         pixels.setDevicePixelRatio(m_ratio);
-        m_pieces.append({run.rect, pixels});
+        m_pieces.append({run.rect, pixels, color});
     }
     // Where the pieces would not give back every pixel, the picture is the image.
     QImage check = scratchImage(m_size);
@@ -127,7 +132,9 @@ void AbacViewPicture::paint(QPainter& painter) const
     for (const Piece& piece : m_pieces) {
         const QRectF target(QPointF(piece.rect.topLeft()) / m_ratio,
                             QSizeF(piece.rect.size()) / m_ratio);
-        if (piece.image.size() == piece.rect.size())
+        if (piece.color)
+            painter.fillRect(target, *piece.color);
+        else if (piece.image.size() == piece.rect.size())
             painter.drawImage(target.topLeft(), piece.image);
         else
             painter.drawImage(target, piece.image, QRectF(0, 0, 1, 1));

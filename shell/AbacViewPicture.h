@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRect>
+
+#include <optional>
 
 class QPainter;
 
@@ -34,6 +37,8 @@ private:
     struct Piece {
         QRect rect;   // device pixels
         QImage image; // the piece's pixels, or one pixel of its colour
+        // Its colour, where filling with it gives that pixel.
+        std::optional<QColor> color;
     };
     QList<Piece> m_pieces;
     QSize m_size;
