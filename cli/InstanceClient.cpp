@@ -26,21 +26,21 @@ bool running(const QDBusConnection& bus)
 
 namespace {
 
-Reply callOn(const QDBusConnection& bus, const QString& path, const QString& interface,
-             const QString& method, const QVariantList& arguments)
+// Long enough for a calculator that is being started by the bus.
+constexpr int kTimeoutMs = 10000;
+
+QDBusMessage send(const QDBusConnection& bus, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments, bool startByBus = true)
 {
-    Reply result;
-    if (!bus.isConnected()) {
-        //: Why no running calculator can be reached. %1 is the bus library's words.
-        //% "there is no session bus (%1)"
-        result.message = qtTrId("NoBusToReach").arg(bus.lastError().message());
-        return result;
-    }
     QDBusMessage message = QDBusMessage::createMethodCall(bus::kService, path, interface, method);
     message.setArguments(arguments);
-    // Long enough for a calculator that is being started by the bus.
-    constexpr int kTimeoutMs = 10000;
-    const QDBusMessage reply = bus.call(message, QDBus::Block, kTimeoutMs);
+    message.setAutoStartService(startByBus);
+    return bus.call(message, QDBus::Block, kTimeoutMs);
+}
+
+Reply replyOf(const QDBusMessage& reply)
+{
+    Reply result;
     if (reply.type() == QDBusMessage::ReplyMessage) {
         result.status = Reply::Status::Answered;
         if (!reply.arguments().isEmpty())
@@ -56,6 +56,19 @@ Reply callOn(const QDBusConnection& bus, const QString& path, const QString& int
         result.status = Reply::Status::Unreachable;
     result.message = reply.errorMessage();
     return result;
+}
+
+Reply callOn(const QDBusConnection& bus, const QString& path, const QString& interface,
+             const QString& method, const QVariantList& arguments)
+{
+    if (!bus.isConnected()) {
+        Reply result;
+        //: Why no running calculator can be reached. %1 is the bus library's words.
+        //% "there is no session bus (%1)"
+        result.message = qtTrId("NoBusToReach").arg(bus.lastError().message());
+        return result;
+    }
+    return replyOf(send(bus, path, interface, method, arguments));
 }
 
 } // namespace
@@ -80,16 +93,18 @@ Reply callApplication(const QDBusConnection& bus, const QString& method, QVarian
 
 std::optional<int> handOver(const QDBusConnection& bus, const QString& method)
 {
-    if (!running(bus))
+    if (!bus.isConnected())
         return std::nullopt;
-    const Reply reply = call(bus, method);
-    if (reply.status == Reply::Status::Answered)
+    // Asked straight away, and not started by the bus for it: that no calculator holds
+    // the name is the bus's answer then, so a calculator that runs is asked once.
+    const QDBusMessage answer = send(bus, bus::kPath, bus::kInterface, method, {}, false);
+    if (answer.type() == QDBusMessage::ReplyMessage)
         return 0;
-    if (!running(bus))
+    if (answer.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown) || !running(bus))
         return std::nullopt;
     //: On standard error, after "abac: ". %1 is the bus library's words.
     //% "the calculator running in this session does not answer: %1"
-    report(qtTrId("RunningDoesNotAnswer").arg(reply.message));
+    report(qtTrId("RunningDoesNotAnswer").arg(replyOf(answer).message));
     return 1;
 }
 
