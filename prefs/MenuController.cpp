@@ -18,17 +18,12 @@ QIcon themedImage(const QString& name)
 
 } // namespace
 
-MenuController::MenuController(QMenu* menu, QObject* parent)
-    : QObject(parent), m_menu(menu),
+MenuController::MenuController(QList<QAction*> entries, QObject* parent)
+    : QObject(parent), m_entries(std::move(entries)),
       //: The tray icon's tooltip while there is no hot key: the program's name
       //% "Abac"
       m_toolTip(qtTrId("AbacText"))
 {
-    if (m_menu) {
-        connect(m_menu, &QMenu::aboutToShow, this, &MenuController::menuUsed);
-        connect(m_menu, &QMenu::hovered, this, &MenuController::menuUsed);
-        connect(m_menu, &QMenu::aboutToHide, this, &MenuController::menuUsed);
-    }
     connect(&Notifications::instance(), &Notifications::preferencesChanged, this,
             &MenuController::preferencesChanged);
     // A tray that starts after the application (a panel late at login, a tray
@@ -57,22 +52,34 @@ void MenuController::addMenu()
     // Qt picks the kind of tray once, at the first icon.
     if (m_statusItem || !TrayHostWatch::instance().present())
         return;
+    makeMenu();
     m_statusItem = std::make_unique<QSystemTrayIcon>(menuImage());
     m_statusItem->setToolTip(m_toolTip);
-    if (m_menu) {
-        m_statusItem->setContextMenu(m_menu);
-        // The highlighted state: the alternative image while the menu is open.
-        QSystemTrayIcon* item = m_statusItem.get();
-        connect(m_menu, &QMenu::aboutToShow, item,
-                [item] { item->setIcon(alternativeMenuImage()); });
-        connect(m_menu, &QMenu::aboutToHide, item, [item] { item->setIcon(menuImage()); });
-    }
+    // Before the icon is shown: a StatusNotifierItem host may ask for the menu as
+    // soon as the icon registers.
+    m_statusItem->setContextMenu(m_menu.get());
+    // The highlighted state: the alternative image while the menu is open.
+    QSystemTrayIcon* item = m_statusItem.get();
+    connect(m_menu.get(), &QMenu::aboutToShow, item,
+            [item] { item->setIcon(alternativeMenuImage()); });
+    connect(m_menu.get(), &QMenu::aboutToHide, item, [item] { item->setIcon(menuImage()); });
     connect(m_statusItem.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger)
                     Q_EMIT showCalculatorRequested();
             });
     m_statusItem->show();
+}
+
+void MenuController::makeMenu()
+{
+    if (m_menu)
+        return;
+    m_menu = std::make_unique<QMenu>();
+    m_menu->addActions(m_entries);
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &MenuController::menuUsed);
+    connect(m_menu.get(), &QMenu::hovered, this, &MenuController::menuUsed);
+    connect(m_menu.get(), &QMenu::aboutToHide, this, &MenuController::menuUsed);
 }
 
 void MenuController::removeMenu()

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -18,12 +19,15 @@ class QSystemTrayIcon;
 class MenuController : public QObject {
     Q_OBJECT
 public:
-    // The menu is the application's and outlives this controller.
-    explicit MenuController(QMenu* menu, QObject* parent = nullptr);
+    // The entries are the application's commands, which outlive this controller.
+    explicit MenuController(QList<QAction*> entries, QObject* parent = nullptr);
     ~MenuController() override;
 
     // The icon, or none while it is not shown or no tray is there.
     QSystemTrayIcon* statusItem() const { return m_statusItem.get(); }
+    // The icon's menu, made with the first icon: without a tray nothing asks for it,
+    // and a host may read it as soon as the icon is there.
+    QMenu* menu() const { return m_menu.get(); }
 
     void addMenu();
     void removeMenu();
@@ -45,8 +49,11 @@ Q_SIGNALS:
 
 private:
     void preferencesChanged();
+    void makeMenu();
 
-    QPointer<QMenu> m_menu;
+    QList<QAction*> m_entries;
+    // Before the icon, which must go first.
+    std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_statusItem;
     QString m_toolTip;
 };

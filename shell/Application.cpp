@@ -6,21 +6,19 @@
 #include "cli/RunningLock.h"
 #include "prefs/MenuController.h"
 #include "settings/InterfaceLanguage.h"
-#include "settings/StoredPreferences.h"
 #include "settings/Report.h"
+#include "settings/StoredPreferences.h"
 #include "shell/AbacCommands.h"
 #include "shell/AbacController.h"
 #include "shell/AbacService.h"
 #include "shell/AbacView.h"
 #include "shell/AbacWindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QVersionNumber>
@@ -167,9 +165,7 @@ int runApplication(int argc, char** argv)
     }
     startLock.release();
     // The tray icon and its menu: the application's own commands.
-    QMenu trayMenu;
-    trayMenu.addActions(controller.commands().trayMenu());
-    MenuController menuController(&trayMenu);
+    MenuController menuController(controller.commands().trayMenu());
     controller.attachTray(menuController);
 
     // The calculator runs: a command that started it from a terminal may end now.

@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -310,9 +309,7 @@ TEST_F(OnGnomeWayland, TheTrayIconComesWhenATrayExtensionIsTurnedOnLater)
     const QString trayExtension = QStringLiteral("ubuntu-appindicators@ubuntu.com");
     SettingsStore::standard().setObject(AbacFirstTimeKey, AbacNo);
     AbacController controller;
-    QMenu menu;
-    menu.addActions(controller.commands().trayMenu());
-    MenuController tray(&menu);
+    MenuController tray(controller.commands().trayMenu());
 
     // Plain GNOME shows no tray icons: the preferences say so beside the box.
     EXPECT_EQ(tray.statusItem(), nullptr);

@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -284,9 +283,7 @@ TEST_F(OnPlasmaWayland, TheTrayIconComesWhenPlasmasShellStartsAfterTheCalculator
 {
     AbacController controller;
     ASSERT_TRUE(settled(controller));
-    QMenu menu;
-    menu.addActions(controller.commands().trayMenu());
-    MenuController tray(&menu);
+    MenuController tray(controller.commands().trayMenu());
     EXPECT_EQ(tray.statusItem(), nullptr);
     controller.showPreferencePanel();
     PreferenceController* preferences = controller.preferenceController();

@@ -191,8 +191,6 @@ protected:
     void SetUp() override
     {
         ControllerFixture::SetUp();
-        // The menu the application gives its tray icon: its own command set.
-        m_menu.addActions(m_controller->commands().trayMenu());
         m_showCalculator = m_controller->commands().showCalculator();
     }
     void beforeStart() override { startTray(); }
@@ -218,9 +216,15 @@ protected:
     }
     void startMenuController()
     {
-        m_menuController = std::make_unique<MenuController>(&m_menu);
+        // The menu the application gives its tray icon: its own command set.
+        m_menuController = std::make_unique<MenuController>(m_controller->commands().trayMenu());
         QObject::connect(m_menuController.get(), &MenuController::showCalculatorRequested,
                          m_showCalculator, &QAction::trigger);
+    }
+    bool menuOpen()
+    {
+        return m_menuController && m_menuController->menu() &&
+               m_menuController->menu()->isVisible();
     }
     size_t iconsInTray() { return m_x.embeddedWindowsOfThisProcess().size(); }
     bool iconsInTrayBecome(size_t n)
@@ -300,7 +304,6 @@ protected:
 
     XServer m_x;
     std::optional<xdesktop::Tray> m_tray;
-    QMenu m_menu;
     QAction* m_showCalculator = nullptr;
     std::unique_ptr<MenuController> m_menuController;
 };
@@ -386,6 +389,31 @@ TEST_F(TrayIcon, AppearsWhenATrayStartsLaterAndThePreferencesSayWhyItIsMissingMe
                                 testenv::kPatienceMs));
 }
 
+// The menu is made with the icon; one made for a tray that comes late carries every
+// command, as the user opens it from that tray.
+TEST_F(TrayIcon, ItsMenuOpenedFromATrayThatCameLateCarriesEveryCommand)
+{
+    stopTray();
+    startMenuController();
+    EXPECT_EQ(m_menuController->menu(), nullptr) << "no menu while no tray can show it";
+
+    startTray();
+    ASSERT_TRUE(iconsInTrayBecome(1));
+    ASSERT_TRUE(iconSettles());
+    ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuOpen(); }, testenv::kPatienceMs));
+    const QList<QAction*> entries = m_menuController->menu()->actions();
+    EXPECT_EQ(entries, m_controller->commands().trayMenu());
+    for (QAction* entry : entries) {
+        EXPECT_TRUE(entry->isVisible() && entry->isEnabled());
+        EXPECT_TRUE(entry->isSeparator() || !entry->text().isEmpty());
+    }
+    EXPECT_FALSE(m_menuController->menu()->actionGeometry(entries.last()).isEmpty())
+        << "laid out to the last entry";
+    ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, testenv::kPatienceMs));
+}
+
 TEST_F(TrayIcon, ALeftClickShowsTheCalculator)
 {
     startMenuController();
@@ -404,15 +432,16 @@ TEST_F(TrayIcon, ItsMenuShowsTheCalculator)
     ASSERT_TRUE(iconSettles());
     EXPECT_FALSE(displayStripIsBlue());
     ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuOpen(); }, testenv::kPatienceMs));
     // The highlighted state while the menu is open: the light-bodied image.
     EXPECT_TRUE(QTest::qWaitFor([&] { return displayStripIsBlue(); }, testenv::kPatienceMs));
-    const QRect item = m_menu.actionGeometry(m_showCalculator).translated(m_menu.pos());
+    const QMenu& menu = *m_menuController->menu();
+    const QRect item = menu.actionGeometry(m_showCalculator).translated(menu.pos());
     EXPECT_FALSE(m_controller->window()->isVisible());
     ASSERT_TRUE(xdesktop::click(item.center(), 1, 1));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_controller->window()->isVisible(); }, testenv::kPatienceMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, testenv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, testenv::kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !displayStripIsBlue(); }, testenv::kPatienceMs));
 }
 
@@ -451,11 +480,12 @@ TEST_F(TrayIcon, ItsMenuAndTooltipNameTheHotKeyAsItWorks)
 
     // The menu as it opens from the tray carries it.
     ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
-    EXPECT_EQ(m_menu.actions().first(), m_showCalculator);
-    EXPECT_EQ(m_menu.actions().first()->shortcut(), QKeySequence(QStringLiteral("Meta+Alt+F5")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuOpen(); }, testenv::kPatienceMs));
+    const QList<QAction*> entries = m_menuController->menu()->actions();
+    EXPECT_EQ(entries.first(), m_showCalculator);
+    EXPECT_EQ(entries.first()->shortcut(), QKeySequence(QStringLiteral("Meta+Alt+F5")));
     ASSERT_TRUE(xdesktop::pressKeys(QStringLiteral("Escape")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_menu.isVisible(); }, testenv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, testenv::kPatienceMs));
     QCoreApplication::removeTranslator(&texts);
 }
 
@@ -493,15 +523,15 @@ TEST_F(TrayIcon, ItsMenuLeftOpenAsTheCalculatorHidesStaysClosedWhenItComesBack)
     ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, testenv::kPatienceMs));
     ASSERT_TRUE(xdesktop::click(iconGeometry().center(), 1, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_menu.isVisible(); }, testenv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuOpen(); }, testenv::kPatienceMs));
 
     // Nothing typed: the calculator hides after its second, and the application with it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, testenv::kPatienceMs));
-    EXPECT_FALSE(m_menu.isVisible());
+    EXPECT_FALSE(menuOpen());
     m_showCalculator->trigger();
     ASSERT_TRUE(window.isVisible());
     QTest::qWait(300);
-    EXPECT_FALSE(m_menu.isVisible()) << "no stray menu beside the calculator";
+    EXPECT_FALSE(menuOpen()) << "no stray menu beside the calculator";
 }
 
 TEST_F(TrayIcon, FollowsItsCheckboxThroughThePreferencesOK)
