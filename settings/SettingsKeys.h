@@ -7,44 +7,46 @@
 #include <span>
 
 // Every settings key, as the constants the rest of the program uses, and the one
-// table of registered defaults. Reading and writing live in SettingsStore.
+// table of registered defaults. Reading and writing live in SettingsStore. The
+// constants are made once, in SettingsKeys.cpp, not at the start of every file that
+// names them.
 
-inline const QString AbacShowActionDescriptionsKey = QStringLiteral("ShowActionDescriptions");
-inline const QString AbacActionsKey = QStringLiteral("Actions");
-inline const QString AbacScientificNotationKey = QStringLiteral("Scientific Notation");
-inline const QString AbacGroupThousandsKey = QStringLiteral("Group Thousands");
-inline const QString AbacDisplayPrecisionKey = QStringLiteral("Display Precision");
-inline const QString AbacCalculateImmediatelyKey = QStringLiteral("Calculate Immediately");
-inline const QString AbacHideOnCopyKey = QStringLiteral("Hide On Copy");
-inline const QString AbacFadeKey = QStringLiteral("Fade");
-inline const QString AbacClearMemoryKeyKey = QStringLiteral("Clear Memory Key");
-inline const QString AbacStoreMemoryKeyKey = QStringLiteral("Store Memory Key");
-inline const QString AbacGetMemoryKeyKey = QStringLiteral("Get Memory Key");
-inline const QString AbacQuitKeyKey = QStringLiteral("Quit Key");
-inline const QString AbacLockKeyKey = QStringLiteral("Lock Key");
-inline const QString AbacClearKeyKey = QStringLiteral("Clear Key");
-inline const QString AbacHideKeyKey = QStringLiteral("Hide Key");
-inline const QString AbacStandardCalculationsKey = QStringLiteral("Standard Calculations");
-inline const QString AbacShowMenuIconKey = QStringLiteral("Show Menu Icon");
-inline const QString AbacClearOnHideKey = QStringLiteral("Clear On Hide");
-inline const QString AbacFirstTimeKey = QStringLiteral("First Time Use");
-inline const QString AbacPreferencesChanged = QStringLiteral("AbacPreferencesChanged");
-inline const QString AbacActivationModifiersKey = QStringLiteral("Activation Modifiers");
-inline const QString AbacActivationStringKey = QStringLiteral("Activation String");
-inline const QString AbacActivationKeyKey = QStringLiteral("Activation Key");
-inline const QString AbacHideDelayKey = QStringLiteral("Hide Delay");
+extern const QString AbacShowActionDescriptionsKey;
+extern const QString AbacActionsKey;
+extern const QString AbacScientificNotationKey;
+extern const QString AbacGroupThousandsKey;
+extern const QString AbacDisplayPrecisionKey;
+extern const QString AbacCalculateImmediatelyKey;
+extern const QString AbacHideOnCopyKey;
+extern const QString AbacFadeKey;
+extern const QString AbacClearMemoryKeyKey;
+extern const QString AbacStoreMemoryKeyKey;
+extern const QString AbacGetMemoryKeyKey;
+extern const QString AbacQuitKeyKey;
+extern const QString AbacLockKeyKey;
+extern const QString AbacClearKeyKey;
+extern const QString AbacHideKeyKey;
+extern const QString AbacStandardCalculationsKey;
+extern const QString AbacShowMenuIconKey;
+extern const QString AbacClearOnHideKey;
+extern const QString AbacFirstTimeKey;
+extern const QString AbacPreferencesChanged;
+extern const QString AbacActivationModifiersKey;
+extern const QString AbacActivationStringKey;
+extern const QString AbacActivationKeyKey;
+extern const QString AbacHideDelayKey;
 // A "Hide Delay", in whole seconds, that never hides on inactivity.
 inline constexpr int kEndlessDelay = 10;
-inline const QString AbacTransparencyKey = QStringLiteral("Transparency");
-inline const QString AbacScreenLocationKey = QStringLiteral("Screen Location");
+extern const QString AbacTransparencyKey;
+extern const QString AbacScreenLocationKey;
 // Keep the history in a file between runs ("Yes"/"No").
-inline const QString AbacKeepHistoryKey = QStringLiteral("Keep History");
+extern const QString AbacKeepHistoryKey;
 
-inline const QString AbacHistoryEntryAdded = QStringLiteral("History Entry Added");
+extern const QString AbacHistoryEntryAdded;
 
 // The texts of the on/off settings.
-inline const QString AbacYes = QStringLiteral("Yes");
-inline const QString AbacNo = QStringLiteral("No");
+extern const QString AbacYes;
+extern const QString AbacNo;
 
 struct SettingDefault {
     const QString& key;
