@@ -96,6 +96,12 @@ def run_once(name):
 def loadavg():
     return float(open("/proc/loadavg").read().split()[0])
 
+def cpu_ticks():
+    # All the machine's CPU time and the part the hypervisor gave to others (steal):
+    # a virtual machine can be slow at load 0.
+    fields = [int(v) for v in open("/proc/stat").readline().split()[1:]]
+    return sum(fields[:8]), fields[7] if len(fields) > 7 else 0
+
 names = list(programs)
 results = {name: [] for name in names}  # one dict of figures per round
 failures = []
@@ -104,6 +110,7 @@ for index in range(rounds + 1):
     # Each round starts with another program, so that none always follows the same one.
     order = names[index % len(names):] + names[:index % len(names)]
     load_before = loadavg()
+    ticks_before = cpu_ticks()
     for name in order:
         for attempt in (1, 2):
             try:
@@ -114,10 +121,12 @@ for index in range(rounds + 1):
                 failures.append(f"round {index}, {name}, try {attempt}: {error}")
         if index > 0:
             results[name].append(figures)
+    ticks = [a - b for a, b in zip(cpu_ticks(), ticks_before)]
+    steal = 100 * ticks[1] / ticks[0] if ticks[0] else 0
     if index > 0:
-        loads.append((load_before, loadavg()))
+        loads.append((load_before, loadavg(), steal))
     print(f"round {index}{' (warming up, not counted)' if index == 0 else ''}: "
-          f"load {load_before:.1f} -> {loadavg():.1f}", file=sys.stderr, flush=True)
+          f"load {load_before:.1f} -> {loadavg():.1f}, steal {steal:.1f}%", file=sys.stderr, flush=True)
 openbox.terminate()
 xvfb.terminate()
 shutil.rmtree(work, ignore_errors=True)
@@ -152,7 +161,8 @@ rows = [
     ("second abac beside a running one -> painted, ms", "second_start_ms", 1),
 ]
 print(f"{rounds} interleaved rounds; each cell is the median of the rounds' values; "
-      f"load (1 min) per round: " + ", ".join(f"{a:.1f}-{b:.1f}" for a, b in loads))
+      f"load (1 min) per round: " + ", ".join(f"{a:.1f}-{b:.1f}" for a, b, _ in loads) +
+      "; CPU time stolen by the hypervisor per round: " + ", ".join(f"{c:.1f}%" for _, _, c in loads))
 print("| figure | " + " | ".join(names) + " |")
 print("|---|" + "---|" * len(names))
 for title, figure, scale in rows:
@@ -163,11 +173,19 @@ for title, figure, scale in rows:
     if any(cells):
         print(f"| {title} | " + " | ".join(cells) + " |")
 
+frame_ms = 16.7  # one frame at 60 Hz
 shows = {name: pooled(name, "show_ms") for name in names if pooled(name, "show_ms")}
 print()
 print("hot key -> painted, ms, every show pooled: median / max (shows)")
 for name, values in shows.items():
     print(f"  {name:12s} {statistics.median(values):7.2f} / {max(values):7.2f} ({len(values)})")
+# The first show of a run also has the window made and the window manager take it on.
+again = {name: [v for r in results[name] if r and "show_ms" in r for v in r["show_ms"][1:]] for name in shows}
+print(f"  the same without each run's first show: median / max (shows), over {frame_ms} ms")
+for name, values in again.items():
+    if values:
+        print(f"  {name:12s} {statistics.median(values):7.2f} / {max(values):7.2f} ({len(values)}), "
+              f"{sum(v > frame_ms for v in values)}")
 
 def ratios(numerator, denominator, figure, denominator_figure=None):
     a = per_round(numerator, figure)

@@ -3,6 +3,9 @@
 // a second X client that starts the program, notices the moment the X server holds
 // its hot-key grab (or, for a program without one, the first painted window),
 // presses keys through XTEST and watches the screen for the first changed pixels.
+// It waits on the X server's reports (DAMAGE, MapNotify) and reads pixels only to
+// confirm a report, so that its own requests do not hold up the program it measures:
+// the X server serves one client at a time.
 // Also reads memory, threads, CPU time and wake-ups from /proc.
 //
 //   popup_probe [--keys N] [--shows N] [--peer] [--terminal] [--second] -- PROGRAM [ARGS...]
@@ -17,6 +20,7 @@
 //
 // Prints one "name value" line per figure; a figure measured on each show comes once
 // a show. A hot-key program must show a window on Super+Alt+C and hide it on Escape.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
@@ -35,10 +39,12 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -70,6 +76,12 @@ void endChildren();
 
 struct Rect {
     int x, y, w, h;
+
+    bool meets(const xcb_rectangle_t& other) const
+    {
+        return other.x < x + w && x < other.x + other.width && other.y < y + h &&
+               y < other.y + other.height;
+    }
 };
 
 class Probe {
@@ -83,9 +95,11 @@ public:
         m_symbols = xcb_key_symbols_alloc(m_connection);
         m_superMask = modifierMaskOf(0xffeb);
         m_altMask = modifierMaskOf(0xffe9);
+        watchScreen();
     }
     ~Probe()
     {
+        xcb_damage_destroy(m_connection, m_damage);
         xcb_key_symbols_free(m_symbols);
         xcb_disconnect(m_connection);
     }
@@ -141,16 +155,32 @@ public:
         return result;
     }
 
-    // Milliseconds from `start` to the first change of the region, or nothing.
+    // Milliseconds from `start` to the X server's report of the drawing that first
+    // changed the region, or nothing. Each report that touches the region is confirmed
+    // by one read of it: a drawing may leave the pixels as they were.
     std::optional<double> untilChanged(const Rect& r, const std::vector<std::uint8_t>& before,
                                        Clock::time_point start, double timeoutMs = 3000)
     {
-        while (millisecondsSince(start) < timeoutMs) {
+        while (xcb_generic_event_t* event = nextEvent(start, timeoutMs)) {
+            const bool drawn = event->response_type == m_damageNotify &&
+                               r.meets(reinterpret_cast<xcb_damage_notify_event_t*>(event)->area);
+            std::free(event);
+            if (!drawn)
+                continue;
+            const double reported =
+                std::chrono::duration<double, std::milli>(m_eventAt - start).count();
+            ++m_reads;
             if (pixels(r) != before)
-                return millisecondsSince(start);
+                return reported;
         }
         return std::nullopt;
     }
+
+    // When the last window that nextMappedWindow found was mapped.
+    Clock::time_point mappedAt() const { return m_mappedAt; }
+
+    // Reads of the screen made to confirm a report, since the last call.
+    int takeReads() { return std::exchange(m_reads, 0); }
 
     // A grey desktop, so that a window's transparent parts (black without a
     // compositor) differ from what was there before.
@@ -164,27 +194,34 @@ public:
         xcb_flush(m_connection);
     }
 
+    // What the X server reported up to now is on the screen already.
     void dropEvents()
     {
+        for (auto& [event, at] : m_pending)
+            std::free(event);
+        m_pending.clear();
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
             std::free(event);
     }
 
     // The client window (the one a window manager marks with WM_STATE) of the next
-    // top-level window mapped, with its rectangle on the root.
+    // top-level window mapped, with its rectangle on the root. The drawings reported
+    // meanwhile are put back, to be read by untilChanged.
     std::optional<std::pair<xcb_window_t, Rect>> nextMappedWindow(Clock::time_point start,
                                                                   double timeoutMs = 3000)
     {
-        while (millisecondsSince(start) < timeoutMs) {
-            xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
-            if (!event)
+        while (xcb_generic_event_t* event = receive(start, timeoutMs)) {
+            if (event->response_type == m_damageNotify) {
+                m_pending.emplace_back(event, m_eventAt);
                 continue;
+            }
             const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
             const xcb_window_t window =
                 mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
             std::free(event);
             if (!mapped)
                 continue;
+            m_mappedAt = m_eventAt;
             const xcb_window_t client = clientOf(window).value_or(window);
             if (const std::optional<Rect> r = rectOnRoot(client))
                 return std::pair{client, *r};
@@ -208,6 +245,54 @@ public:
     }
 
 private:
+    // Every drawing on the screen, reported as rectangles on the root.
+    void watchScreen()
+    {
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!damage || !damage->present)
+            fail("the X server has no DAMAGE extension");
+        std::free(xcb_damage_query_version_reply(
+            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+        m_damageNotify = std::uint8_t(damage->first_event + XCB_DAMAGE_NOTIFY);
+        m_damage = xcb_generate_id(m_connection);
+        xcb_damage_create(m_connection, m_damage, m_screen->root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_flush(m_connection);
+    }
+
+    // The next event, put back ones first, or nothing once the deadline has passed;
+    // m_eventAt is when the probe got it.
+    xcb_generic_event_t* nextEvent(Clock::time_point start, double timeoutMs)
+    {
+        if (millisecondsSince(start) >= timeoutMs)
+            return nullptr;
+        if (m_pending.empty())
+            return receive(start, timeoutMs);
+        xcb_generic_event_t* event = m_pending.front().first;
+        m_eventAt = m_pending.front().second;
+        m_pending.erase(m_pending.begin());
+        return event;
+    }
+
+    // The next event from the X server, waited for in poll() until the deadline.
+    xcb_generic_event_t* receive(Clock::time_point start, double timeoutMs)
+    {
+        for (;;) {
+            if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                m_eventAt = Clock::now();
+                return event;
+            }
+            if (xcb_connection_has_error(m_connection))
+                fail("the X connection broke");
+            const double left = timeoutMs - millisecondsSince(start);
+            if (left <= 0)
+                return nullptr;
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&fd, 1, int(left) + 1);
+        }
+    }
+
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -289,6 +374,12 @@ private:
     xcb_key_symbols_t* m_symbols = nullptr;
     std::uint16_t m_superMask = 0;
     std::uint16_t m_altMask = 0;
+    xcb_damage_damage_t m_damage = 0;
+    std::uint8_t m_damageNotify = 0;
+    std::vector<std::pair<xcb_generic_event_t*, Clock::time_point>> m_pending;
+    Clock::time_point m_eventAt;
+    Clock::time_point m_mappedAt;
+    int m_reads = 0;
 };
 
 std::string procPath(pid_t pid, const char* file)
@@ -748,6 +839,7 @@ private:
         // is compared with what the desktop showed there.
         const auto mapped = m_probe.nextMappedWindow(pressed);
         std::optional<double> shown;
+        m_probe.takeReads();
         if (mapped) {
             if (first) {
                 m_window = mapped->first;
@@ -762,6 +854,10 @@ private:
         if (!shown)
             fail("no pixel changed after the hot key");
         std::printf("show_ms %.3f\n", *shown);
+        std::printf(
+            "show_map_ms %.3f\n",
+            std::chrono::duration<double, std::milli>(m_probe.mappedAt() - pressed).count());
+        std::printf("show_reads %d\n", m_probe.takeReads());
         std::printf("show_cpu_ms %.3f\n", cpu);
         // A fade-in runs for up to a second; the keys are measured once the window is steady.
         sleepMs(first ? 1000 : 0);
@@ -783,6 +879,7 @@ private:
         for (int i = 0; i < m_options.keys; ++i) {
             const xcb_keycode_t code = i % 2 == 0 ? m_one : m_backspace;
             const std::vector<std::uint8_t> before = m_probe.pixels(m_view);
+            m_probe.dropEvents();
             const Clock::time_point sent = Clock::now();
             m_probe.key(code, true);
             const std::optional<double> changed = m_probe.untilChanged(m_view, before, sent, 1000);

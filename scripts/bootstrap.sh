@@ -28,8 +28,8 @@ package_packages=(
 )
 
 test_packages=(
-  # test and benchmark libraries; XTest presses real keys
-  libgtest-dev libbenchmark-dev libxcb-xtest0-dev
+  # test and benchmark libraries; XTest presses real keys, DAMAGE reports drawing
+  libgtest-dev libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev
   # tests and benchmarks: a real X server, session bus and desktop helpers
   xvfb xauth xdotool dbus x11-utils x11-xkb-utils imagemagick xcompmgr trayer openbox
   # the desktop's opener, which Help uses, without a PDF viewer behind it
