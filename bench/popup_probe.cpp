@@ -77,6 +77,8 @@ void endChildren();
 struct Rect {
     int x, y, w, h;
 
+    bool operator==(const Rect&) const = default;
+
     bool meets(const xcb_rectangle_t& other) const
     {
         return other.x < x + w && x < other.x + other.width && other.y < y + h &&
@@ -95,6 +97,7 @@ public:
         m_symbols = xcb_key_symbols_alloc(m_connection);
         m_superMask = modifierMaskOf(0xffeb);
         m_altMask = modifierMaskOf(0xffe9);
+        m_wmState = atom("WM_STATE");
         watchScreen();
     }
     ~Probe()
@@ -204,11 +207,9 @@ public:
             std::free(event);
     }
 
-    // The client window (the one a window manager marks with WM_STATE) of the next
-    // top-level window mapped, with its rectangle on the root. The drawings reported
-    // meanwhile are put back, to be read by untilChanged.
-    std::optional<std::pair<xcb_window_t, Rect>> nextMappedWindow(Clock::time_point start,
-                                                                  double timeoutMs = 3000)
+    // The next top-level window mapped (a window manager's frame), with no request
+    // sent. The drawings reported meanwhile are put back, to be read by untilChanged.
+    std::optional<xcb_window_t> nextMap(Clock::time_point start, double timeoutMs = 3000)
     {
         while (xcb_generic_event_t* event = receive(start, timeoutMs)) {
             if (event->response_type == m_damageNotify) {
@@ -219,13 +220,31 @@ public:
             const xcb_window_t window =
                 mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
             std::free(event);
-            if (!mapped)
-                continue;
-            m_mappedAt = m_eventAt;
-            const xcb_window_t client = clientOf(window).value_or(window);
-            if (const std::optional<Rect> r = rectOnRoot(client))
-                return std::pair{client, *r};
+            if (mapped) {
+                m_mappedAt = m_eventAt;
+                return window;
+            }
         }
+        return std::nullopt;
+    }
+
+    // The client window (the one a window manager marks with WM_STATE) in a mapped
+    // window, with its rectangle on the root. Its round trips wait behind the X server
+    // while it maps and paints: drawings reported meanwhile reach the probe late.
+    std::optional<std::pair<xcb_window_t, Rect>> clientIn(xcb_window_t mapped)
+    {
+        const xcb_window_t client = clientOf(mapped).value_or(mapped);
+        if (const std::optional<Rect> r = rectOnRoot(client))
+            return std::pair{client, *r};
+        return std::nullopt;
+    }
+
+    std::optional<std::pair<xcb_window_t, Rect>> nextMappedWindow(Clock::time_point start,
+                                                                  double timeoutMs = 3000)
+    {
+        while (const std::optional<xcb_window_t> mapped = nextMap(start, timeoutMs))
+            if (const auto found = clientIn(*mapped))
+                return found;
         return std::nullopt;
     }
 
@@ -306,8 +325,7 @@ private:
     std::optional<xcb_window_t> clientOf(xcb_window_t window, int depth = 0)
     {
         xcb_get_property_reply_t* state = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, window, atom("WM_STATE"), XCB_ATOM_ANY, 0, 1),
+            m_connection, xcb_get_property(m_connection, 0, window, m_wmState, XCB_ATOM_ANY, 0, 1),
             nullptr);
         const bool isClient = state && state->type != xcb_atom_t(XCB_ATOM_NONE);
         std::free(state);
@@ -374,6 +392,7 @@ private:
     xcb_key_symbols_t* m_symbols = nullptr;
     std::uint16_t m_superMask = 0;
     std::uint16_t m_altMask = 0;
+    xcb_atom_t m_wmState = XCB_ATOM_NONE;
     xcb_damage_damage_t m_damage = 0;
     std::uint8_t m_damageNotify = 0;
     std::vector<std::pair<xcb_generic_event_t*, Clock::time_point>> m_pending;
@@ -837,15 +856,14 @@ private:
         m_probe.key(m_c, true);
         // Nothing can change on the screen before the window maps; then its rectangle
         // is compared with what the desktop showed there.
-        const auto mapped = m_probe.nextMappedWindow(pressed);
         std::optional<double> shown;
         m_probe.takeReads();
-        if (mapped) {
-            if (first) {
-                m_window = mapped->first;
-                m_view = mapped->second;
-            }
-            shown = m_probe.untilChanged(mapped->second, desktopUnder(mapped->second), pressed);
+        if (!first) {
+            shown = shownAgain(pressed);
+        } else if (const auto mapped = m_probe.nextMappedWindow(pressed)) {
+            m_window = mapped->first;
+            m_view = mapped->second;
+            shown = m_probe.untilChanged(m_view, desktopUnder(m_view), pressed);
         }
         const double cpu = cpuMs(m_pid) - cpuBefore;
         m_probe.key(m_c, false);
@@ -861,6 +879,21 @@ private:
         std::printf("show_cpu_ms %.3f\n", cpu);
         // A fade-in runs for up to a second; the keys are measured once the window is steady.
         sleepMs(first ? 1000 : 0);
+    }
+
+    // The window shown again maps where it was: the probe looks there at once, and
+    // checks the place only once the show is timed.
+    std::optional<double> shownAgain(Clock::time_point start)
+    {
+        const std::optional<xcb_window_t> mapped = m_probe.nextMap(start);
+        if (!mapped)
+            return std::nullopt;
+        const std::optional<double> shown =
+            m_probe.untilChanged(m_view, desktopUnder(m_view), start);
+        const auto found = m_probe.clientIn(*mapped);
+        if (shown && (!found || found->second != m_view))
+            fail("the window came back elsewhere");
+        return shown;
     }
 
     void hide()
@@ -907,10 +940,7 @@ private:
         m_probe.dropEvents();
         const Clock::time_point started = Clock::now();
         const pid_t second = launch(m_options.command, m_options.terminal);
-        const auto mapped = m_probe.nextMappedWindow(started);
-        const auto shown =
-            mapped ? m_probe.untilChanged(mapped->second, desktopUnder(mapped->second), started)
-                   : std::nullopt;
+        const std::optional<double> shown = shownAgain(started);
         if (!shown)
             fail("a second start showed nothing");
         std::printf("second_start_ms %.3f\n", *shown);
