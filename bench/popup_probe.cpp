@@ -228,25 +228,23 @@ public:
         return std::nullopt;
     }
 
-    // The client window (the one a window manager marks with WM_STATE) in a mapped
-    // window, with its rectangle on the root. Its round trips wait behind the X server
-    // while it maps and paints: drawings reported meanwhile reach the probe late.
-    std::optional<std::pair<xcb_window_t, Rect>> clientIn(xcb_window_t mapped)
-    {
-        const xcb_window_t client = clientOf(mapped).value_or(mapped);
-        if (const std::optional<Rect> r = rectOnRoot(client))
-            return std::pair{client, *r};
-        return std::nullopt;
-    }
-
+    // The client window (the one a window manager marks with WM_STATE) of the next
+    // top-level window mapped, with its rectangle on the root. The look-up's round trips
+    // wait behind the X server while it maps and paints: drawings reported meanwhile
+    // reach the probe late.
     std::optional<std::pair<xcb_window_t, Rect>> nextMappedWindow(Clock::time_point start,
                                                                   double timeoutMs = 3000)
     {
-        while (const std::optional<xcb_window_t> mapped = nextMap(start, timeoutMs))
-            if (const auto found = clientIn(*mapped))
-                return found;
+        while (const std::optional<xcb_window_t> mapped = nextMap(start, timeoutMs)) {
+            const xcb_window_t client = clientOf(*mapped).value_or(*mapped);
+            if (const std::optional<Rect> r = rectOnRoot(client))
+                return std::pair{client, *r};
+        }
         return std::nullopt;
     }
+
+    // A window's rectangle on the root, the part on the screen.
+    std::optional<Rect> placeOf(xcb_window_t window) { return rectOnRoot(window); }
 
     // Asks the window manager to iconify a client window.
     void iconify(xcb_window_t client)
@@ -885,13 +883,11 @@ private:
     // checks the place only once the show is timed.
     std::optional<double> shownAgain(Clock::time_point start)
     {
-        const std::optional<xcb_window_t> mapped = m_probe.nextMap(start);
-        if (!mapped)
+        if (!m_probe.nextMap(start))
             return std::nullopt;
         const std::optional<double> shown =
             m_probe.untilChanged(m_view, desktopUnder(m_view), start);
-        const auto found = m_probe.clientIn(*mapped);
-        if (shown && (!found || found->second != m_view))
+        if (shown && m_probe.placeOf(m_window) != m_view)
             fail("the window came back elsewhere");
         return shown;
     }
