@@ -69,7 +69,9 @@ try:
         # Under valgrind the start takes a while: press until the calculator comes.
         if not until(lambda: xdotool("key", "super+alt+c") and until(shown, 3), 120):
             sys.exit("hot-code.sh: the calculator never showed")
-        keys = ["2", "asterisk", "2", "1", "Return", "BackSpace"] if show == 0 else ["7"]
+        # What the probes and a user type: digits, a correction, a calculation.
+        keys = ["1", "1", "1", "BackSpace", "1", "BackSpace", "BackSpace", "BackSpace", "2", "asterisk",
+                "2", "1", "Return", "BackSpace"] if show == 0 else ["7", "1", "BackSpace"]
         for key in keys:
             xdotool("key", key)
             time.sleep(0.5)
