@@ -30,11 +30,10 @@ for _ in range(100):
     if os.path.getsize(display_file) > 0:
         break
     time.sleep(0.05)
+# Most sessions leave XDG_DATA_HOME and its kind unset: the paths come from HOME.
 env = {"PATH": os.environ["PATH"], "HOME": os.path.join(work, "home"), "LANG": "C.UTF-8",
        "DISPLAY": ":" + open(display_file).read().strip(), "QT_QPA_PLATFORM": "xcb",
-       "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_DATA_HOME": os.path.join(work, "data"),
-       "XDG_CACHE_HOME": os.path.join(work, "cache"), "XDG_STATE_HOME": os.path.join(work, "state"),
-       "XDG_RUNTIME_DIR": os.path.join(work, "runtime")}
+       "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_RUNTIME_DIR": os.path.join(work, "runtime")}
 os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
 os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "abac"))
 os.makedirs(env["HOME"])
