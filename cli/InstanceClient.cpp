@@ -100,7 +100,10 @@ std::optional<int> handOver(const QDBusConnection& bus, const QString& method)
     const QDBusMessage answer = send(bus, bus::kPath, bus::kInterface, method, {}, false);
     if (answer.type() == QDBusMessage::ReplyMessage)
         return 0;
-    if (answer.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown) || !running(bus))
+    // The bus says a name nobody holds "has no owner"; one it cannot start is "unknown".
+    const QString error = answer.errorName();
+    if (error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        error == QDBusError::errorString(QDBusError::ServiceUnknown) || !running(bus))
         return std::nullopt;
     //: On standard error, after "abac: ". %1 is the bus library's words.
     //% "the calculator running in this session does not answer: %1"
