@@ -111,7 +111,7 @@ AbacView::AbacView(QWidget* parent) : QWidget(parent)
     m_copiedCaption.setSingleShot(true);
     m_copiedCaption.setInterval(kCopiedCaptionMilliseconds);
     connect(&m_copiedCaption, &QTimer::timeout, this, [this] {
-        m_staticLayer = {};
+        m_staticLayer = QImage();
         showChanges();
     });
     // Runs once the event loop has started, after the hot key was taken.
@@ -134,7 +134,7 @@ QSize AbacView::sizeHint() const
 void AbacView::preferencesChanged()
 {
     m_showActionDescriptions = SettingsStore::standard().boolean(AbacShowActionDescriptionsKey);
-    m_staticLayer = {}; // the descriptions may have changed
+    m_staticLayer = QImage(); // the descriptions may have changed
     AbacViewAccessible::viewChanged(this);
 }
 
@@ -143,7 +143,7 @@ void AbacView::initiateTyping()
     // A confirmation belongs to the show it was made in.
     if (m_copiedCaption.isActive()) {
         m_copiedCaption.stop();
-        m_staticLayer = {};
+        m_staticLayer = QImage();
     }
     m_lock = false;
     m_escape = false;
@@ -310,7 +310,7 @@ void AbacView::copy()
 {
     writeString();
     m_copiedCaption.start();
-    m_staticLayer = {};
+    m_staticLayer = QImage();
     showChanges();
     if (SettingsStore::standard().isYes(AbacHideOnCopyKey)) {
         m_escape = true;
@@ -373,7 +373,9 @@ void AbacView::paintEvent(QPaintEvent*)
     {
         QPainter painter(this);
         // The window's background is transparent; copying the boxes over it is all it takes.
-        staticLayer().paint(painter);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, staticLayer());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         drawStringRight(painter);
         drawMemory(painter);
     }
@@ -390,26 +392,25 @@ void AbacView::focusOutEvent(QFocusEvent* event)
     event->accept();
 }
 
-const AbacViewPicture& AbacView::staticLayer() const
+const QImage& AbacView::staticLayer() const
 {
     // The boxes, captions and binding descriptions change only with the size, the
-    // transparency and the preferences (which drop the picture), so they are drawn once
-    // and copied on every key; kept as flat rectangles and the pieces in between, the
-    // picture takes a fraction of a whole image's memory all day.
+    // transparency and the preferences (which drop the image), so they are drawn once
+    // and copied on every key.
     const float alpha =
         m_opaque ? 1.0f
                  : qBound(0.0f, SettingsStore::standard().floatValue(AbacTransparencyKey), 1.0f);
     // Drawn at the screen's pixel ratio, so corners and small texts stay sharp on a
     // HiDPI screen; moving to a screen of another ratio draws it again.
     const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
-    if (m_staticLayer.isNull() || m_staticLayer.size() != deviceSize ||
+    if (m_staticLayer.isNull() || m_staticLayer.deviceIndependentSize() != QSizeF(size()) ||
         m_staticLayer.devicePixelRatio() != ratio || m_staticLayerAlpha != alpha) {
         m_staticLayerAlpha = alpha;
-        QImage image = AbacViewPicture::scratchImage(deviceSize);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
+        m_staticLayer =
+            QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_staticLayer.setDevicePixelRatio(ratio);
+        m_staticLayer.fill(Qt::transparent);
+        QPainter painter(&m_staticLayer);
         painter.setRenderHint(QPainter::Antialiasing);
         // The paths are built from the bottom; flip them once onto Qt's top-down coordinates.
         painter.setTransform(QTransform(1, 0, 0, -1, 0, height()));
@@ -427,8 +428,6 @@ const AbacViewPicture& AbacView::staticLayer() const
                          fill);
         painter.resetTransform();
         drawKeyDescriptions(painter);
-        painter.end();
-        m_staticLayer = AbacViewPicture(image);
     }
     return m_staticLayer;
 }
@@ -443,20 +442,13 @@ void AbacView::setOpaque(bool opaque)
 
 QRegion AbacView::boxRegion() const
 {
-    // Asked for at every show without a compositor; the boxes change with the size and
-    // the descriptions only.
-    if (m_boxRegionSize == size() && m_boxRegionDescriptions == m_showActionDescriptions)
-        return m_boxRegion;
     // The paths of the painted boxes, flipped onto Qt's coordinates as when painting.
     const QTransform flip(1, 0, 0, -1, 0, height());
     QPainterPath boxes = layout::roundedBox(
         QRectF(0, layout::kDescriptionsHeight, width(), height() - layout::kDescriptionsHeight));
     if (m_showActionDescriptions)
         boxes = boxes.united(layout::roundedBox(QRectF(0, 0, width(), height())));
-    m_boxRegion = QRegion(flip.map(boxes).toFillPolygon().toPolygon());
-    m_boxRegionSize = size();
-    m_boxRegionDescriptions = m_showActionDescriptions;
-    return m_boxRegion;
+    return QRegion(flip.map(boxes).toFillPolygon().toPolygon());
 }
 
 void AbacView::drawText(QPainter& painter, const QRectF& rect, const Typeface& face,

@@ -3,7 +3,6 @@
 
 #include "calculator/Abaculator.h"
 #include "calculator/OutsideText.h"
-#include "shell/AbacViewPicture.h"
 #include "shell/TextPlacement.h"
 
 #include <QClipboard>
@@ -142,7 +141,7 @@ protected:
 
 private:
     // The boxes, the captions and the binding descriptions, as they stand.
-    const AbacViewPicture& staticLayer() const;
+    const QImage& staticLayer() const;
     void drawStringRight(QPainter& painter) const;
     void drawMemory(QPainter& painter) const;
     void drawKeyDescriptions(QPainter& painter) const;
@@ -197,13 +196,9 @@ private:
     QColor m_fillColor{0, 0, 0};
     QColor m_textColor{255, 255, 255};
     QMetaObject::Connection m_preferencesConnection;
-    mutable AbacViewPicture m_staticLayer;
+    mutable QImage m_staticLayer;
     // Runs for a moment after a copy, while the left caption reads "Copied".
     QTimer m_copiedCaption;
     mutable float m_staticLayerAlpha = -1;
     bool m_opaque = false;
-    // The boxes' shape, and the size and descriptions it was worked out for.
-    mutable QRegion m_boxRegion;
-    mutable QSize m_boxRegionSize;
-    mutable bool m_boxRegionDescriptions = false;
 };

@@ -2,7 +2,6 @@
 #include "shell/AbacView.h"
 #include "settings/SettingsKeys.h"
 #include "shell/AbacController.h"
-#include "shell/AbacViewPicture.h"
 #include "shell/AbacWindow.h"
 #include "shell/SerialFill.h"
 #include "shell/ViewLayout.h"
@@ -19,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 
 namespace {
 
@@ -164,67 +162,6 @@ TEST_F(AbacViewTest, BoxesAndTransparency)
     testenv::setSetting(AbacShowActionDescriptionsKey, AbacYes);
     testenv::setSetting(AbacTransparencyKey, 1.0f);
     EXPECT_EQ(qAlpha(render(view).pixel(240, 120)), 255) << "the lower box with descriptions";
-}
-
-// The picture the view keeps of its boxes gives back every pixel of the image it was
-// made from, in a fraction of the image's memory for the view's own pictures.
-TEST_F(AbacViewTest, ThePictureOfTheBoxesPaintsEveryPixelAsDrawn)
-{
-    const auto paintedBack = [](const AbacViewPicture& picture, const QImage& like) {
-        QImage painted(like.size(), QImage::Format_ARGB32_Premultiplied);
-        painted.setDevicePixelRatio(like.devicePixelRatio());
-        // What the picture replaces must not show through.
-        painted.fill(Qt::red);
-        QPainter painter(&painted);
-        picture.paint(painter);
-        painter.end();
-        return painted;
-    };
-    const struct {
-        bool descriptions;
-        float transparency;
-        QSize size;
-        qreal ratio;
-    } rows[] = {
-        {false, 1.0f, {480, 174}, 1},   {true, 1.0f, {480, 174}, 1}, {true, 0.6f, {480, 174}, 1},
-        {false, 0.35f, {480, 174}, 1},  {true, 0.8f, {301, 97}, 1},  {true, 1.0f, {480, 174}, 2},
-        {true, 0.6f, {480, 174}, 1.25},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message()
-                     << row.descriptions << " " << row.transparency << " " << row.size.width()
-                     << "x" << row.size.height() << " @" << row.ratio);
-        testenv::setSetting(AbacShowActionDescriptionsKey, row.descriptions ? AbacYes : AbacNo);
-        testenv::setSetting(AbacTransparencyKey, row.transparency);
-        AbacView view;
-        view.resize(row.size);
-        QImage drawn((QSizeF(row.size) * row.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(row.ratio);
-        drawn.fill(Qt::transparent);
-        view.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
-        const AbacViewPicture picture(drawn);
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), drawn.size());
-        EXPECT_EQ(paintedBack(picture, drawn), drawn);
-        if (row.size == QSize(480, 174))
-            EXPECT_LT(picture.bytes(), drawn.sizeInBytes() / 4);
-    }
-
-    // Noise between flat patches, in a size that no tile divides.
-    QImage noise(83, 45, QImage::Format_ARGB32_Premultiplied);
-    noise.fill(qPremultiply(qRgba(10, 200, 30, 128)));
-    std::mt19937 random(7);
-    for (int y = 0; y < noise.height(); ++y) {
-        for (int x = 0; x < noise.width(); ++x) {
-            if ((x / 9 + y / 5) % 3 != 0)
-                continue;
-            const auto value = std::uint32_t(random());
-            noise.setPixel(x, y, qPremultiply(QRgb(value)));
-        }
-    }
-    const AbacViewPicture picture(noise);
-    EXPECT_EQ(paintedBack(picture, noise), noise);
-    EXPECT_TRUE(AbacViewPicture(QImage(8, 8, QImage::Format_RGB32)).isNull());
 }
 
 TEST_F(AbacViewTest, ExpressionEndsTenPointsFromTheRightEdge)
