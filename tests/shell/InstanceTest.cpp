@@ -219,7 +219,15 @@ TEST_F(Instance, WithoutARuntimeFolderTheLocksAreTheUsersAlone)
     EXPECT_TRUE(S_ISDIR(made.st_mode));
     EXPECT_EQ(made.st_uid, geteuid());
     EXPECT_EQ(made.st_mode & 07777, 0700u);
-    const QStringList names = entries(own.folder);
+    // The calculator takes its lock just after its name on the bus.
+    QStringList names;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            names = entries(own.folder);
+            return !names.filter(QStringLiteral("running")).isEmpty();
+        },
+        testenv::kPatienceMs))
+        << names.join(u' ').toStdString();
     ASSERT_EQ(names.filter(QStringLiteral("running")).size(), 1) << names.join(u' ').toStdString();
     const QString running = own.folder + u'/' + names.filter(QStringLiteral("running")).first();
     // From there `abac` finds the running calculator and hands over to it.
@@ -263,10 +271,11 @@ TEST_F(Instance, WithoutARuntimeFolderTheLocksAreTheUsersAlone)
             // Another user's, private to them: the owner tells it from one of the user's.
             ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), anotherUsers ? 0700 : 0777),
                       0);
-            if (anotherUsers)
+            if (anotherUsers) {
                 ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), HeldLocks::kNobody,
                                   HeldLocks::kNobody),
                           0);
+            }
         }
         const HeldLocks held(theirs, names);
         const QStringList found = entries(theirs);
@@ -329,8 +338,9 @@ TEST_F(Instance, SimultaneousStartsLeaveOneCalculatorWithTheHotKey)
             },
             testenv::kPatienceMs));
         for (auto& process : starts)
-            if (process.get() != survivor)
+            if (process.get() != survivor) {
                 EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+            }
         // Long enough for the survivor to have reported a refused hot key.
         QTest::qWait(300);
         const QByteArray said = survivor->readAllStandardError();
