@@ -20,25 +20,19 @@ set -euo pipefail
 build=${1:-build}
 rounds=${2:-5}
 before=${3:-}
+export PYTHONPATH="$(cd "$(dirname "$0")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 exec python3 - "$build" "$rounds" "$before" <<'PY'
 import os, shutil, signal, statistics, subprocess, sys, tempfile, time
+import headless
 
 build, rounds, before = os.path.abspath(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
 work = tempfile.mkdtemp(prefix="abac-outside-")
-display_file = os.path.join(work, "display")
-with open(display_file, "w") as out:
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=(3,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=lambda: os.dup2(out.fileno(), 3))
-for _ in range(100):
-    if os.path.getsize(display_file) > 0:
-        break
-    time.sleep(0.05)
+xvfb, display = headless.start_xvfb(work)
 
 runtime = os.path.join(work, "runtime")
 os.makedirs(runtime, mode=0o700)
 env = {"PATH": os.environ["PATH"], "HOME": os.path.join(work, "home"), "LANG": "C.UTF-8",
-       "DISPLAY": ":" + open(display_file).read().strip(), "XDG_CONFIG_HOME": os.path.join(work, "config"),
+       "DISPLAY": display, "XDG_CONFIG_HOME": os.path.join(work, "config"),
        "XDG_DATA_HOME": os.path.join(work, "data"), "XDG_CACHE_HOME": os.path.join(work, "cache"),
        "XDG_STATE_HOME": os.path.join(work, "state"), "XDG_RUNTIME_DIR": runtime,
        "QT_QPA_PLATFORM": "xcb"}

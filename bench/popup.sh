@@ -6,21 +6,15 @@
 # Usage: bench/popup.sh [build directory]
 set -euo pipefail
 build=${1:-build}
+export PYTHONPATH="$(cd "$(dirname "$0")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 exec python3 - "$build" <<'PY'
 import os, re, signal, subprocess, sys, tempfile, time
+import headless
 
 build = sys.argv[1]
 work = tempfile.mkdtemp()
-display_file = os.path.join(work, "display")
-with open(display_file, "w") as out:
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=(3,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=lambda: os.dup2(out.fileno(), 3))
-for _ in range(100):
-    if os.path.getsize(display_file) > 0:
-        break
-    time.sleep(0.05)
-env = dict(os.environ, DISPLAY=":" + open(display_file).read().strip(), ABAC_TRACE_FRAMES="1",
+xvfb, display = headless.start_xvfb(work)
+env = dict(os.environ, DISPLAY=display, ABAC_TRACE_FRAMES="1",
            XDG_CONFIG_HOME=work, QT_QPA_PLATFORM="xcb")
 
 def xdotool(*args):

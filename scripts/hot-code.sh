@@ -16,23 +16,17 @@ done
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DABAC_HOT_CODE_LAYOUT=OFF \
   -DABAC_BUILD_TESTS=OFF -DABAC_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target abac-window
+export PYTHONPATH="$PWD/bench${PYTHONPATH:+:$PYTHONPATH}"
 exec python3 - "$build/shell/abac-window" shell/hot-code.txt <<'PY'
 import bisect, os, re, shutil, signal, subprocess, sys, tempfile, time
+import headless
 
 program, listing = os.path.abspath(sys.argv[1]), sys.argv[2]
 work = tempfile.mkdtemp(prefix="abac-hot-code-")
-display_file = os.path.join(work, "display")
-with open(display_file, "w") as out:
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=(3,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=lambda: os.dup2(out.fileno(), 3))
-for _ in range(100):
-    if os.path.getsize(display_file) > 0:
-        break
-    time.sleep(0.05)
+xvfb, display = headless.start_xvfb(work)
 # Most sessions leave XDG_DATA_HOME and its kind unset: the paths come from HOME.
 env = {"PATH": os.environ["PATH"], "HOME": os.path.join(work, "home"), "LANG": "C.UTF-8",
-       "DISPLAY": ":" + open(display_file).read().strip(), "QT_QPA_PLATFORM": "xcb",
+       "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
        "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_RUNTIME_DIR": os.path.join(work, "runtime")}
 os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
 os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "abac"))
